@@ -1,0 +1,73 @@
+#include "charts/parallel/scale_drawing.h"
+
+#include "drawing/arithmetic.h"
+#include "drawing/round_to_pixel.h"
+
+#include <utility>
+
+namespace nomogram {
+
+std::int32_t linePixel(std::int32_t offset) {
+    return wrapAdd(350, roundToPixel(static_cast<float>(offset)));
+}
+
+std::int32_t rowOf(const ChartContext& ctx, float position) {
+    return wrapAdd(wrapAdd(ctx.vars.yBase, 18), roundToPixel(position));
+}
+
+void drawGraduations(ChartContext& ctx, const ParallelScale& scale) {
+    WorkingVariables& vars = ctx.vars;
+    ctx.canvas.markScale(scale.role, scale.captions.empty() ? "" : scale.captions.front().text);
+    if (scale.first > scale.last) {
+        return;
+    }
+    for (std::int32_t counter = scale.first;; ++counter) {
+        vars.*scale.counter = counter;
+        vars.*scale.value = store(scale.valueOf(counter));
+        const float v = vars.*scale.value;
+        const float p = scale.position(ctx, v);
+        const std::int32_t rp = roundToPixel(p);
+        const std::int32_t x = linePixel(vars.*scale.line);
+        const std::int32_t row = wrapAdd(wrapAdd(vars.yBase, 18), rp);
+        ctx.canvas.moveTo(x, row);
+        const Tick tick = scale.tick(v);
+        ctx.canvas.lineTo(wrapSub(x, tick.length), row);
+        if (tick.continuedTo != 0) {
+            ctx.canvas.lineTo(wrapSub(x, tick.continuedTo), row);
+        }
+        ctx.canvas.markGraduation(scale.role, scale.reading(v), x, row);
+        for (const Label& label : scale.labels(v)) {
+            ctx.canvas.textOut(wrapSub(x, label.offset), wrapAdd(wrapAdd(vars.yBase, 10), rp),
+                               label.text);
+        }
+        if (counter == scale.last) {
+            break;
+        }
+    }
+}
+
+void drawAxis(ChartContext& ctx, const ParallelScale& scale) {
+    const std::int32_t x = linePixel(ctx.vars.*scale.line);
+    ctx.canvas.moveTo(x, rowOf(ctx, scale.axisFrom(ctx)));
+    ctx.canvas.lineTo(x, rowOf(ctx, scale.axisTo(ctx)));
+}
+
+void drawCaptions(ChartContext& ctx, const ParallelScale& scale) {
+    for (const Caption& caption : scale.captions) {
+        const std::int32_t rp = roundToPixel(scale.captionAt(ctx));
+        ctx.canvas.textOut(wrapAdd(linePixel(ctx.vars.*scale.line), caption.dx),
+                           wrapAdd(wrapAdd(ctx.vars.yBase, caption.dy), rp), caption.text);
+    }
+}
+
+void drawScale(ChartContext& ctx, const ParallelScale& scale) {
+    drawGraduations(ctx, scale);
+    drawAxis(ctx, scale);
+    drawCaptions(ctx, scale);
+}
+
+Caption captionAbove(std::string text) {
+    return Caption{0, -2, std::move(text)};
+}
+
+} // namespace nomogram

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "charts/chart_context.h"
+#include "drawing/canvas.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace nomogram {
+
+// A tick drawn leftwards from the line: one LineTo of `length` pixels, and where `continuedTo`
+// is set a second LineTo that carries it on to that many pixels.
+struct Tick {
+    std::int32_t length;
+    std::int32_t continuedTo = 0;
+};
+
+// A label text whose top-left corner stands `offset` pixels left of the line (negative: right),
+// 8 pixels above the tick.
+struct Label {
+    std::int32_t offset;
+    std::string text;
+};
+
+// A caption at (line x + dx, yBase + dy + roundToPixel(caption position)).
+struct Caption {
+    std::int32_t dx;
+    std::int32_t dy;
+    std::string text;
+};
+
+// One scale of a parallel-scale chart, read by drawScale.
+struct ParallelScale {
+    ScaleRole role;
+    std::int32_t WorkingVariables::*line;    // xLeft, xCenter or xRight
+    std::int32_t WorkingVariables::*counter; // iLeft, iCenter or iRight
+    float WorkingVariables::*value;          // vLeft, vCenter or vRight
+    std::int32_t first;
+    std::int32_t last;
+    // The value stored in the value variable for a counter.
+    std::function<long double(std::int32_t counter)> valueOf;
+    // The position of a stored value; it reads yDisp itself.
+    std::function<float(const ChartContext&, float v)> position;
+    std::function<Tick(float v)> tick;
+    std::function<std::vector<Label>(float v)> labels;
+    std::function<float(const ChartContext&)> axisFrom;
+    std::function<float(const ChartContext&)> axisTo;
+    std::vector<Caption> captions;
+    std::function<float(const ChartContext&)> captionAt;
+    // The quantity a reader sees at a graduation, where it is not the stored value itself.
+    std::function<long double(float v)> reading = [](float v) { return v; };
+};
+
+// The pixel x of a line: 350 plus the line's offset taken through a single-precision real.
+std::int32_t linePixel(std::int32_t offset);
+// The pixel row of a position: yBase + 18 + roundToPixel(p).
+std::int32_t rowOf(const ChartContext& ctx, float position);
+
+// The three steps of a scale, in this order: graduations, axis, captions.
+void drawGraduations(ChartContext& ctx, const ParallelScale& scale);
+void drawAxis(ChartContext& ctx, const ParallelScale& scale);
+void drawCaptions(ChartContext& ctx, const ParallelScale& scale);
+void drawScale(ChartContext& ctx, const ParallelScale& scale);
+
+// The common caption: on the line, 20 pixels above its position.
+Caption captionAbove(std::string text);
+
+} // namespace nomogram

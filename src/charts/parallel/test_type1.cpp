@@ -1,0 +1,60 @@
+#include "charts/chart_handlers.h"
+#include "charts/parallel/parallel_setup.h"
+#include "charts/parallel/scale_drawing.h"
+#include "drawing/arithmetic.h"
+#include "drawing/format_fixed.h"
+#include "drawing/prologue.h"
+
+namespace nomogram {
+namespace {
+
+// Three linear scales from 0 to 10; m × v is stored before yDisp is added.
+ParallelScale linearScale(ScaleRole role, std::int32_t WorkingVariables::*line,
+                          std::int32_t WorkingVariables::*modulus,
+                          std::int32_t WorkingVariables::*counter, float WorkingVariables::*value,
+                          const char* caption) {
+    const auto startPosition = [](const ChartContext& ctx) { return store(ctx.yDisp()); };
+    return ParallelScale{
+        .role = role,
+        .line = line,
+        .counter = counter,
+        .value = value,
+        .first = 0,
+        .last = 10,
+        .valueOf = [](std::int32_t c) { return c; },
+        .position =
+            [modulus](const ChartContext& ctx, float v) {
+                const float scaled = store(ctx.vars.*modulus * static_cast<long double>(v));
+                return store(scaled + static_cast<long double>(ctx.yDisp()));
+            },
+        .tick = [](float) { return Tick{10}; },
+        .labels =
+            [](float v) {
+                return std::vector<Label>{{20, formatFixed(v, 0)}};
+            },
+        .axisFrom = startPosition,
+        .axisTo =
+            [modulus](const ChartContext& ctx) {
+                return store(wrapAdd(wrapMul(ctx.vars.*modulus, 10), ctx.yDisp()));
+            },
+        .captions = {captionAbove(caption)},
+        .captionAt = startPosition,
+    };
+}
+
+} // namespace
+
+void testType1Click(ChartContext& ctx) {
+    parallelSetup(ctx, ParallelSetupRow{.mRvalueOffset = 4, .mRightFactor = 40, .yBase = 200});
+    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA, "TEST TYPE 1: NOMOGRAM",
+                 kScaleRed);
+    using W = WorkingVariables;
+    drawScale(ctx,
+              linearScale(ScaleRole::Left, &W::xLeft, &W::mLeft, &W::iLeft, &W::vLeft, "L 1:10"));
+    drawScale(ctx, linearScale(ScaleRole::Center, &W::xCenter, &W::mCenter, &W::iCenter,
+                               &W::vCenter, "C 1:10"));
+    drawScale(ctx, linearScale(ScaleRole::Right, &W::xRight, &W::mRight, &W::iRight, &W::vRight,
+                               "R 1:10"));
+}
+
+} // namespace nomogram

@@ -1,0 +1,78 @@
+#include "drawing/format_fixed.h"
+
+#include <array>
+#include <atomic>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+
+namespace nomogram {
+namespace {
+
+std::atomic<char> gSeparator{'.'};
+
+constexpr long double kHalfMargin = 1.1920928955e-07L;
+constexpr int kMaxDecimals = 18;
+
+long double powerOfTen(int exponent) {
+    long double result = 1.0L;
+    for (int i = 0; i < exponent; ++i) {
+        result *= 10.0L;
+    }
+    return result;
+}
+
+} // namespace
+
+char decimalSeparator() {
+    return gSeparator.load();
+}
+
+void setDecimalSeparator(char separator) {
+    gSeparator.store(separator);
+}
+
+void readDecimalSeparatorFromLocale() {
+    char separator = '.';
+    if (std::setlocale(LC_NUMERIC, "") != nullptr) {
+        const std::lconv* conventions = std::localeconv();
+        if (conventions != nullptr && conventions->decimal_point != nullptr &&
+            conventions->decimal_point[0] != '\0') {
+            separator = conventions->decimal_point[0];
+        }
+    }
+    // Every other conversion in the program stays locale-independent.
+    std::setlocale(LC_NUMERIC, "C");
+    setDecimalSeparator(separator);
+}
+
+std::string formatFixed(long double v, int decimals) {
+    if (std::isnan(v)) {
+        return "Nan";
+    }
+    if (std::isinf(v)) {
+        return v > 0 ? "+Inf" : "-Inf";
+    }
+    const int places = decimals < 0 ? 0 : (decimals > kMaxDecimals ? kMaxDecimals : decimals);
+    const long double scaled = std::fabs(v) * powerOfTen(places);
+    long double whole = std::floor(scaled);
+    if (scaled - whole >= 0.5L - kHalfMargin) {
+        whole += 1.0L;
+    }
+    // `whole` is an integer, so %.0Lf writes its exact digits.
+    std::array<char, 5000> buffer{};
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.0Lf", whole);
+    std::string digits(buffer.data(), length > 0 ? static_cast<std::size_t>(length) : 0U);
+    if (digits.size() <= static_cast<std::size_t>(places)) {
+        digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
+    }
+    if (places > 0) {
+        digits.insert(digits.size() - static_cast<std::size_t>(places), 1, decimalSeparator());
+    }
+    if (v < 0) {
+        digits.insert(0, 1, '-');
+    }
+    return digits;
+}
+
+} // namespace nomogram

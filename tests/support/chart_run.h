@@ -1,0 +1,82 @@
+#pragma once
+
+#include "canvas/trace_canvas.h"
+#include "charts/chart_registry.h"
+#include "charts/fields.h"
+#include "charts/run_chart.h"
+#include "charts/working_variables.h"
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace nomogram::testing {
+
+// One click of a chart on a fresh trace, with the fields at their initial texts but those given.
+struct ChartRun {
+    std::string trace;
+    std::optional<std::string> failure;
+    WorkingVariables vars;
+
+    std::vector<std::string> lines() const {
+        std::vector<std::string> result;
+        std::istringstream stream(trace);
+        for (std::string line; std::getline(stream, line);) {
+            result.push_back(line);
+        }
+        return result;
+    }
+
+    bool has(const std::string& line) const {
+        for (const std::string& candidate : lines()) {
+            if (candidate == line) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+inline ChartRun runChartWith(ChartHandler handler,
+                             const std::vector<std::pair<Field, std::string>>& fields = {},
+                             WorkingVariables vars = {}) {
+    FieldTexts texts;
+    for (const auto& [field, text] : fields) {
+        texts.setFieldText(field, text);
+    }
+    TraceCanvas trace;
+    ChartContext ctx{texts, trace, trace, vars};
+    ChartRun run;
+    run.failure = runChart(handler, ctx);
+    if (run.failure) {
+        trace.recordFailure(*run.failure);
+    }
+    run.trace = trace.text();
+    run.vars = vars;
+    return run;
+}
+
+// The prologue's lines for a title, caption set and scale colour.
+inline std::vector<std::string> prologueLines(const std::string& captions, const std::string& title,
+                                              int scaleColor) {
+    return {"Captions " + captions,
+            "FillRect 335 3 1015 683",
+            "TextOut 350 4 " + quoted(title),
+            "MoveTo 350 18",
+            "PenColor 100",
+            "PenWidth 1",
+            "LineTo 1000 18",
+            "LineTo 1000 668",
+            "LineTo 350 668",
+            "LineTo 350 18",
+            "PenWidth 1",
+            "PenColor " + std::to_string(scaleColor)};
+}
+
+inline const std::string kCaptionsA = R"("10" "-150" "150" "recommend: N/A")";
+inline const std::string kCaptionsB = R"("N/A" "N/A" "N/A" "recommend: N/A")";
+inline const std::string kCaptionsC = R"("10" "-150" "150" "recommend: 60")";
+
+} // namespace nomogram::testing
