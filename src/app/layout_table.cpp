@@ -1,0 +1,149 @@
+#include "app/layout_table.h"
+
+#include "app/tform1.h"
+
+#include <array>
+
+namespace nomogram {
+namespace {
+
+constexpr Color kBlue = 0xFF0000;
+constexpr Color kYellow = 0x00FFFF;
+constexpr Color kRed = 0x0000FF;
+constexpr Color kOrange = 33023;
+
+using K = ControlKind;
+using F = TForm1;
+
+ControlSpec label(std::string_view name, std::string_view caption, int left, int top, int width,
+                  int height) {
+    return ControlSpec{K::Label, name, caption, left, top, width, height};
+}
+
+ControlSpec titleLabel(std::string_view name, std::string_view caption, int left, int top,
+                       int width, int height) {
+    ControlSpec spec = label(name, caption, left, top, width, height);
+    spec.background = kBlue;
+    spec.fontColor = kYellow;
+    return spec;
+}
+
+ControlSpec yellowLabel(std::string_view name, std::string_view caption, int left, int top,
+                        int width, int height, std::optional<int> fontHeight = std::nullopt) {
+    ControlSpec spec = label(name, caption, left, top, width, height);
+    spec.background = kYellow;
+    spec.fontHeight = fontHeight;
+    return spec;
+}
+
+ControlSpec button(std::string_view name, std::string_view caption, int left, int top, int tabOrder,
+                   void (TForm1::*onClick)()) {
+    return ControlSpec{K::Button, name, caption, left, top, 75, 25, tabOrder, onClick};
+}
+
+ControlSpec edit(std::string_view name, std::string_view text, int left, int top, int height,
+                 int tabOrder) {
+    return ControlSpec{K::Edit, name, text, left, top, 35, height, tabOrder};
+}
+
+const std::array kLayout = [] {
+    ControlSpec advisory = label("advisory",
+                                 "Programmed:-\n"
+                                 "   all type 1 nomograms    | |  |\n"
+                                 "   all type 2 nomograms    | \\ |\n"
+                                 "   all type 3 nomograms    ( | )\n"
+                                 "   testType4                       \\/_\n"
+                                 "\n"
+                                 "The following are not yet programmed\n"
+                                 "   none\n"
+                                 "    ",
+                                 344, 16, 358, 271);
+    advisory.fontHeight = 30;
+    ControlSpec stop{K::StaticText,       "StaticText1", "   S T O P", 16, 376, 120, 28, 13,
+                     &F::StaticText1Click};
+    stop.background = kRed;
+    stop.fontColor = kYellow;
+    stop.fontHeight = 25;
+    ControlSpec reset{K::StaticText,       "StaticText2", "  RESET ", 168, 377, 115, 29, 15,
+                      &F::StaticText2Click};
+    reset.background = kOrange;
+    reset.fontHeight = 25;
+    return std::array{
+        titleLabel("Label1", "Type 1 nomogram:  |  |  |    ", 16, 16, 141, 16),
+        titleLabel("Label2", "Type 2 nomogram:  N or Z ", 16, 184, 144, 16),
+        label("Label5", "mRvalue  (scaling factor)", 16, 432, 132, 16),
+        label("Label6", "Change right line modulus/scaling factor", 16, 416, 218, 16),
+        label("Label8",
+              "Type 1,2: Change center to right line separation\n"
+              "Type 4:    Displace entire nomogram left/right  ",
+              16, 536, 250, 31),
+        label("Label10", "bValue (X separation)", 16, 568, 113, 16),
+        titleLabel("Label12", "Type 4 nomogram:  \\/__       ", 16, 327, 149, 16),
+        advisory,
+        label("Label3",
+              "Displace Y  this much ~ lower and negative numbers \n"
+              "move up, higher positive numbers move down.",
+              16, 464, 281, 31),
+        label("Label4",
+              "http://nomogram.example.org/nomogram.pdf\n"
+              "for notes, and also Ruzezuruz\n"
+              "chapter  31  which expands on technicalities.",
+              16, 648, 246, 46),
+        yellowLabel("Label7",
+                    "GOOD VALUES  mRvalue  displaceY  bValue\n"
+                    "\n"
+                    "look at the yellow boxes near the three \n"
+                    "parameter boxes for suggested values.\n"
+                    "\n",
+                    344, 416, 408, 181, 30),
+        yellowLabel("Label9", "", 344, 448, 1, 31, 30),
+        label("Label11", "displaceY (up or down) ", 16, 496, 126, 16),
+        yellowLabel("recmRvalue", "-0-", 224, 432, 17, 16),
+        yellowLabel("recDisplaceY", "-0-", 224, 501, 17, 16),
+        yellowLabel("recBvalue", "-0-", 224, 568, 17, 16),
+        yellowLabel("Label13", "recommend", 152, 432, 66, 16),
+        yellowLabel("Label15", "recommend", 152, 501, 66, 16),
+        yellowLabel("Label16", "recommend", 152, 568, 66, 16),
+        label("Label14", "Type 1 formula is: C = L + R or\nusing logs C = L * R", 16, 144, 161, 31),
+        label("Label17",
+              "Type 2 formula is: C = L/R  and\n"
+              "1/R is implied, R itself is used in \n"
+              "the right line",
+              112, 206, 169, 46),
+        label("Label18", "Type 4 formula is: 1/C = 1/L + 1/R", 112, 350, 180, 16),
+        label("Label19", "Type 4: angle between lines (60 is norm)", 16, 600, 212, 16),
+        yellowLabel("Label20", "recommend 60", 208, 619, 81, 16),
+        label("Label21", "vAngle (angular separation)", 18, 619, 147, 16),
+        titleLabel("Label22", "Type 3 nomogram:  circular", 16, 268, 147, 16),
+        label("Label23", "Type 3 formula isL L = C * R", 112, 294, 147, 16),
+        button("hdial", "hdial", 16, 48, 0, &F::hdialClick),
+        button("vdial", "vdial", 112, 48, 1, &F::vdialClick),
+        button("mPdial", "mPdial", 208, 48, 2, &F::mPdialClick),
+        button("sunRiseSet", "sunRiseSet", 16, 79, 3, &F::sunRiseSetClick),
+        button("vdecSD", "vdecSD", 112, 79, 4, &F::vdecSDClick),
+        button("vdecSH", "vdecSH", 208, 79, 5, &F::vdecSHClick),
+        button("vdecDL", "vdecDL", 16, 112, 6, &F::vdecDLClick),
+        button("mPdial2", "mPdial2", 16, 206, 7, &F::mPdial2Click),
+        edit("mRvalue", "10", 248, 432, 15, 8),
+        edit("bValue", "150", 248, 568, 16, 9),
+        button("testType1", "testType1", 208, 16, 10, &F::testType1Click),
+        button("testType2", "testType2", 208, 176, 11, &F::testType2Click),
+        button("testType4", "testType4", 208, 320, 12, &F::testType4Click),
+        stop,
+        edit("yDisp", "-150", 248, 501, 16, 14),
+        reset,
+        edit("vAngle", "60", 248, 600, 16, 16),
+        button("testType3", "testType3", 208, 264, 17, &F::testType3Click),
+        button("hdial3", "hdial3", 16, 293, 18, &F::hdial3Click),
+        button("anaXY", "ana:x:y", 112, 112, 19, &F::anaXYClick),
+        button("anaGnomon", "ana:gnomon", 208, 112, 20, &F::anaGnomonClick),
+    };
+}();
+
+} // namespace
+
+std::span<const ControlSpec> layoutTable() {
+    return kLayout;
+}
+
+} // namespace nomogram

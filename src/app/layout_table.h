@@ -1,0 +1,39 @@
+#pragma once
+
+#include "drawing/canvas.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace nomogram {
+
+class TForm1;
+
+enum class ControlKind { Button, Edit, StaticText, Label };
+
+// One control of the main window, with its place in client-area pixels.
+struct ControlSpec {
+    ControlKind kind;
+    std::string_view name;
+    std::string_view caption; // lines separated by '\n'
+    int left;
+    int top;
+    int width;
+    int height;
+    std::optional<int> tabOrder = std::nullopt;
+    void (TForm1::*onClick)() = nullptr;
+    std::optional<Color> background = std::nullopt;
+    std::optional<Color> fontColor = std::nullopt;
+    std::optional<int> fontHeight = std::nullopt;
+};
+
+// Every control in the order the window creates them: the labels, then the buttons, fields and
+// static texts in their stored tab sequence.
+std::span<const ControlSpec> layoutTable();
+
+inline constexpr int kClientWidth = 1035;
+inline constexpr int kClientHeight = 698;
+inline constexpr std::string_view kSiteAddress = "http://nomogram.example.org";
+
+} // namespace nomogram

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+
+namespace nomogram {
+
+// A clickable text with a coloured background; it takes the keyboard focus in the tab order and
+// Space or Enter click it too.
+class StaticText final : public QLabel {
+    Q_OBJECT
+
+  public:
+    using QLabel::QLabel;
+
+  signals:
+    void clicked();
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace nomogram

@@ -1,0 +1,215 @@
+#include "app/tform1.h"
+
+#include "app/client_area_canvas.h"
+#include "app/failure_report.h"
+#include "app/layout_table.h"
+#include "app/static_text.h"
+#include "canvas/chart_font.h"
+#include "canvas/raster_canvas.h"
+#include "charts/chart_handlers.h"
+#include "charts/run_chart.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+namespace nomogram {
+namespace {
+
+void applyLook(QWidget* widget, const ControlSpec& spec) {
+    QPalette palette = widget->palette();
+    if (spec.background) {
+        widget->setAutoFillBackground(true);
+        palette.setColor(QPalette::Window, QColor(toRgb(*spec.background)));
+    }
+    if (spec.fontColor) {
+        palette.setColor(QPalette::WindowText, QColor(toRgb(*spec.fontColor)));
+    }
+    widget->setPalette(palette);
+    if (spec.fontHeight) {
+        widget->setFont(chartFontWithCellHeight(*spec.fontHeight));
+    }
+}
+
+QWidget* makeControl(const ControlSpec& spec, TForm1* form) {
+    const QString caption =
+        QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size()));
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+    case ControlKind::Button: {
+        auto* button = new QPushButton(caption, form);
+        QObject::connect(button, &QPushButton::clicked, form, spec.onClick);
+        widget = button;
+        break;
+    }
+    case ControlKind::Edit:
+        widget = new QLineEdit(caption, form);
+        break;
+    case ControlKind::StaticText: {
+        auto* text = new StaticText(caption, form);
+        text->setFocusPolicy(Qt::StrongFocus);
+        QObject::connect(text, &StaticText::clicked, form, spec.onClick);
+        widget = text;
+        break;
+    }
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, form);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setTextFormat(Qt::PlainText);
+        widget = label;
+        break;
+    }
+    }
+    widget->setObjectName(
+        QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size())));
+    widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    applyLook(widget, spec);
+    return widget;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), clientImage_(kClientWidth, kClientHeight, QImage::Format_RGB32),
+      failureReport_([this](const std::string& text) { return showFailureReport(this, text); }) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(
+        QStringLiteral("Nomogram for sundial design - October 6, 2009 - ") +
+        QString::fromUtf8(kSiteAddress.data(), static_cast<qsizetype>(kSiteAddress.size())) +
+        QStringLiteral(" - Vedezoz"));
+    setFont(chartFont());
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+    clientImage_.fill(Qt::white);
+    move(2, 1);
+    setFixedSize(kClientWidth, kClientHeight);
+    buildControls();
+    canvas_ = std::make_unique<ClientAreaCanvas>(
+        clientImage_,
+        std::vector<QWidget*>{control("advisory"), control("Label7"), control("Label9")});
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildControls() {
+    std::vector<std::pair<int, QWidget*>> tabbable;
+    for (const ControlSpec& spec : layoutTable()) {
+        QWidget* widget = makeControl(spec, this);
+        controls_.emplace(std::string(spec.name), widget);
+        if (spec.tabOrder) {
+            tabbable.emplace_back(*spec.tabOrder, widget);
+        }
+    }
+    std::ranges::sort(tabbable, {}, &std::pair<int, QWidget*>::first);
+    for (std::size_t i = 1; i < tabbable.size(); ++i) {
+        setTabOrder(tabbable[i - 1].second, tabbable[i].second);
+    }
+}
+
+QWidget* TForm1::control(std::string_view name) const {
+    const auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+QLineEdit* TForm1::edit(Field field) const {
+    return static_cast<QLineEdit*>(control(fieldName(field)));
+}
+
+QLabel* TForm1::label(std::string_view name) const {
+    return static_cast<QLabel*>(control(name));
+}
+
+std::string TForm1::fieldText(Field field) const {
+    return edit(field)->text().toStdString();
+}
+
+void TForm1::showRecommendations(const Recommendations& captions) {
+    label("recmRvalue")->setText(QString::fromStdString(captions.mRvalue));
+    label("recDisplaceY")->setText(QString::fromStdString(captions.displaceY));
+    label("recBvalue")->setText(QString::fromStdString(captions.bValue));
+    label("Label20")->setText(QString::fromStdString(captions.vAngle));
+}
+
+void TForm1::setFailureReport(FailureReport report) {
+    failureReport_ = std::move(report);
+}
+
+void TForm1::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, clientImage_);
+}
+
+void TForm1::runChartClick(ChartHandler handler) {
+    ChartContext ctx{*this, *this, *canvas_, vars_};
+    const auto failure = runChart(handler, ctx);
+    update();
+    emit chartDrawn();
+    if (failure && !failureReport_(failureReportText(*failure))) {
+        // Cancel ends the program at once.
+        hide();
+        QCoreApplication::exit(0);
+    }
+}
+
+void TForm1::hdialClick() {
+    runChartClick(nomogram::hdialClick);
+}
+void TForm1::vdialClick() {
+    runChartClick(nomogram::vdialClick);
+}
+void TForm1::mPdialClick() {
+    runChartClick(nomogram::mPdialClick);
+}
+void TForm1::sunRiseSetClick() {
+    runChartClick(nomogram::sunRiseSetClick);
+}
+void TForm1::vdecSDClick() {
+    runChartClick(nomogram::vdecSDClick);
+}
+void TForm1::vdecSHClick() {
+    runChartClick(nomogram::vdecSHClick);
+}
+void TForm1::vdecDLClick() {
+    runChartClick(nomogram::vdecDLClick);
+}
+void TForm1::mPdial2Click() {
+    runChartClick(nomogram::mPdial2Click);
+}
+void TForm1::testType1Click() {
+    runChartClick(nomogram::testType1Click);
+}
+void TForm1::testType2Click() {
+    runChartClick(nomogram::testType2Click);
+}
+void TForm1::testType4Click() {
+    runChartClick(nomogram::testType4Click);
+}
+void TForm1::testType3Click() {
+    runChartClick(nomogram::testType3Click);
+}
+void TForm1::hdial3Click() {
+    runChartClick(nomogram::hdial3Click);
+}
+void TForm1::anaXYClick() {
+    runChartClick(nomogram::anaXYClick);
+}
+void TForm1::anaGnomonClick() {
+    runChartClick(nomogram::anaGnomonClick);
+}
+
+void TForm1::StaticText1Click() {
+    close();
+}
+
+void TForm1::StaticText2Click() {
+    for (const Field field : {Field::mRvalue, Field::yDisp, Field::bValue, Field::vAngle}) {
+        const std::string_view text = initialFieldText(field);
+        edit(field)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+}
+
+} // namespace nomogram

@@ -1,0 +1,132 @@
+#include "canvas/pixel_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace nomogram {
+namespace {
+
+__extension__ using Wide = __int128;
+
+// Rounds numerator / denominator (denominator > 0) to the nearest integer, halves away from zero.
+Wide roundedQuotient(Wide numerator, Wide denominator) {
+    const Wide magnitude =
+        (2 * (numerator < 0 ? -numerator : numerator) + denominator) / (2 * denominator);
+    return numerator < 0 ? -magnitude : magnitude;
+}
+
+// The steps i in [0, steps) whose major coordinate origin + i × direction lies in [0, limit).
+bool visibleSteps(std::int64_t origin, int direction, std::int64_t steps, std::int64_t limit,
+                  std::int64_t& first, std::int64_t& last) {
+    std::int64_t lo = 0;
+    std::int64_t hi = steps - 1;
+    if (direction > 0) {
+        lo = std::max(lo, -origin);
+        hi = std::min(hi, limit - 1 - origin);
+    } else {
+        lo = std::max(lo, origin - (limit - 1));
+        hi = std::min(hi, origin);
+    }
+    first = lo;
+    last = hi;
+    return lo <= hi;
+}
+
+} // namespace
+
+void rasterLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                std::int32_t width, std::int32_t height, const PixelSink& plot) {
+    const std::int64_t dx = static_cast<std::int64_t>(x1) - x0;
+    const std::int64_t dy = static_cast<std::int64_t>(y1) - y0;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t steps = xMajor ? std::llabs(dx) : std::llabs(dy);
+    if (steps == 0) {
+        return;
+    }
+    const std::int64_t majorOrigin = xMajor ? x0 : y0;
+    const std::int64_t minorOrigin = xMajor ? y0 : x0;
+    const std::int64_t minorDelta = xMajor ? dy : dx;
+    const int direction = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const std::int64_t majorLimit = xMajor ? width : height;
+    const std::int64_t minorLimit = xMajor ? height : width;
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    if (!visibleSteps(majorOrigin, direction, steps, majorLimit, first, last)) {
+        return;
+    }
+    for (std::int64_t i = first; i <= last; ++i) {
+        const Wide minor = minorOrigin + roundedQuotient(static_cast<Wide>(i) * minorDelta, steps);
+        if (minor < 0 || minor >= minorLimit) {
+            continue;
+        }
+        const auto major = static_cast<std::int32_t>(majorOrigin + i * direction);
+        const auto minorPixel = static_cast<std::int32_t>(minor);
+        if (xMajor) {
+            plot(major, minorPixel);
+        } else {
+            plot(minorPixel, major);
+        }
+    }
+}
+
+void rasterArc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+               std::int32_t startAngle, std::int32_t angleLength, std::int32_t width,
+               std::int32_t height, const PixelSink& plot) {
+    constexpr std::int64_t kFullTurn = 5760;
+    std::int64_t end = static_cast<std::int64_t>(startAngle) + angleLength;
+    if (end > kFullTurn) {
+        end -= kFullTurn;
+    }
+    std::int64_t sweep = ((end - startAngle) % kFullTurn + kFullTurn) % kFullTurn;
+    if (sweep == 0) {
+        if (angleLength == 0) {
+            return;
+        }
+        sweep = kFullTurn;
+    }
+    const double cx = (static_cast<double>(left) + right) / 2.0;
+    const double cy = (static_cast<double>(top) + bottom) / 2.0;
+    const double rx = std::fabs(static_cast<double>(right) - left) / 2.0;
+    const double ry = std::fabs(static_cast<double>(bottom) - top) / 2.0;
+    // The ellipse's parameter of the point that lies in a direction from its centre.
+    const auto parameterOf = [&](double sixteenths) {
+        const double direction = sixteenths / 16.0 * std::numbers::pi / 180.0;
+        return std::atan2(rx * std::sin(direction), ry * std::cos(direction));
+    };
+    const double from = parameterOf(static_cast<double>(startAngle));
+    double span = parameterOf(static_cast<double>(startAngle + sweep)) - from;
+    while (span <= 0.0) {
+        span += 2.0 * std::numbers::pi;
+    }
+    if (sweep == kFullTurn) {
+        span = 2.0 * std::numbers::pi;
+    }
+    // Enough samples that neighbours are at most a pixel apart, within a sane bound.
+    const double radius = std::max({rx, ry, 1.0});
+    const auto samples =
+        static_cast<std::int64_t>(std::min(std::ceil(span * radius) + 1.0, 4'000'000.0));
+    const auto pointAt = [&](std::int64_t i) {
+        const double t = from + span * static_cast<double>(i) / static_cast<double>(samples);
+        return std::pair{static_cast<std::int64_t>(std::llround(cx + rx * std::cos(t))),
+                         static_cast<std::int64_t>(std::llround(cy - ry * std::sin(t)))};
+    };
+    const auto clampToInt = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+    };
+    auto previous = pointAt(0);
+    for (std::int64_t i = 1; i <= samples; ++i) {
+        const auto next = pointAt(i);
+        rasterLine(clampToInt(previous.first), clampToInt(previous.second), clampToInt(next.first),
+                   clampToInt(next.second), width, height, plot);
+        previous = next;
+    }
+    // Lines leave out their end pixel; the arc keeps its own.
+    if (previous.first >= 0 && previous.first < width && previous.second >= 0 &&
+        previous.second < height) {
+        plot(static_cast<std::int32_t>(previous.first), static_cast<std::int32_t>(previous.second));
+    }
+}
+
+} // namespace nomogram

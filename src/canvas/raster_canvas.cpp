@@ -1,0 +1,92 @@
+#include "canvas/raster_canvas.h"
+
+#include "canvas/chart_font.h"
+#include "canvas/pixel_raster.h"
+#include "drawing/arithmetic.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+namespace nomogram {
+
+QRgb toRgb(Color color) {
+    return qRgb(static_cast<int>(color & 0xFFU), static_cast<int>((color >> 8U) & 0xFFU),
+                static_cast<int>((color >> 16U) & 0xFFU));
+}
+
+RasterCanvas::RasterCanvas(QImage& image)
+    : image_(image), font_(chartFont()), penColor_(qRgb(0, 0, 0)) {}
+
+void RasterCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
+                            std::int32_t bottom) {
+    const int x0 = static_cast<int>(std::clamp<std::int64_t>(left, 0, image_.width()));
+    const int x1 = static_cast<int>(std::clamp<std::int64_t>(right, 0, image_.width()));
+    const int y0 = static_cast<int>(std::clamp<std::int64_t>(top, 0, image_.height()));
+    const int y1 = static_cast<int>(std::clamp<std::int64_t>(bottom, 0, image_.height()));
+    for (int y = y0; y < y1; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(line + x0, line + std::max(x0, x1), toRgb(kWhite));
+    }
+}
+
+void RasterCanvas::moveTo(std::int32_t x, std::int32_t y) {
+    penX_ = x;
+    penY_ = y;
+}
+
+void RasterCanvas::plotPen(std::int32_t x, std::int32_t y) {
+    // A wider pen is a square centred on the line's pixel.
+    const std::int32_t offset = (penWidth_ - 1) / 2;
+    for (std::int32_t dy = 0; dy < penWidth_; ++dy) {
+        for (std::int32_t dx = 0; dx < penWidth_; ++dx) {
+            const std::int64_t px = static_cast<std::int64_t>(x) + dx - offset;
+            const std::int64_t py = static_cast<std::int64_t>(y) + dy - offset;
+            if (px >= 0 && px < image_.width() && py >= 0 && py < image_.height()) {
+                reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(py)))[px] = penColor_;
+            }
+        }
+    }
+}
+
+void RasterCanvas::lineTo(std::int32_t x, std::int32_t y) {
+    const std::int32_t margin = penWidth_;
+    rasterLine(penX_, penY_, x, y, image_.width() + margin, image_.height() + margin,
+               [this](std::int32_t px, std::int32_t py) { plotPen(px, py); });
+    moveTo(x, y);
+}
+
+void RasterCanvas::textOut(std::int32_t x, std::int32_t y, const std::string& text) {
+    const QString string = QString::fromStdString(text);
+    const QFontMetrics metrics(font_);
+    const int width = metrics.horizontalAdvance(string);
+    const int height = metrics.height();
+    const bool visible = static_cast<std::int64_t>(x) + width > 0 && x < image_.width() &&
+                         static_cast<std::int64_t>(y) + height > 0 && y < image_.height();
+    if (visible) {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font_);
+        painter.fillRect(x, y, width, height, QColor(toRgb(kWhite)));
+        painter.setPen(QColor(Qt::black));
+        painter.drawText(x, y + metrics.ascent(), string);
+    }
+    moveTo(wrapAdd(x, width), y);
+}
+
+void RasterCanvas::setPenColor(Color color) {
+    penColor_ = toRgb(color);
+}
+
+void RasterCanvas::setPenWidth(std::int32_t width) {
+    penWidth_ = std::clamp(width, 1, 64);
+}
+
+void RasterCanvas::arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                       std::int32_t startAngle, std::int32_t angleLength) {
+    rasterArc(left, top, right, bottom, startAngle, angleLength, image_.width() + penWidth_,
+              image_.height() + penWidth_,
+              [this](std::int32_t px, std::int32_t py) { plotPen(px, py); });
+}
+
+} // namespace nomogram

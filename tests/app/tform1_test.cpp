@@ -1,0 +1,183 @@
+#include "app/layout_table.h"
+#include "app/tform1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace nomogram {
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString textOf(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return label->text();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        return edit->text();
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        return button->text();
+    }
+    return {};
+}
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form.setFailureReport([this](const std::string& text) {
+            reports.push_back(text);
+            return answerOk;
+        });
+    }
+
+    QLineEdit* edit(const char* name) { return qobject_cast<QLineEdit*>(form.control(name)); }
+    QString caption(const char* name) { return textOf(form.control(name)); }
+    QRgb pixel(int x, int y) { return form.clientImage().pixel(x, y) & 0xFFFFFFU; }
+
+    void click(const char* name) { QTest::mouseClick(form.control(name), Qt::LeftButton); }
+
+    TForm1 form;
+    std::vector<std::string> reports;
+    bool answerOk = true;
+};
+
+constexpr QRgb kWhitePixel = 0xFFFFFF;
+constexpr QRgb kDarkRed = 0x640000; // colour 100
+constexpr QRgb kRedPixel = 0xFF0000;
+
+TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
+    EXPECT_EQ(form.objectName(), "Form1");
+    EXPECT_EQ(form.size(), QSize(1035, 698));
+    EXPECT_EQ(form.windowTitle(), "Nomogram for sundial design - October 6, 2009 - "
+                                  "http://nomogram.example.org - Vedezoz");
+    for (const ControlSpec& spec : layoutTable()) {
+        QWidget* widget = form.control(spec.name);
+        ASSERT_NE(widget, nullptr) << spec.name;
+        EXPECT_EQ(widget->geometry(), QRect(spec.left, spec.top, spec.width, spec.height))
+            << spec.name;
+        EXPECT_EQ(textOf(widget), qs(spec.caption)) << spec.name;
+    }
+    EXPECT_EQ(caption("StaticText1"), "   S T O P");
+    EXPECT_EQ(caption("Label1"), "Type 1 nomogram:  |  |  |    ");
+    EXPECT_EQ(caption("anaXY"), "ana:x:y");
+}
+
+TEST_F(WindowTest, StartsWithTheInitialFieldsAndRecommendations) {
+    EXPECT_EQ(edit("mRvalue")->text(), "10");
+    EXPECT_EQ(edit("bValue")->text(), "150");
+    EXPECT_EQ(edit("yDisp")->text(), "-150");
+    EXPECT_EQ(edit("vAngle")->text(), "60");
+    for (const char* name : {"recmRvalue", "recDisplaceY", "recBvalue"}) {
+        EXPECT_EQ(caption(name), "-0-") << name;
+    }
+    EXPECT_EQ(caption("Label20"), "recommend 60");
+}
+
+TEST_F(WindowTest, TabOrderFollowsTheLayout) {
+    const std::vector<const char*> order{
+        "hdial",   "vdial",       "mPdial", "sunRiseSet", "vdecSD",    "vdecSH",    "vdecDL",
+        "mPdial2", "mRvalue",     "bValue", "testType1",  "testType2", "testType4", "StaticText1",
+        "yDisp",   "StaticText2", "vAngle", "testType3",  "hdial3",    "anaXY",     "anaGnomon"};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        EXPECT_EQ(form.control(order[i - 1])->nextInFocusChain(), form.control(order[i]))
+            << order[i - 1];
+    }
+}
+
+TEST_F(WindowTest, TestType1DrawsPixelExactly) {
+    form.show();
+    EXPECT_TRUE(form.control("advisory")->isVisible());
+    click("testType1");
+    EXPECT_TRUE(reports.empty());
+    EXPECT_FALSE(form.control("advisory")->isVisible());
+    EXPECT_FALSE(form.control("Label7")->isVisible());
+    EXPECT_EQ(caption("recmRvalue"), "10");
+    EXPECT_EQ(caption("Label20"), "recommend: N/A");
+    // The frame in colour 100, its corners included once the four lines close it.
+    EXPECT_EQ(pixel(350, 18), kDarkRed);
+    EXPECT_EQ(pixel(999, 18), kDarkRed);
+    EXPECT_EQ(pixel(1000, 667), kDarkRed);
+    EXPECT_EQ(pixel(1001, 18), kWhitePixel);
+    // The left scale's zero tick: 10 pixels from x 400 leftwards, its end pixel (390) excluded.
+    EXPECT_EQ(pixel(400, 68), kRedPixel);
+    EXPECT_EQ(pixel(391, 68), kRedPixel);
+    EXPECT_EQ(pixel(390, 68), kWhitePixel);
+    // The cleared area's corners are white, the pixel just outside it untouched.
+    EXPECT_EQ(pixel(335, 3), kWhitePixel);
+    EXPECT_EQ(pixel(1014, 682), kWhitePixel);
+}
+
+TEST_F(WindowTest, TheChartSurvivesARepaint) {
+    form.show();
+    click("testType1");
+    const QImage before = form.grab().toImage();
+    form.hide();
+    form.show();
+    form.repaint();
+    EXPECT_EQ(form.grab().toImage(), before);
+    EXPECT_EQ(pixel(400, 68), kRedPixel);
+}
+
+TEST_F(WindowTest, ResetRestoresTheFieldsAndNothingElse) {
+    click("testType1");
+    const QImage chart = form.clientImage();
+    edit("mRvalue")->setText("abc");
+    edit("yDisp")->setText("7");
+    edit("bValue")->setText("");
+    edit("vAngle")->setText("1");
+    click("StaticText2");
+    EXPECT_EQ(edit("mRvalue")->text(), "10");
+    EXPECT_EQ(edit("yDisp")->text(), "-150");
+    EXPECT_EQ(edit("bValue")->text(), "150");
+    EXPECT_EQ(edit("vAngle")->text(), "60");
+    EXPECT_EQ(caption("recmRvalue"), "10");
+    EXPECT_EQ(form.clientImage(), chart);
+}
+
+TEST_F(WindowTest, AFieldHoldingAbcIsReportedBeforeAnythingChanges) {
+    const QImage before = form.clientImage();
+    edit("mRvalue")->setText("abc");
+    click("testType1");
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports.front(), "\"abc\" is an invalid integer.\r\rPress Ok to ignore and risk data "
+                               "corruption.\rPress Cancel to kill the program.");
+    EXPECT_EQ(form.clientImage(), before);
+    EXPECT_EQ(caption("recmRvalue"), "-0-");
+}
+
+TEST_F(WindowTest, BadYDispLeavesThePrologueDrawn) {
+    edit("yDisp")->setText("x");
+    click("testType1");
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(caption("recBvalue"), "150");
+    EXPECT_EQ(pixel(350, 18), kDarkRed);
+    EXPECT_EQ(pixel(400, 68), kWhitePixel);
+}
+
+TEST_F(WindowTest, CancelOnTheReportEndsTheProgram) {
+    form.show();
+    answerOk = false;
+    edit("bValue")->setText("0");
+    click("testType1");
+    EXPECT_EQ(reports.size(), 1U);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(WindowTest, StopClosesTheWindow) {
+    form.show();
+    click("testType1");
+    click("StaticText1");
+    EXPECT_FALSE(form.isVisible());
+}
+
+} // namespace
+} // namespace nomogram
