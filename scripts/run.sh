@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and opens the nomogram window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh build
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "nomogram: there is no display to open the window on (DISPLAY is not set)." >&2
+  echo "Run it from a desktop session, or draw a chart without a window:" >&2
+  echo "  build/nomogram render hdial -o hdial.png" >&2
+  exit 1
+fi
+exec build/nomogram "$@"
