@@ -128,10 +128,17 @@ std::string TForm1::fieldText(Field field) const {
 }
 
 void TForm1::showRecommendations(const Recommendations& captions) {
-    label("recmRvalue")->setText(QString::fromStdString(captions.mRvalue));
-    label("recDisplaceY")->setText(QString::fromStdString(captions.displaceY));
-    label("recBvalue")->setText(QString::fromStdString(captions.bValue));
-    label("Label20")->setText(QString::fromStdString(captions.vAngle));
+    for (const auto& [name, text] :
+         {std::pair{"recmRvalue", &captions.mRvalue},
+          std::pair{"recDisplaceY", &captions.displaceY}, std::pair{"recBvalue", &captions.bValue},
+          std::pair{"Label20", &captions.vAngle}}) {
+        QLabel* shown = label(name);
+        shown->setText(QString::fromStdString(*text));
+        // Labels size themselves to their caption, so "-150" never reads as "-15".
+        const auto spec =
+            std::ranges::find(layoutTable(), std::string_view(name), &ControlSpec::name);
+        shown->resize(std::max(spec->width, shown->sizeHint().width()), spec->height);
+    }
 }
 
 void TForm1::setFailureReport(FailureReport report) {

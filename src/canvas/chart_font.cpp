@@ -7,7 +7,7 @@
 namespace nomogram {
 namespace {
 
-const char* const kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
+const char* const kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 QString loadedFamily() {
     static const QString family = [] {

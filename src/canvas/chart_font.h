@@ -4,13 +4,13 @@
 
 namespace nomogram {
 
-// The one font of the program: DejaVu Sans Condensed loaded from its file, so the same chart gives
+// The one font of the program: DejaVu Sans loaded from its file, so the same chart gives
 // the same pixels on every machine. Needs a QGuiApplication.
 QFont chartFont();
 
 // The same family at a text-cell height in pixels.
 QFont chartFontWithCellHeight(int cellHeight);
 
-inline constexpr int kChartFontPixelSize = 11;
+inline constexpr int kChartFontPixelSize = 10;
 
 } // namespace nomogram
