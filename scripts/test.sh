@@ -12,3 +12,6 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 scripts/build.sh build-sanitize -DNOMOGRAM_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
+
+# A bounded fuzz run of the field texts of every chart and of the conversions.
+scripts/fuzz.sh 30
