@@ -1,0 +1,108 @@
+// Times every chart with the default fields: its operations recorded as a trace, the same chart
+// drawn onto the raster, and the whole `nomogram render` process.
+#include "canvas/raster_canvas.h"
+#include "canvas/trace_canvas.h"
+#include "charts/chart_registry.h"
+#include "charts/fields.h"
+#include "charts/run_chart.h"
+#include "drawing/format_fixed.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace nomogram {
+namespace {
+
+class NoDisplay final : public RecommendationDisplay {
+  public:
+    void showRecommendations(const Recommendations&) override {}
+};
+
+void chartOperations(benchmark::State& state, ChartHandler handler) {
+    const FieldTexts fields;
+    for (auto _ : state) {
+        TraceCanvas trace;
+        WorkingVariables vars;
+        ChartContext ctx{fields, trace, trace, vars};
+        benchmark::DoNotOptimize(runChart(handler, ctx));
+        benchmark::DoNotOptimize(trace.text().size());
+    }
+}
+
+void chartRaster(benchmark::State& state, ChartHandler handler) {
+    const FieldTexts fields;
+    NoDisplay display;
+    QImage image(1035, 698, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    RasterCanvas canvas(image);
+    for (auto _ : state) {
+        WorkingVariables vars;
+        ChartContext ctx{fields, display, canvas, vars};
+        benchmark::DoNotOptimize(runChart(handler, ctx));
+    }
+}
+
+// One whole process, from start to exit; reports its peak memory.
+void renderProcess(benchmark::State& state, std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    long peakKilobytes = 0;
+    for (auto _ : state) {
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("cannot start nomogram");
+            return;
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("nomogram render failed");
+            return;
+        }
+    }
+    state.counters["peak_MB"] = static_cast<double>(peakKilobytes) / 1024.0;
+}
+
+void registerBenchmarks() {
+    for (const ChartEntry& chart : allCharts()) {
+        const std::string name(chart.controlName);
+        benchmark::RegisterBenchmark(("operations/" + name).c_str(), chartOperations,
+                                     chart.handler);
+        benchmark::RegisterBenchmark(("raster/" + name).c_str(), chartRaster, chart.handler);
+    }
+    for (const char* format : {"ops", "png", "svg"}) {
+        benchmark::RegisterBenchmark(
+            (std::string("process/render_hdial_") + format).c_str(), renderProcess,
+            std::vector<std::string>{NOMOGRAM_BINARY, "render", "hdial", "--format", format, "-o",
+                                     "/dev/null"})
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
+    }
+}
+
+} // namespace
+} // namespace nomogram
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    nomogram::readDecimalSeparatorFromLocale();
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    nomogram::registerBenchmarks();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
