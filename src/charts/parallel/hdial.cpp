@@ -1,8 +1,23 @@
 #include "charts/chart_handlers.h"
+#include "charts/parallel/dial_scales.h"
+#include "charts/parallel/parallel_setup.h"
+#include "drawing/prologue.h"
+
+#include <cmath>
 
 namespace nomogram {
 
-// Not drawn yet: the button does nothing.
-void hdialClick(ChartContext& /*ctx*/) {}
+// tan H = sin φ × tan(15° × t): latitude, hour-line angle, time from noon.
+void hdialClick(ChartContext& ctx) {
+    parallelSetup(ctx, ParallelSetupRow{.mRvalueOffset = 4, .mRightFactor = 180, .yBase = 617});
+    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA, "HORIZONTAL DIAL NOMOGRAM",
+                 kScaleRed);
+    // sin(3.14159/180), the axis start at 1° latitude.
+    constexpr long double kSineOfOneDegree = 0.017452391697363297L;
+    drawScale(ctx,
+              dialLatitudeScale([](long double a) { return std::sin(a); }, 50, kSineOfOneDegree));
+    drawScale(ctx, hourLineAngleScale());
+    drawScale(ctx, hourFromNoonScale(30));
+}
 
 } // namespace nomogram

@@ -1,8 +1,123 @@
 #include "charts/chart_handlers.h"
+#include "charts/parallel/declination_scale.h"
+#include "charts/parallel/log_position.h"
+#include "charts/parallel/parallel_setup.h"
+#include "drawing/arithmetic.h"
+#include "drawing/format_fixed.h"
+#include "drawing/prologue.h"
+
+#include <cmath>
 
 namespace nomogram {
+namespace {
 
-// Not drawn yet: the button does nothing.
-void mPdialClick(ChartContext& /*ctx*/) {}
+using W = WorkingVariables;
+
+// Hours to radians: 15° per hour with pi taken as 3.14159.
+constexpr long double kHour = 3.14159L / 12;
+
+// The hour and distance scales keep their counter itself in the value variable; the hour
+// (counter / 4) and the distance (counter / 10) are formed from it where they are used.
+long double hoursOf(float counter) {
+    return counter / 4.0L;
+}
+
+long double distanceOf(float counter) {
+    return counter / 10.0L;
+}
+
+float hourPosition(const ChartContext& ctx, float counter) {
+    return logPosition(ctx, ctx.vars.mLeft, divide(1, std::cos(counter * kHour / 4)));
+}
+
+float distancePosition(const ChartContext& ctx, float counter) {
+    return logPosition(ctx, ctx.vars.mCenter, distanceOf(counter));
+}
+
+// Hours from noon on the left line, counted with iCenter and vCenter. Each whole hour carries
+// two labels: the hour on the left of the line, the distance to its hour line, tan(15° × H),
+// on the right.
+ParallelScale hourScale() {
+    // 1 / cos(3.14159/12 / 4), the secant of a quarter hour.
+    const auto quarterHour = [](const ChartContext& ctx) {
+        return logPosition(ctx, ctx.vars.mLeft, 1.0021456671760793L);
+    };
+    return ParallelScale{
+        .role = ScaleRole::Left,
+        .line = &W::xLeft,
+        .counter = &W::iCenter,
+        .value = &W::vCenter,
+        .first = 1,
+        .last = 23,
+        .valueOf = [](std::int32_t c) { return c; },
+        .position = hourPosition,
+        .tick = [](float) { return Tick{10}; },
+        .labels =
+            [](float counter) {
+                const long double hours = hoursOf(counter);
+                if (fracPart(hours) < 0.05L) {
+                    return std::vector<Label>{{30, formatFixed(hours, 2)},
+                                              {-30, formatFixed(std::tan(hours * kHour), 2)}};
+                }
+                return std::vector<Label>{};
+            },
+        .axisFrom = quarterHour,
+        .axisTo = [](const ChartContext& ctx) { return hourPosition(ctx, ctx.vars.vCenter); },
+        .captions = {Caption{-30, -22, "Hour from noon"}, captionAbove("Dist to hr.ln")},
+        .captionAt = quarterHour,
+        .reading = hoursOf,
+    };
+}
+
+// The calendar point distance u on the center line, 0.1 to 6, counted with iLeft and vLeft.
+// The note about the Z chart stands above its caption.
+ParallelScale distanceScale() {
+    const auto start = [](const ChartContext& ctx) {
+        return logPosition(ctx, ctx.vars.mCenter, 0.1L);
+    };
+    return ParallelScale{
+        .role = ScaleRole::Center,
+        .line = &W::xCenter,
+        .counter = &W::iLeft,
+        .value = &W::vLeft,
+        .first = 1,
+        .last = 60,
+        .valueOf = [](std::int32_t c) { return c; },
+        .position = distancePosition,
+        .tick = [](float counter) { return Tick{fracPart(distanceOf(counter)) < 0.01L ? 10 : 5}; },
+        .labels =
+            [](float counter) {
+                const long double u = distanceOf(counter);
+                if (counter == 1) {
+                    return std::vector<Label>{{20, formatFixed(u, 1)}};
+                }
+                if (counter > 9 && fracPart(u) < 0.01L) {
+                    return std::vector<Label>{{20, formatFixed(u, 0)}};
+                }
+                return std::vector<Label>{};
+            },
+        .axisFrom = start,
+        .axisTo = [](const ChartContext& ctx) { return distancePosition(ctx, ctx.vars.vLeft); },
+        .captions = {captionAbove("Cal pt dist"), Caption{0, -42, "Consider type 2 nomogram"}},
+        .captionAt = start,
+        .reading = distanceOf,
+    };
+}
+
+} // namespace
+
+// u = tan(declination) / cos(15° × H): hour from noon, calendar point distance, declination.
+void mPdialClick(ChartContext& ctx) {
+    parallelSetup(ctx, ParallelSetupRow{.mRvalueOffset = 7,
+                                        .mRightFactor = 150,
+                                        .yBase = 640,
+                                        .extraRight = 150,
+                                        .factorHeldInMLeft = true});
+    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA, "POLAR/MERIDIAN DIAL NOMOGRAM",
+                 kScaleRed);
+    drawScale(ctx, hourScale());
+    drawScale(ctx, distanceScale());
+    drawScale(ctx, declinationScale());
+}
 
 } // namespace nomogram

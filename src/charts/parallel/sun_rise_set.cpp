@@ -1,8 +1,89 @@
 #include "charts/chart_handlers.h"
+#include "charts/parallel/decade_graduations.h"
+#include "charts/parallel/declination_scale.h"
+#include "charts/parallel/log_position.h"
+#include "charts/parallel/parallel_setup.h"
+#include "drawing/arithmetic.h"
+#include "drawing/format_fixed.h"
+#include "drawing/prologue.h"
+
+#include <cmath>
 
 namespace nomogram {
+namespace {
 
-// Not drawn yet: the button does nothing.
-void sunRiseSetClick(ChartContext& /*ctx*/) {}
+using W = WorkingVariables;
+
+float latitudePosition(const ChartContext& ctx, float degrees) {
+    return logPosition(ctx, ctx.vars.mLeft, std::tan(degrees * kDegree));
+}
+
+float hourPosition(const ChartContext& ctx, float hours) {
+    return logPosition(ctx, ctx.vars.mCenter, std::cos(hours * 15 * kDegree));
+}
+
+ParallelScale latitudeScale() {
+    const auto start = [](const ChartContext& ctx) { return latitudePosition(ctx, 1); };
+    return ParallelScale{
+        .role = ScaleRole::Left,
+        .line = &W::xLeft,
+        .counter = &W::iLeft,
+        .value = &W::vLeft,
+        .first = 1,
+        .last = 60,
+        .valueOf = [](std::int32_t c) { return c; },
+        .position = latitudePosition,
+        .tick = decadeTick,
+        .labels = decadeLabels,
+        .axisFrom = start,
+        .axisTo = [](const ChartContext& ctx) { return latitudePosition(ctx, ctx.vars.vLeft); },
+        .captions = {captionAbove("Latitude")},
+        .captionAt = start,
+    };
+}
+
+ParallelScale hourFromNoonScale() {
+    // The axis and the caption start at 1 hour, cos(15 × 3.14159/180), not at the first
+    // graduation: the quarter hours before it lie a few pixels beyond the axis end.
+    const auto oneHour = [](const ChartContext& ctx) {
+        return logPosition(ctx, ctx.vars.mCenter, 0.9659258835223427L);
+    };
+    return ParallelScale{
+        .role = ScaleRole::Center,
+        .line = &W::xCenter,
+        .counter = &W::iCenter,
+        .value = &W::vCenter,
+        .first = 1,
+        .last = 23,
+        .valueOf = [](std::int32_t c) { return c / 4.0L; },
+        .position = hourPosition,
+        .tick = [](float) { return Tick{10}; },
+        .labels =
+            [](float hours) {
+                if (fracPart(hours) < 0.05L) {
+                    return std::vector<Label>{{20, formatFixed(hours, 0)}};
+                }
+                return std::vector<Label>{};
+            },
+        .axisFrom = oneHour,
+        .axisTo = [](const ChartContext& ctx) { return hourPosition(ctx, ctx.vars.vCenter); },
+        .captions = {captionAbove("Hour from noon")},
+        .captionAt = oneHour,
+    };
+}
+
+} // namespace
+
+// cos(15° × H) = tan(latitude) × tan(declination): latitude, hour from noon, declination.
+void sunRiseSetClick(ChartContext& ctx) {
+    parallelSetup(
+        ctx, ParallelSetupRow{
+                 .mRvalueOffset = 3, .mRightFactor = 220, .yBase = 690, .factorHeldInMLeft = true});
+    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA, "SUNRISE/SUNSET NOMOGRAM",
+                 kScaleRed);
+    drawScale(ctx, latitudeScale());
+    drawScale(ctx, hourFromNoonScale());
+    drawScale(ctx, declinationScale());
+}
 
 } // namespace nomogram

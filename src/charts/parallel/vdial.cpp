@@ -1,8 +1,27 @@
 #include "charts/chart_handlers.h"
+#include "charts/parallel/dial_scales.h"
+#include "charts/parallel/parallel_setup.h"
+#include "drawing/prologue.h"
+
+#include <cmath>
 
 namespace nomogram {
 
-// Not drawn yet: the button does nothing.
-void vdialClick(ChartContext& /*ctx*/) {}
+// tan H = cos φ × tan(15° × t): latitude, hour-line angle, time from noon.
+void vdialClick(ChartContext& ctx) {
+    parallelSetup(ctx, ParallelSetupRow{.mRvalueOffset = 8, .mRightFactor = 180, .yBase = 560});
+    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA, "VERTICAL DIAL NOMOGRAM",
+                 kScaleRed);
+    // cos(3.14159/180), the axis start at 1° latitude.
+    constexpr long double kCosineOfOneDegree = 0.9998476954136774L;
+    ParallelScale latitude =
+        dialLatitudeScale([](long double a) { return std::cos(a); }, 85, kCosineOfOneDegree);
+    // log10 cos φ falls as φ grows, so the top of this scale is its 85° end: the caption goes
+    // there, placed from the axis end computed once more.
+    latitude.captionAt = latitude.axisTo;
+    drawScale(ctx, latitude);
+    drawScale(ctx, hourLineAngleScale());
+    drawScale(ctx, hourFromNoonScale(40));
+}
 
 } // namespace nomogram

@@ -1,0 +1,26 @@
+#include "charts/parallel/decade_graduations.h"
+
+#include "drawing/arithmetic.h"
+#include "drawing/format_fixed.h"
+
+namespace nomogram {
+namespace {
+
+bool isTenth(float degrees) {
+    return fracPart(static_cast<long double>(degrees) / 10) < 0.01L;
+}
+
+} // namespace
+
+Tick decadeTick(float degrees) {
+    return Tick{isTenth(degrees) ? 10 : 5};
+}
+
+std::vector<Label> decadeLabels(float degrees) {
+    if (degrees < 11 || (degrees > 10 && isTenth(degrees))) {
+        return {{20, formatFixed(degrees, 0)}};
+    }
+    return {};
+}
+
+} // namespace nomogram

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "support/chart_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace nomogram::testing {
+
+// The prologue's lines come first in every trace of a chart that got past its set-up.
+inline constexpr std::size_t kPrologueLineCount = 12;
+
+// Whether `expected` appears as consecutive lines of the trace.
+inline bool hasSequence(const std::vector<std::string>& lines,
+                        const std::vector<std::string>& expected) {
+    return std::ranges::search(lines, expected).begin() != lines.end();
+}
+
+// Whether a tick from `moveTo` to `lineTo` is drawn with no label after it.
+inline bool hasUnlabelledTick(const std::vector<std::string>& lines, const std::string& moveTo,
+                              const std::string& lineTo) {
+    const auto at = std::ranges::search(lines, std::vector<std::string>{moveTo, lineTo});
+    return at.begin() != lines.end() &&
+           (at.end() == lines.end() || !at.end()->starts_with("TextOut"));
+}
+
+// The texts drawn with their left edge at x, in drawing order.
+inline std::vector<std::string> textsAt(const std::vector<std::string>& lines, std::int32_t x) {
+    std::vector<std::string> texts;
+    const std::string prefix = "TextOut " + std::to_string(x) + " ";
+    for (const std::string& line : lines) {
+        if (line.starts_with(prefix)) {
+            const std::size_t open = line.find('"');
+            texts.push_back(line.substr(open + 1, line.size() - open - 2));
+        }
+    }
+    return texts;
+}
+
+// The operation of a trace line and its first two numbers, where it has them.
+struct TraceOp {
+    std::string name;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+inline TraceOp parseOp(const std::string& line) {
+    std::istringstream stream(line);
+    TraceOp op;
+    stream >> op.name >> op.x >> op.y;
+    return op;
+}
+
+// A chart drawn with yDisp 0 and moduli of the opposite sign has each tick and axis point
+// mirrored about the zero row, with the same operations in the same order.
+inline void expectMirrored(const ChartRun& run, const ChartRun& mirror, std::int32_t zeroRow) {
+    ASSERT_FALSE(run.failure);
+    ASSERT_FALSE(mirror.failure);
+    const auto lines = run.lines();
+    const auto mirrored = mirror.lines();
+    ASSERT_EQ(lines.size(), mirrored.size());
+    for (std::size_t i = kPrologueLineCount; i < lines.size(); ++i) {
+        const TraceOp a = parseOp(lines[i]);
+        const TraceOp b = parseOp(mirrored[i]);
+        ASSERT_EQ(a.name, b.name) << "line " << i;
+        if (a.name == "MoveTo" || a.name == "LineTo") {
+            EXPECT_EQ(b.x, a.x) << lines[i];
+            EXPECT_EQ(b.y - zeroRow, zeroRow - a.y) << lines[i] << " / " << mirrored[i];
+        }
+    }
+}
+
+// Everything after the prologue, ticks, axes, labels and captions, drawn `dy` pixels lower.
+inline void expectShifted(const ChartRun& run, const ChartRun& shifted, std::int32_t dy) {
+    ASSERT_FALSE(run.failure);
+    ASSERT_FALSE(shifted.failure);
+    const auto lines = run.lines();
+    const auto moved = shifted.lines();
+    ASSERT_EQ(lines.size(), moved.size());
+    for (std::size_t i = kPrologueLineCount; i < lines.size(); ++i) {
+        const TraceOp a = parseOp(lines[i]);
+        const TraceOp b = parseOp(moved[i]);
+        EXPECT_EQ(b.name, a.name) << lines[i];
+        EXPECT_EQ(b.x, a.x) << lines[i];
+        EXPECT_EQ(b.y, a.y + dy) << lines[i] << " / " << moved[i];
+        if (a.name == "TextOut") {
+            EXPECT_EQ(moved[i].substr(moved[i].find('"')), lines[i].substr(lines[i].find('"')));
+        }
+    }
+}
+
+// A chart that failed with `message` after drawing `drawn` lines, the prologue first when it got
+// that far, and showed the error last.
+inline void expectFailure(const ChartRun& run, const std::string& message,
+                          const std::vector<std::string>& prologue, std::size_t drawn) {
+    EXPECT_EQ(run.failure, message);
+    const auto lines = run.lines();
+    ASSERT_EQ(lines.size(), drawn + 1);
+    EXPECT_EQ(lines.back(), "Error " + quoted(message));
+    if (drawn > 0) {
+        ASSERT_GE(drawn, prologue.size());
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + prologue.size()),
+                  prologue);
+    }
+}
+
+} // namespace nomogram::testing
