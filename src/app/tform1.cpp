@@ -10,6 +10,7 @@
 #include "charts/run_chart.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -18,6 +19,24 @@
 
 namespace nomogram {
 namespace {
+
+// A large caption's font: its cell height as given, smaller where the widest line would not fit
+// the control's width.
+QFont largeFontThatFits(const ControlSpec& spec) {
+    const QStringList lines =
+        QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size()))
+            .split(QLatin1Char('\n'));
+    for (int cellHeight = *spec.fontHeight;; --cellHeight) {
+        QFont font = chartFontWithCellHeight(cellHeight);
+        const QFontMetrics metrics(font);
+        const bool fits = std::ranges::all_of(lines, [&](const QString& line) {
+            return metrics.horizontalAdvance(line) <= spec.width;
+        });
+        if (fits || cellHeight <= kChartFontPixelSize) {
+            return font;
+        }
+    }
+}
 
 void applyLook(QWidget* widget, const ControlSpec& spec) {
     QPalette palette = widget->palette();
@@ -30,7 +49,7 @@ void applyLook(QWidget* widget, const ControlSpec& spec) {
     }
     widget->setPalette(palette);
     if (spec.fontHeight) {
-        widget->setFont(chartFontWithCellHeight(*spec.fontHeight));
+        widget->setFont(largeFontThatFits(spec));
     }
 }
 
