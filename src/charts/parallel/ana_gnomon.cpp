@@ -1,8 +1,96 @@
 #include "charts/chart_handlers.h"
+#include "charts/parallel/analemmatic_scales.h"
+#include "charts/parallel/parallel_setup.h"
+#include "drawing/arithmetic.h"
+#include "drawing/prologue.h"
+
+#include <cmath>
 
 namespace nomogram {
+namespace {
 
-// Not drawn yet: the button does nothing.
-void anaGnomonClick(ChartContext& /*ctx*/) {}
+using W = WorkingVariables;
+
+constexpr long double kLatitudeTop = 0.9848077786116991L;     // cos 10°
+constexpr long double kLatitudeBottom = 0.17364933912272146L; // cos 80°
+
+// Latitude 10° to 80°, with the minor radius beside it; "Latitude" stands over its 10° top.
+LogScale latitudeScale() {
+    return LogScale{
+        .role = ScaleRole::Left,
+        .line = &W::xLeft,
+        .modulus = &W::mLeft,
+        .counter = &W::iLeft,
+        .value = &W::vLeft,
+        .first = 10,
+        .last = 80,
+        .f = cosDegrees,
+        .tick = latitudeTick,
+        .labels =
+            [](float v) {
+                return v > 19 && nearTens(v, 0.01L) ? latitudeLabels(v) : std::vector<Label>{};
+            },
+        .axisFromF = kLatitudeTop,
+        .axisToF = kLatitudeBottom,
+        .captions = {{-40, -2, "Latitude"}},
+        .captionF = kLatitudeTop,
+    };
+}
+
+bool numberedDeclination(float v) {
+    return v < 11 || v == 15 || v == 20;
+}
+
+// Declination 1° to 24°; "Declination" stands over its 24° top.
+LogScale declinationScale() {
+    return LogScale{
+        .role = ScaleRole::Right,
+        .line = &W::xRight,
+        .modulus = &W::mRight,
+        .counter = &W::iRight,
+        .value = &W::vRight,
+        .first = 1,
+        .last = 24,
+        .f = tanDegrees,
+        .tick =
+            [](float v) {
+                return numberedDeclination(v) ? Tick{10, 20} : Tick{10};
+            },
+        .labels = [](float v) { return numberLabel(numberedDeclination(v), 40, v, 2); },
+        .axisFromF = std::tan(kDegree),
+        .captions = {{-60, 3, "Declination"}},
+        .captionF = std::tan(0.4188786666666667L), // 24 × 3.14159/180
+    };
+}
+
+} // namespace
+
+// Z = cos(latitude) × tan(declination), graduated by −log10. The declination scale is drawn
+// before the Z scale that stands between them.
+void anaGnomonClick(ChartContext& ctx) {
+    parallelSetup(ctx, ParallelSetupRow{.mRvalueOffset = -4,
+                                        .mRightFactor = 550,
+                                        .yBase = 180,
+                                        .factorHeldInMLeft = true});
+    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA,
+                 "ANALEMMATIC: calendar on N|S line, and m (minor radius) DIAL NOMOGRAM",
+                 kScaleRed);
+
+    ParallelScale latitude = logScale(latitudeScale(), negatedLogPosition);
+    drawScale(ctx, latitude);
+    // The minor-radius caption hangs below the other, 80° end of the scale.
+    latitude.captions = {{5, 33, "m (minor"}, {5, 48, "N or S"}, {5, 63, "radius) "}};
+    latitude.captionAt = [](const ChartContext& c) {
+        return negatedLogPosition(c, c.vars.mLeft, kLatitudeBottom);
+    };
+    drawCaptions(ctx, latitude);
+
+    drawScale(ctx, logScale(declinationScale(), negatedLogPosition));
+    drawScale(ctx, distanceScale(0.11L, {{-60, 28, "calendar N or S"},
+                                         {-60, 43, "from equinox line"},
+                                         {-60, 58, "but on N|S line"},
+                                         {-160, 148, kMajorRadiusNote},
+                                         {-160, 163, kMajorRadiusNoteEnd}}));
+}
 
 } // namespace nomogram

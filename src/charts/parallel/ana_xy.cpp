@@ -1,8 +1,93 @@
 #include "charts/chart_handlers.h"
+#include "charts/parallel/analemmatic_scales.h"
+#include "charts/parallel/parallel_setup.h"
+#include "drawing/arithmetic.h"
+#include "drawing/format_fixed.h"
+#include "drawing/prologue.h"
+
+#include <cmath>
 
 namespace nomogram {
+namespace {
 
-// Not drawn yet: the button does nothing.
-void anaXYClick(ChartContext& /*ctx*/) {}
+using W = WorkingVariables;
+
+bool wholeHour(float v) {
+    return fracPart(v) < 0.01L;
+}
+
+// Latitude 5° to 80°, with the minor radius beside it; the captions stand over its 80° top.
+LogScale latitudeScale() {
+    const long double top = 0.984807548215509L; // sin 80°
+    return LogScale{
+        .role = ScaleRole::Left,
+        .line = &W::xLeft,
+        .modulus = &W::mLeft,
+        .counter = &W::iLeft,
+        .value = &W::vLeft,
+        .first = 5,
+        .last = 80,
+        .f = sinDegrees,
+        .tick = latitudeTick,
+        .labels =
+            [](float v) {
+                return v < 7 || nearTens(v, 0.01L) ? latitudeLabels(v) : std::vector<Label>{};
+            },
+        .axisFromF = 0.0871556693173223L, // sin 5°
+        .axisToF = top,
+        .captions = {{-40, -32, "Latitude"}, {10, -22, "m (minor N or"}, {10, -7, "S radius) "}},
+        .captionF = top,
+    };
+}
+
+// Hours from noon 0.25 to 5.25, with X = sin(15° × H) beside the whole hours; the captions stand
+// over its 0.25 h top.
+LogScale hourScale() {
+    const long double top = 0.9978589268542911L; // cos(0.25 × 15°)
+    return LogScale{
+        .role = ScaleRole::Right,
+        .line = &W::xRight,
+        .modulus = &W::mRight,
+        .counter = &W::iRight,
+        .value = &W::vRight,
+        .first = 1,
+        .last = 21,
+        .valueOf = [](std::int32_t c) { return c / 4.0L; },
+        .f = [](long double hours) { return cosDegrees(hours * 15); },
+        .tick =
+            [](float v) {
+                return wholeHour(v) ? Tick{10, 20} : Tick{10};
+            },
+        .labels =
+            [](float v) {
+                if (!wholeHour(v)) {
+                    return std::vector<Label>{};
+                }
+                return std::vector<Label>{
+                    {40, formatFixed(v, 2)},
+                    {-5, formatFixed(sinDegrees(static_cast<long double>(v) * 15), 3)}};
+            },
+        .axisFromF = top,
+        .captions = {{-60, -17, "Hour from"}, {-60, -2, "local noon"}, {10, -2, "X from N:S line"}},
+        .captionF = top,
+    };
+}
+
+} // namespace
+
+// Y = sin(latitude) × cos(15° × H), graduated by −log10. The hour scale is drawn before the
+// Y scale that stands between them.
+void anaXYClick(ChartContext& ctx) {
+    parallelSetup(
+        ctx, ParallelSetupRow{
+                 .mRvalueOffset = 0, .mRightFactor = 550, .yBase = 200, .factorHeldInMLeft = true});
+    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA,
+                 "ANALEMMATIC: X:Y and m (minor radius) DIAL NOMOGRAM", kScaleRed);
+    drawScale(ctx, logScale(latitudeScale(), negatedLogPosition));
+    drawScale(ctx, logScale(hourScale(), negatedLogPosition));
+    drawScale(ctx, distanceScale(0.21L, {{0, 28, "Y from E:W equinox line"},
+                                         {0, 48, kMajorRadiusNote},
+                                         {0, 63, kMajorRadiusNoteEnd}}));
+}
 
 } // namespace nomogram

@@ -13,7 +13,7 @@ void parallelSetup(ChartContext& ctx, const ParallelSetupRow& row) {
     std::int32_t factor = row.mRightFactor;
     if (row.factorHeldInMLeft) {
         v.mLeft = row.mRightFactor;
-        factor = v.mLeft;
+        factor = wrapMul(v.mLeft, row.heldFactorTimes);
     }
     const std::int32_t mRvalue = ctx.read(Field::mRvalue);
     v.mRight = intDiv(wrapMul(wrapAdd(mRvalue, row.mRvalueOffset), factor), 10);

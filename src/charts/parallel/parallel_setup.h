@@ -15,6 +15,8 @@ struct ParallelSetupRow {
     std::int32_t extraRight = 0;
     // Some charts keep the factor in mLeft while they form mRight.
     bool factorHeldInMLeft = false;
+    // One of them forms mRight with what mLeft holds times this, so mLeft keeps the smaller number.
+    std::int32_t heldFactorTimes = 1;
 };
 
 // Reads bValue then mRvalue and assigns xLeft, xCenter, xRight, mRight, gapLeft, gapRight, yBase,

@@ -1,8 +1,91 @@
 #include "charts/chart_handlers.h"
+#include "charts/parallel/log_scale.h"
+#include "charts/parallel/parallel_setup.h"
+#include "drawing/arithmetic.h"
+#include "drawing/prologue.h"
+
+#include <array>
+#include <cmath>
 
 namespace nomogram {
+namespace {
 
-// Not drawn yet: the button does nothing.
-void vdecDLClick(ChartContext& /*ctx*/) {}
+using W = WorkingVariables;
+
+long double cosecDegrees(long double degrees) {
+    return divide(1.0L, sinDegrees(degrees));
+}
+
+// tan DL = tan(wall declination) / sin(latitude), graduated by log10. The DL scale counts with
+// the latitude's counter and value, starting it afresh; its long ticks carry no second stroke.
+std::array<LogScale, 3> scales() {
+    return {{
+        {
+            .role = ScaleRole::Left,
+            .line = &W::xLeft,
+            .modulus = &W::mLeft,
+            .counter = &W::iLeft,
+            .value = &W::vLeft,
+            .first = 30,
+            .last = 80,
+            .f = cosecDegrees,
+            .tick =
+                [](float v) {
+                    return nearTens(v, 0.01L) ? Tick{10, 20} : Tick{10};
+                },
+            .labels = [](float v) { return numberLabel(nearTens(v, 0.01L), 30, v, 0); },
+            .axisFromF = 2.0000015320521505L,
+            .captions = {{-30, -22, "Latitude:"}},
+            .captionF = cosecDegrees(80),
+        },
+        {
+            .role = ScaleRole::Center,
+            .line = &W::xCenter,
+            .modulus = &W::mCenter,
+            .counter = &W::iLeft,
+            .value = &W::vLeft,
+            .first = 1,
+            .last = 60,
+            .f = tanDegrees,
+            .tick = [](float v) { return nearTens(v, 0.01L) ? Tick{10} : Tick{5}; },
+            .labels = [](float v) { return numberLabel(v == 1 || nearTens(v, 0.01L), 20, v, 0); },
+            .axisFromF = std::tan(kDegree),
+            .captions = {captionAbove("DL:")},
+            .captionF = tanDegrees(1),
+        },
+        {
+            .role = ScaleRole::Right,
+            .line = &W::xRight,
+            .modulus = &W::mRight,
+            .counter = &W::iRight,
+            .value = &W::vRight,
+            .first = 3,
+            .last = 60,
+            .f = tanDegrees,
+            .tick =
+                [](float v) {
+                    return nearTens(v, 0.01L) ? Tick{10, 20} : Tick{10};
+                },
+            .labels = [](float v) { return numberLabel(nearTens(v, 0.01L), 40, v, 0); },
+            .axisFromF = std::tan(0.052359833333333335L),
+            .captions = {captionAbove("Wall Declination")},
+            .captionF = tanDegrees(3),
+        },
+    }};
+}
+
+} // namespace
+
+void vdecDLClick(ChartContext& ctx) {
+    parallelSetup(ctx, ParallelSetupRow{.mRvalueOffset = 13,
+                                        .mRightFactor = 150,
+                                        .yBase = 620,
+                                        .factorHeldInMLeft = true});
+    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA, "VERTICAL DECLINER DL",
+                 kScaleRed);
+    for (const LogScale& scale : scales()) {
+        drawScale(ctx, logScale(scale, logPosition));
+    }
+}
 
 } // namespace nomogram

@@ -1,8 +1,94 @@
 #include "charts/chart_handlers.h"
+#include "charts/parallel/log_scale.h"
+#include "charts/parallel/parallel_setup.h"
+#include "drawing/arithmetic.h"
+#include "drawing/prologue.h"
+
+#include <array>
+#include <cmath>
 
 namespace nomogram {
+namespace {
 
-// Not drawn yet: the button does nothing.
-void vdecSDClick(ChartContext& /*ctx*/) {}
+using W = WorkingVariables;
+
+long double cotDegrees(long double degrees) {
+    return divide(1.0L, tanDegrees(degrees));
+}
+
+// tan SD = sin(wall declination) / tan(latitude), graduated by log10. The SD scale counts with
+// the latitude's counter and value, starting it afresh; its long ticks carry no second stroke.
+std::array<LogScale, 3> scales() {
+    return {{
+        {
+            .role = ScaleRole::Left,
+            .line = &W::xLeft,
+            .modulus = &W::mLeft,
+            .counter = &W::iLeft,
+            .value = &W::vLeft,
+            .first = 20,
+            .last = 60,
+            .f = cotDegrees,
+            .tick =
+                [](float v) {
+                    return nearTens(v, 0.05L) ? Tick{10, 20} : Tick{10};
+                },
+            .labels = [](float v) { return numberLabel(nearTens(v, 0.05L), 30, v, 0); },
+            .axisFromF = divide(1.0L, std::tan(0.3490655555555556L)),
+            .captions = {{-30, -22, "Latitude:"}},
+            .captionF = cotDegrees(60),
+        },
+        {
+            .role = ScaleRole::Center,
+            .line = &W::xCenter,
+            .modulus = &W::mCenter,
+            .counter = &W::iLeft,
+            .value = &W::vLeft,
+            .first = 1,
+            .last = 60,
+            .f = tanDegrees,
+            .tick = [](float v) { return nearTens(v, 0.01L) ? Tick{10} : Tick{5}; },
+            .labels =
+                [](float v) {
+                    return numberLabel(v == 1 || (v > 9 && nearTens(v, 0.01L)), 20, v, 0);
+                },
+            .axisFromF = std::tan(kDegree),
+            .captions = {captionAbove("SD:")},
+            .captionF = tanDegrees(1),
+        },
+        {
+            .role = ScaleRole::Right,
+            .line = &W::xRight,
+            .modulus = &W::mRight,
+            .counter = &W::iRight,
+            .value = &W::vRight,
+            .first = 3,
+            .last = 70,
+            .f = sinDegrees,
+            .tick =
+                [](float v) {
+                    return nearTens(v, 0.01L) ? Tick{10, 15} : Tick{10};
+                },
+            .labels = [](float v) { return numberLabel(nearTens(v, 0.01L), 40, v, 0); },
+            .axisFromF = 0.0523359120770581L,
+            .captions = {captionAbove("Wall Declination")},
+            .captionF = sinDegrees(3),
+        },
+    }};
+}
+
+} // namespace
+
+void vdecSDClick(ChartContext& ctx) {
+    parallelSetup(ctx, ParallelSetupRow{.mRvalueOffset = 11,
+                                        .mRightFactor = 150,
+                                        .yBase = 600,
+                                        .factorHeldInMLeft = true});
+    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA, "VERTICAL DECLINER SD",
+                 kScaleRed);
+    for (const LogScale& scale : scales()) {
+        drawScale(ctx, logScale(scale, logPosition));
+    }
+}
 
 } // namespace nomogram

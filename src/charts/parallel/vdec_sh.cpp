@@ -1,8 +1,96 @@
 #include "charts/chart_handlers.h"
+#include "charts/parallel/log_scale.h"
+#include "charts/parallel/parallel_setup.h"
+#include "drawing/arithmetic.h"
+#include "drawing/prologue.h"
+
+#include <array>
 
 namespace nomogram {
+namespace {
 
-// Not drawn yet: the button does nothing.
-void vdecSHClick(ChartContext& /*ctx*/) {}
+using W = WorkingVariables;
+
+// This chart stands 200 pixels lower than its yBase and yDisp say: every position, of ticks,
+// labels, axes and captions alike, is m × log10 f + yDisp + 200, formed whole.
+float loweredPosition(const ChartContext& ctx, std::int32_t modulus, long double f) {
+    return store(static_cast<long double>(modulus) * log10x(f) +
+                 static_cast<long double>(ctx.yDisp()) + 200.0L);
+}
+
+// sin SH = cos(latitude) × cos(wall declination), graduated by log10. The SH scale counts with
+// the latitude's counter and value, starting it afresh.
+std::array<LogScale, 3> scales() {
+    return {{
+        {
+            .role = ScaleRole::Left,
+            .line = &W::xLeft,
+            .modulus = &W::mLeft,
+            .counter = &W::iLeft,
+            .value = &W::vLeft,
+            .first = 20,
+            .last = 60,
+            .f = cosDegrees,
+            .tick =
+                [](float v) {
+                    return nearTens(v, 0.05L) ? Tick{10, 20} : Tick{10};
+                },
+            .labels = [](float v) { return numberLabel(nearTens(v, 0.05L), 30, v, 0); },
+            .axisFromF = 0.9396927216282188L,
+            .captions = {{-30, -22, "Latitude:"}},
+            .captionF = cosDegrees(60),
+        },
+        {
+            .role = ScaleRole::Center,
+            .line = &W::xCenter,
+            .modulus = &W::mCenter,
+            .counter = &W::iLeft,
+            .value = &W::vLeft,
+            .first = 15,
+            .last = 60,
+            .f = sinDegrees,
+            .tick = [](float v) { return nearTens(v, 0.01L) ? Tick{10} : Tick{5}; },
+            .labels = [](float v) { return numberLabel(v > 9 && nearTens(v, 0.01L), 20, v, 0); },
+            .axisFromF = 0.2588188315049383L,
+            .captions = {captionAbove("SH:")},
+            .captionF = sinDegrees(15),
+        },
+        {
+            .role = ScaleRole::Right,
+            .line = &W::xRight,
+            .modulus = &W::mRight,
+            .counter = &W::iRight,
+            .value = &W::vRight,
+            .first = 10,
+            .last = 60,
+            .f = cosDegrees,
+            .tick =
+                [](float v) {
+                    return nearTens(v, 0.01L) ? Tick{10, 20} : Tick{10};
+                },
+            .labels = [](float v) { return numberLabel(nearTens(v, 0.01L), 30, v, 0); },
+            .axisFromF = 0.9848077786116991L,
+            // Placed from the top end of the scale, which is its last value here.
+            .captions = {captionAbove("Wall Declination")},
+            .captionF = cosDegrees(60),
+        },
+    }};
+}
+
+} // namespace
+
+void vdecSHClick(ChartContext& ctx) {
+    // mRight = 150 × 10 × mRvalue div 10, with the 150 held in mLeft.
+    parallelSetup(ctx, ParallelSetupRow{.mRvalueOffset = 0,
+                                        .mRightFactor = 150,
+                                        .yBase = 450,
+                                        .factorHeldInMLeft = true,
+                                        .heldFactorTimes = 10});
+    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA, "VERTICAL DECLINER SH",
+                 kScaleRed);
+    for (const LogScale& scale : scales()) {
+        drawScale(ctx, logScale(scale, loweredPosition));
+    }
+}
 
 } // namespace nomogram

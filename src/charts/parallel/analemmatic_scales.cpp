@@ -1,0 +1,67 @@
+#include "charts/parallel/analemmatic_scales.h"
+
+#include "drawing/arithmetic.h"
+#include "drawing/format_fixed.h"
+
+#include <cmath>
+#include <utility>
+
+namespace nomogram {
+namespace {
+
+constexpr long double kMinorRadiusDegree = 6.2832L / 360.0L;
+
+// vCenter holds counter / 50 to single precision; v × 50 rounds back to the counter.
+long fiftieths(float v) {
+    return std::lround(static_cast<long double>(v) * 50.0L);
+}
+
+bool onTenth(float v) {
+    return fiftieths(v) % 5 == 0;
+}
+
+} // namespace
+
+float negatedLogPosition(const ChartContext& ctx, std::int32_t modulus, long double f) {
+    return store(static_cast<long double>(modulus) * -log10x(f) +
+                 static_cast<long double>(ctx.yDisp()));
+}
+
+Tick latitudeTick(float v) {
+    return nearTens(v, 0.01L) ? Tick{10} : Tick{5};
+}
+
+std::vector<Label> latitudeLabels(float v) {
+    return {Label{20, formatFixed(v, 0)},
+            Label{-5, formatFixed(std::sin(static_cast<long double>(v) * kMinorRadiusDegree), 3)}};
+}
+
+ParallelScale distanceScale(long double numberedBelow, std::vector<Caption> captions) {
+    ParallelScale scale =
+        logScale(LogScale{
+                     .role = ScaleRole::Center,
+                     .line = &WorkingVariables::xCenter,
+                     .modulus = &WorkingVariables::mCenter,
+                     .counter = &WorkingVariables::iCenter,
+                     .value = &WorkingVariables::vCenter,
+                     .first = 1,
+                     .last = 50,
+                     .valueOf = [](std::int32_t c) { return c / 50.0L; },
+                     .f = [](long double v) { return v; },
+                     .tick = [](float v) { return onTenth(v) ? Tick{10} : Tick{5}; },
+                     .labels =
+                         [numberedBelow](float v) {
+                             return numberLabel(v < numberedBelow || onTenth(v), 50, v, 3);
+                         },
+                     .axisFromF = 0.02L,
+                     .axisToF = 1.0L,
+                     .captions = std::move(captions),
+                     // Where tan 1° would stand, a little below the 0.02 end.
+                     .captionF = std::tan(kDegree),
+                 },
+                 negatedLogPosition);
+    scale.reading = [](float v) { return static_cast<long double>(fiftieths(v)) / 50.0L; };
+    return scale;
+}
+
+} // namespace nomogram

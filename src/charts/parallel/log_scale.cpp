@@ -1,0 +1,70 @@
+#include "charts/parallel/log_scale.h"
+
+#include "drawing/arithmetic.h"
+#include "drawing/format_fixed.h"
+
+#include <cmath>
+
+namespace nomogram {
+
+ParallelScale logScale(const LogScale& row, LogPosition position) {
+    const auto modulus = row.modulus;
+    const auto f = row.f;
+    const auto value = row.value;
+    const long double axisFromF = row.axisFromF;
+    const std::optional<long double> axisToF = row.axisToF;
+    const long double captionF = row.captionF;
+    return ParallelScale{
+        .role = row.role,
+        .line = row.line,
+        .counter = row.counter,
+        .value = value,
+        .first = row.first,
+        .last = row.last,
+        .valueOf = row.valueOf,
+        .position = [position, modulus,
+                     f](const ChartContext& ctx,
+                        float v) { return position(ctx, ctx.vars.*modulus, f(v)); },
+        .tick = row.tick,
+        .labels = row.labels,
+        .axisFrom =
+            [position, modulus, axisFromF](const ChartContext& ctx) {
+                return position(ctx, ctx.vars.*modulus, axisFromF);
+            },
+        .axisTo =
+            [position, modulus, f, value, axisToF](const ChartContext& ctx) {
+                const long double end = axisToF ? *axisToF : f(ctx.vars.*value);
+                return position(ctx, ctx.vars.*modulus, end);
+            },
+        .captions = row.captions,
+        .captionAt =
+            [position, modulus, captionF](const ChartContext& ctx) {
+                return position(ctx, ctx.vars.*modulus, captionF);
+            },
+    };
+}
+
+bool nearTens(float v, long double tolerance) {
+    return fracPart(static_cast<long double>(v) / 10.0L) < tolerance;
+}
+
+std::vector<Label> numberLabel(bool shown, std::int32_t offset, long double v, int decimals) {
+    if (!shown) {
+        return {};
+    }
+    return {Label{offset, formatFixed(v, decimals)}};
+}
+
+long double sinDegrees(long double degrees) {
+    return std::sin(degrees * kDegree);
+}
+
+long double cosDegrees(long double degrees) {
+    return std::cos(degrees * kDegree);
+}
+
+long double tanDegrees(long double degrees) {
+    return std::tan(degrees * kDegree);
+}
+
+} // namespace nomogram

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "charts/parallel/log_position.h"
+#include "charts/parallel/scale_drawing.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nomogram {
+
+// The position of the function value f on a scale of modulus m. It reads yDisp itself and forms
+// the whole expression in extended precision before storing it.
+using LogPosition = float (*)(const ChartContext& ctx, std::int32_t modulus, long double f);
+
+// One scale graduated by a logarithm of f(v): a row of a chart's table of scales.
+struct LogScale {
+    ScaleRole role;
+    std::int32_t WorkingVariables::*line;
+    std::int32_t WorkingVariables::*modulus;
+    std::int32_t WorkingVariables::*counter;
+    float WorkingVariables::*value;
+    std::int32_t first;
+    std::int32_t last;
+    // The value of a counter before it is stored: whole degrees unless a chart says otherwise.
+    long double (*valueOf)(std::int32_t counter) = [](std::int32_t c) -> long double { return c; };
+    long double (*f)(long double v);
+    std::function<Tick(float v)> tick;
+    std::function<std::vector<Label>(float v)> labels;
+    // f at the start of the axis, a constant of the chart.
+    long double axisFromF;
+    // f at its end; without it the axis ends at the value the loop left in the value variable.
+    std::optional<long double> axisToF = std::nullopt;
+    std::vector<Caption> captions;
+    // f at the value the captions are placed from.
+    long double captionF;
+};
+
+ParallelScale logScale(const LogScale& row, LogPosition position);
+
+// Whether v / 10 lies less than `tolerance` above a whole number: the tens of a degree scale.
+bool nearTens(float v, long double tolerance);
+
+// One number, `offset` pixels left of the line, where `shown`; none elsewhere.
+std::vector<Label> numberLabel(bool shown, std::int32_t offset, long double v, int decimals);
+
+// Trigonometry of degrees, turned into radians with pi taken as 3.14159.
+long double sinDegrees(long double degrees);
+long double cosDegrees(long double degrees);
+long double tanDegrees(long double degrees);
+
+} // namespace nomogram
