@@ -13,6 +13,13 @@ QString loadedFamily() {
     static const QString family = [] {
         const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFile));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        // The file names two families, "DejaVu Sans" and "DejaVu Sans Condensed". The first is
+        // shared with the regular faces installed on the system, which it would resolve to.
+        for (const QString& name : families) {
+            if (name.endsWith(QStringLiteral("Condensed"))) {
+                return name;
+            }
+        }
         return families.isEmpty() ? QStringLiteral("DejaVu Sans") : families.front();
     }();
     return family;
