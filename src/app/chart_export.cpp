@@ -115,7 +115,7 @@ Rendered renderPdf(const ChartClick& click) {
         pdf.setTitle(documentTitle(click));
         pdf.setCreator(QStringLiteral("nomogram " NOMOGRAM_VERSION));
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         failure = paintChartPage(pdf, click).failure;
     }
     return Rendered{bytes.toStdString(), failure};
@@ -131,10 +131,11 @@ PageOutcome paintChartPage(QPagedPaintDevice& device, const ChartClick& click) {
     if (!painter.begin(&device)) {
         return {};
     }
-    // The painter's window is the printable area in device units.
-    const QRectF printable = device.pageLayout().paintRect(QPageLayout::Millimeter);
-    const double unitsPerMillimetre = painter.window().width() / printable.width();
-    const double millimetresPerPixel = chartScaleOnPage(printable.size());
+    // The painter's window is the printable area in device units, which may be a little
+    // smaller than the page layout says: the device rounds the margins.
+    const double unitsPerMillimetre = device.logicalDpiX() / 25.4;
+    const QSizeF printable = QSizeF(painter.window().size()) / unitsPerMillimetre;
+    const double millimetresPerPixel = chartScaleOnPage(printable);
     const double noteHeight = noteLineHeight();
     const double chartWidth = kAreaSize * millimetresPerPixel;
     painter.translate((printable.width() - chartWidth) / 2 * unitsPerMillimetre, 0);

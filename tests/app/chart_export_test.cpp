@@ -4,6 +4,7 @@
 #include "charts/chart_registry.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -142,8 +143,41 @@ TEST(ChartExport, EveryChartsPdfIsAWholeDocument) {
     }
 }
 
+// The scale factors of the transformations ("a 0 0 d e f cm") in the PDF's page contents.
+std::vector<double> pdfScales(const std::string& pdf) {
+    static const QRegularExpression cm(
+        QStringLiteral("([-0-9.]+) 0 0 [-0-9.]+ [-0-9.]+ [-0-9.]+ cm"));
+    std::vector<double> scales;
+    const QByteArray bytes = QByteArray::fromStdString(pdf);
+    for (qsizetype at = bytes.indexOf("stream"); at >= 0; at = bytes.indexOf("stream", at + 1)) {
+        const qsizetype start = bytes.indexOf('\n', at) + 1;
+        const qsizetype end = bytes.indexOf("endstream", start);
+        // Only zlib streams (0x78 first) hold page contents.
+        if (bytes.mid(at - 3, 3) == "end" || end < 0 || bytes.at(start) != '\x78') {
+            continue;
+        }
+        // qUncompress wants the zlib data after a four-byte size, which is only a first guess.
+        QByteArray zlib("\x00\x10\x00\x00", 4);
+        zlib += bytes.mid(start, end - start);
+        const QString contents = QString::fromLatin1(qUncompress(zlib));
+        for (auto match = cm.globalMatch(contents); match.hasNext();) {
+            scales.push_back(match.next().captured(1).toDouble());
+        }
+    }
+    return scales;
+}
+
+TEST(ChartExport, ThePdfDrawsAPixelAQuarterMillimetreWide) {
+    const std::vector<double> scales = pdfScales(renderPdf(ChartClick(*findChart("hdial3"))).bytes);
+    ASSERT_GE(scales.size(), 2U);
+    // The first takes the writer's units to points; the chart's own follow.
+    const double pointsPerPixel = scales.front() * scales.back();
+    EXPECT_NEAR(pointsPerPixel / 72 * 25.4, 0.25, 1e-6);
+}
+
 TEST(ChartExport, PaperKeepsAQuarterMillimetrePerPixelWhereTheChartFits) {
-    // A4 within 20 mm margins, and Letter within 10 mm: the true scale, 170 mm.
+    // A4 within 15 mm and 20 mm margins, and Letter within 10 mm: the true scale, 170 mm.
+    EXPECT_DOUBLE_EQ(chartScaleOnPage(QSizeF(180, 267)), 0.25);
     EXPECT_DOUBLE_EQ(chartScaleOnPage(QSizeF(170, 257)), 0.25);
     EXPECT_DOUBLE_EQ(chartScaleOnPage(QSizeF(195.9, 259.4)), 0.25);
     // A6: the width decides. A landscape strip: the height, with the note, decides.
