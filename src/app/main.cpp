@@ -28,7 +28,9 @@ int runGuiModule(int argc, char* argv[]) {
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* entry = module == nullptr ? nullptr : dlsym(module, "nomogramGuiMain");
     if (entry == nullptr) {
-        std::fprintf(stderr, "nomogram: cannot load the window's part: %s\n", dlerror());
+        std::fprintf(stderr,
+                     "nomogram: the window and the png, svg and pdf formats are missing: %s\n",
+                     dlerror());
         return 1;
     }
     return reinterpret_cast<GuiMain>(entry)(argc, argv);
