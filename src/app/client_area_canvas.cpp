@@ -10,6 +10,7 @@ ClientAreaCanvas::ClientAreaCanvas(QImage& image, std::vector<QWidget*> coverabl
 void ClientAreaCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                                 std::int32_t bottom) {
     raster_.fillRect(left, top, right, bottom);
+    ++fillCount_;
     for (QWidget* label : coverableLabels_) {
         const QRect area = label->geometry();
         const bool covered = left <= area.left() && top <= area.top() &&

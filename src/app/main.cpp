@@ -1,28 +1,48 @@
-#include "app/tform1.h"
+#include "app/command/command_line.h"
 #include "drawing/format_fixed.h"
 
-#include <QApplication>
 #include <cstdio>
-#include <cstring>
+#include <dlfcn.h>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace {
 
-bool hasDisplay() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+// The window and the PNG, SVG and PDF drawings live in a module beside the program, loaded only
+// for them: a trace of operations is drawn without loading the graphics libraries at all.
+constexpr const char* kGuiModule = "nomogram-gui.so";
+using GuiMain = int (*)(int, char**);
+
+std::filesystem::path programFolder(const char* programPath) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (error ? std::filesystem::path(programPath) : self).parent_path();
+}
+
+int runGuiModule(int argc, char* argv[]) {
+    const std::string path = (programFolder(argv[0]) / kGuiModule).string();
+    // Never closed: the graphics library keeps threads and exit handlers in it.
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* entry = module == nullptr ? nullptr : dlsym(module, "nomogramGuiMain");
+    if (entry == nullptr) {
+        std::fprintf(stderr,
+                     "nomogram: the window and the png, svg and pdf formats are missing: %s\n",
+                     dlerror());
+        return 1;
+    }
+    return reinterpret_cast<GuiMain>(entry)(argc, argv);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     nomogram::readDecimalSeparatorFromLocale();
-    if (!hasDisplay()) {
-        std::fprintf(stderr, "nomogram: no display to open the window on (DISPLAY is not set).\n");
-        return 1;
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (const auto status = nomogram::runCommandLine(args, nullptr)) {
+        return *status;
     }
-    QApplication application(argc, argv);
-    nomogram::TForm1 form;
-    form.show();
-    return QApplication::exec();
+    return runGuiModule(argc, argv);
 }

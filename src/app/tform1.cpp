@@ -1,5 +1,7 @@
 #include "app/tform1.h"
 
+#include "app/chart_export.h"
+#include "app/chart_export_actions.h"
 #include "app/client_area_canvas.h"
 #include "app/failure_report.h"
 #include "app/layout_table.h"
@@ -8,7 +10,9 @@
 #include "canvas/raster_canvas.h"
 #include "charts/chart_handlers.h"
 #include "charts/run_chart.h"
+#include "drawing/prologue.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -92,7 +96,7 @@ QWidget* makeControl(const ControlSpec& spec, TForm1* form) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), clientImage_(kClientWidth, kClientHeight, QImage::Format_RGB32),
+    : QWidget(parent), clientImage_(blankClientImage()),
       failureReport_([this](const std::string& text) { return showFailureReport(this, text); }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(
@@ -103,13 +107,13 @@ TForm1::TForm1(QWidget* parent)
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);
     setPalette(background);
-    clientImage_.fill(Qt::white);
     move(2, 1);
     setFixedSize(kClientWidth, kClientHeight);
     buildControls();
     canvas_ = std::make_unique<ClientAreaCanvas>(
         clientImage_,
         std::vector<QWidget*>{control("advisory"), control("Label7"), control("Label9")});
+    exportActions_ = new ChartExportActions(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -169,9 +173,30 @@ void TForm1::paintEvent(QPaintEvent* /*event*/) {
     painter.drawImage(0, 0, clientImage_);
 }
 
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->pos().x() < kAreaLeft) {
+        event->ignore();
+        return;
+    }
+    exportActions_->showMenu(event->globalPos());
+}
+
 void TForm1::runChartClick(ChartHandler handler) {
+    const auto entry = std::ranges::find(allCharts(), handler, &ChartEntry::handler);
+    std::optional<ChartClick> click;
+    if (entry != allCharts().end()) {
+        click.emplace(*entry);
+        for (const Field field : kAllFields) {
+            click->setField(field, fieldText(field));
+        }
+    }
+    const std::uint64_t fillsBefore = canvas_->fillCount();
     ChartContext ctx{*this, *this, *canvas_, vars_};
     const auto failure = runChart(handler, ctx);
+    // A chart that failed in its set-up has drawn nothing: the previous one is still shown.
+    if (canvas_->fillCount() != fillsBefore) {
+        shownChart_ = std::move(click);
+    }
     update();
     emit chartDrawn();
     if (failure && !failureReport_(failureReportText(*failure))) {

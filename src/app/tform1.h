@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/command/chart_click.h"
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
 #include "charts/working_variables.h"
@@ -10,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -17,6 +19,7 @@ class QLineEdit;
 
 namespace nomogram {
 
+class ChartExportActions;
 class ClientAreaCanvas;
 
 // The main window: fifteen chart buttons, four fields, the recommendation labels, STOP, RESET
@@ -38,6 +41,9 @@ class TForm1 final : public QWidget, public FieldSource, public RecommendationDi
     void setFailureReport(FailureReport report);
     const QImage& clientImage() const { return clientImage_; }
     const WorkingVariables& workingVariables() const { return vars_; }
+    // The click whose chart the drawing area shows; nothing before the first chart.
+    const std::optional<ChartClick>& shownChart() const { return shownChart_; }
+    ChartExportActions& exportActions() const { return *exportActions_; }
     QWidget* control(std::string_view name) const;
 
   public slots:
@@ -65,6 +71,8 @@ class TForm1 final : public QWidget, public FieldSource, public RecommendationDi
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The drawing area offers to save or print its chart.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void buildControls();
@@ -77,6 +85,8 @@ class TForm1 final : public QWidget, public FieldSource, public RecommendationDi
     WorkingVariables vars_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     FailureReport failureReport_;
+    std::optional<ChartClick> shownChart_;
+    ChartExportActions* exportActions_ = nullptr;
 };
 
 } // namespace nomogram

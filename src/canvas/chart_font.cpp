@@ -1,6 +1,7 @@
 #include "canvas/chart_font.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 #include <cmath>
 
@@ -35,6 +36,11 @@ QFont chartFont() {
 QFont chartFontWithCellHeight(int cellHeight) {
     // The family's line spacing is about 1.17 of its pixel size.
     return fontWithPixelSize(std::max(1, static_cast<int>(std::lround(cellHeight / 1.17))));
+}
+
+TextCell chartTextCell(const QString& text) {
+    const QFontMetrics metrics(chartFont());
+    return TextCell{metrics.horizontalAdvance(text), metrics.height(), metrics.ascent()};
 }
 
 } // namespace nomogram

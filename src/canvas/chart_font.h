@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 namespace nomogram {
 
@@ -12,5 +13,13 @@ QFont chartFont();
 QFont chartFontWithCellHeight(int cellHeight);
 
 inline constexpr int kChartFontPixelSize = 10;
+
+// The cell a text takes in the chart font, in pixels: its width is also how far the pen moves.
+struct TextCell {
+    int width = 0;
+    int height = 0;
+    int ascent = 0;
+};
+TextCell chartTextCell(const QString& text);
 
 } // namespace nomogram

@@ -1,9 +1,10 @@
 #include "canvas/pixel_raster.h"
 
+#include "canvas/arc_geometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
 namespace nomogram {
 namespace {
@@ -74,35 +75,12 @@ void rasterLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t 
 void rasterArc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                std::int32_t startAngle, std::int32_t angleLength, std::int32_t width,
                std::int32_t height, const PixelSink& plot) {
-    constexpr std::int64_t kFullTurn = 5760;
-    std::int64_t end = static_cast<std::int64_t>(startAngle) + angleLength;
-    if (end > kFullTurn) {
-        end -= kFullTurn;
+    const std::optional<EllipseArc> found =
+        canvasArc(left, top, right, bottom, startAngle, angleLength);
+    if (!found) {
+        return;
     }
-    std::int64_t sweep = ((end - startAngle) % kFullTurn + kFullTurn) % kFullTurn;
-    if (sweep == 0) {
-        if (angleLength == 0) {
-            return;
-        }
-        sweep = kFullTurn;
-    }
-    const double cx = (static_cast<double>(left) + right) / 2.0;
-    const double cy = (static_cast<double>(top) + bottom) / 2.0;
-    const double rx = std::fabs(static_cast<double>(right) - left) / 2.0;
-    const double ry = std::fabs(static_cast<double>(bottom) - top) / 2.0;
-    // The ellipse's parameter of the point that lies in a direction from its centre.
-    const auto parameterOf = [&](double sixteenths) {
-        const double direction = sixteenths / 16.0 * std::numbers::pi / 180.0;
-        return std::atan2(rx * std::sin(direction), ry * std::cos(direction));
-    };
-    const double from = parameterOf(static_cast<double>(startAngle));
-    double span = parameterOf(static_cast<double>(startAngle + sweep)) - from;
-    while (span <= 0.0) {
-        span += 2.0 * std::numbers::pi;
-    }
-    if (sweep == kFullTurn) {
-        span = 2.0 * std::numbers::pi;
-    }
+    const auto& [cx, cy, rx, ry, from, span] = *found;
     // Enough samples that neighbours are at most a pixel apart, within a sane bound.
     const double radius = std::max({rx, ry, 1.0});
     const auto samples =

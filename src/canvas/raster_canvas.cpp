@@ -4,7 +4,6 @@
 #include "canvas/pixel_raster.h"
 #include "drawing/arithmetic.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
@@ -58,9 +57,7 @@ void RasterCanvas::lineTo(std::int32_t x, std::int32_t y) {
 
 void RasterCanvas::textOut(std::int32_t x, std::int32_t y, const std::string& text) {
     const QString string = QString::fromStdString(text);
-    const QFontMetrics metrics(font_);
-    const int width = metrics.horizontalAdvance(string);
-    const int height = metrics.height();
+    const auto [width, height, ascent] = chartTextCell(string);
     const bool visible = static_cast<std::int64_t>(x) + width > 0 && x < image_.width() &&
                          static_cast<std::int64_t>(y) + height > 0 && y < image_.height();
     if (visible) {
@@ -69,7 +66,7 @@ void RasterCanvas::textOut(std::int32_t x, std::int32_t y, const std::string& te
         painter.setFont(font_);
         painter.fillRect(x, y, width, height, QColor(toRgb(kWhite)));
         painter.setPen(QColor(Qt::black));
-        painter.drawText(x, y + metrics.ascent(), string);
+        painter.drawText(x, y + ascent, string);
     }
     moveTo(wrapAdd(x, width), y);
 }
@@ -79,7 +76,7 @@ void RasterCanvas::setPenColor(Color color) {
 }
 
 void RasterCanvas::setPenWidth(std::int32_t width) {
-    penWidth_ = std::clamp(width, 1, 64);
+    penWidth_ = drawnPenWidth(width);
 }
 
 void RasterCanvas::arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,

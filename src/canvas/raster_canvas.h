@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <algorithm>
 
 namespace nomogram {
 
@@ -37,5 +38,11 @@ class RasterCanvas final : public Canvas {
 
 // 0x00BBGGRR to Qt's colour.
 QRgb toRgb(Color color);
+
+// The width in pixels that a pen width draws with: at least one, and bounded so that a wild
+// value costs no more than a broad stroke.
+inline std::int32_t drawnPenWidth(std::int32_t width) {
+    return std::clamp(width, 1, 64);
+}
 
 } // namespace nomogram

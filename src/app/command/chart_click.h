@@ -1,0 +1,37 @@
+#pragma once
+
+#include "charts/chart_registry.h"
+#include "charts/fields.h"
+#include "drawing/canvas.h"
+#include "drawing/recommendations.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace nomogram {
+
+// One click of a chart button with the texts its four fields held: enough to draw the chart
+// again, anywhere.
+struct ChartClick {
+    explicit ChartClick(const ChartEntry& entry);
+
+    void setField(Field field, std::string text);
+    const std::string& field(Field field) const;
+
+    const ChartEntry* chart;
+    std::array<std::string, kAllFields.size()> fieldTexts; // by Field; the initial texts at first
+};
+
+// Runs the click's handler on fresh working variables, as on a fresh window; the failure message
+// when the chart failed.
+std::optional<std::string> drawClick(const ChartClick& click, Canvas& canvas,
+                                     RecommendationDisplay& recommendations);
+
+// For drawings that have no recommendation labels to show the captions on.
+class NoRecommendationLabels final : public RecommendationDisplay {
+  public:
+    void showRecommendations(const Recommendations& /*captions*/) override {}
+};
+
+} // namespace nomogram

@@ -1,0 +1,52 @@
+#include "app/command/chart_format.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+namespace nomogram {
+namespace {
+
+constexpr std::array<std::pair<ChartFormat, std::string_view>, 4> kNames{{
+    {ChartFormat::Ops, "ops"},
+    {ChartFormat::Png, "png"},
+    {ChartFormat::Svg, "svg"},
+    {ChartFormat::Pdf, "pdf"},
+}};
+
+} // namespace
+
+std::optional<ChartFormat> formatNamed(std::string_view name) {
+    std::string lower(name);
+    std::ranges::transform(lower, lower.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
+    for (const auto& [format, formatText] : kNames) {
+        if (lower == formatText) {
+            return format;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view formatName(ChartFormat format) {
+    for (const auto& [candidate, name] : kNames) {
+        if (candidate == format) {
+            return name;
+        }
+    }
+    return {};
+}
+
+std::optional<ChartFormat> formatOfFile(std::string_view path) {
+    const std::string extension = std::filesystem::path(path).extension().string();
+    if (extension.empty()) {
+        return ChartFormat::Ops;
+    }
+    return formatNamed(std::string_view(extension).substr(1));
+}
+
+} // namespace nomogram

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/command/command_line.h"
+
+namespace nomogram {
+
+// Draws a chart as PNG, SVG or PDF without a window. Starts the graphics library for it, on no
+// screen unless a platform was chosen in QT_QPA_PLATFORM.
+Rendered renderImage(ChartFormat format, const ChartClick& click, char* programPath);
+
+} // namespace nomogram

@@ -1,0 +1,164 @@
+#include "app/chart_export.h"
+#include "app/chart_export_actions.h"
+#include "app/tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace nomogram {
+namespace {
+
+// The window with its dialogs answered by the test.
+class ExportFromWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form.setFailureReport([](const std::string&) { return true; });
+        form.exportActions().setDialogs({
+            .saveFileName =
+                [this](const QString& suggested) {
+                    suggestions << suggested;
+                    return answer.isEmpty() ? QString() : folder.filePath(answer);
+                },
+            .setUpPrinter =
+                [this](QPrinter& printer) {
+                    printer.setOutputFormat(QPrinter::PdfFormat);
+                    printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
+                    return !answer.isEmpty();
+                },
+            .tell = [this](const QString& message) { told << message; },
+            .showMenu =
+                [this](const QList<QAction*>& actions, const QPoint&) {
+                    for (const QAction* action : actions) {
+                        menu << action->text();
+                    }
+                },
+        });
+    }
+
+    void click(const char* name) { QTest::mouseClick(form.control(name), Qt::LeftButton); }
+    void setField(const char* name, const char* text) {
+        qobject_cast<QLineEdit*>(form.control(name))->setText(QString::fromLatin1(text));
+    }
+    QByteArray saved(const char* name) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void saveAs(const char* name) {
+        answer = QString::fromLatin1(name);
+        form.exportActions().save();
+    }
+
+    TForm1 form;
+    QTemporaryDir folder;
+    QString answer;
+    QStringList suggestions;
+    QStringList told;
+    QStringList menu;
+};
+
+TEST_F(ExportFromWindow, BeforeAnyChartThereIsNothingToSaveOrPrint) {
+    answer = QStringLiteral("chart.png");
+    form.exportActions().save();
+    form.exportActions().print();
+    EXPECT_EQ(told, QStringList({"There is no chart to save yet: draw one first.",
+                                 "There is no chart to print yet: draw one first."}));
+    EXPECT_TRUE(suggestions.isEmpty());
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("printed.pdf"))));
+    // A chart that fails in its set-up draws nothing, so there is still nothing.
+    setField("mRvalue", "abc");
+    click("testType1");
+    EXPECT_FALSE(form.shownChart());
+}
+
+TEST_F(ExportFromWindow, SavesThePictureOnScreenInTheFormatOfTheExtension) {
+    click("testType1");
+    saveAs("chart.png");
+    EXPECT_EQ(suggestions, QStringList{"testType1.png"});
+    const QImage png = QImage::fromData(saved("chart.png"), "PNG");
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), drawingArea(form.clientImage()));
+
+    saveAs("chart.SVG");
+    EXPECT_TRUE(saved("chart.SVG").contains(">TEST TYPE 1: NOMOGRAM</text>"));
+    saveAs("chart.pdf");
+    EXPECT_TRUE(saved("chart.pdf").startsWith("%PDF-"));
+    EXPECT_TRUE(told.isEmpty()) << told.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ExportFromWindow, TheChartShownIsTheLastOneThatClearedTheArea) {
+    click("testType1");
+    // Fails in its set-up: the screen still shows testType1 as drawn with mRvalue 10.
+    setField("mRvalue", "abc");
+    click("testType1");
+    ASSERT_TRUE(form.shownChart());
+    EXPECT_EQ(form.shownChart()->field(Field::mRvalue), "10");
+    // Fails part way: what it drew is shown.
+    setField("mRvalue", "10");
+    setField("yDisp", "x");
+    click("testType1");
+    EXPECT_EQ(form.shownChart()->field(Field::yDisp), "x");
+    // The fields may change afterwards; the saved drawing is the one on screen.
+    setField("yDisp", "-150");
+    saveAs("chart.svg");
+    EXPECT_EQ(saved("chart.svg"), QByteArray::fromStdString(renderSvg(*form.shownChart()).bytes));
+    EXPECT_FALSE(saved("chart.svg").contains(">0</text>"));
+}
+
+TEST_F(ExportFromWindow, RefusesAnUnknownExtensionAndReportsAFailedWrite) {
+    click("testType1");
+    saveAs("chart.txt");
+    saveAs("no-folder/chart.png");
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[0], "The chart was not saved: name the file .png, .svg or .pdf.");
+    EXPECT_TRUE(told[1].startsWith("The chart was not saved: cannot write \""));
+    EXPECT_TRUE(told[1].endsWith("No such file or directory."));
+    EXPECT_TRUE(saved("chart.txt").isEmpty());
+    // Cancelled: nothing at all.
+    saveAs("");
+    EXPECT_EQ(told.size(), 2);
+}
+
+TEST_F(ExportFromWindow, PrintsThroughThePrinterItSetUp) {
+    click("testType3");
+    answer = QString();
+    form.exportActions().print();
+    EXPECT_TRUE(saved("printed.pdf").isEmpty());
+    answer = QStringLiteral("yes");
+    form.exportActions().print();
+    EXPECT_TRUE(saved("printed.pdf").startsWith("%PDF-"));
+    EXPECT_TRUE(told.isEmpty());
+}
+
+TEST_F(ExportFromWindow, ShortcutsAreCtrlSAndCtrlP) {
+    EXPECT_EQ(form.exportActions().saveAction()->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(form.exportActions().printAction()->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+P")));
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(form.control("mRvalue"), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(told, QStringList({"There is no chart to save yet: draw one first.",
+                                 "There is no chart to print yet: draw one first."}));
+}
+
+TEST_F(ExportFromWindow, TheDrawingAreaHasTheContextMenu) {
+    const auto rightClick = [this](QPoint at) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, form.mapToGlobal(at));
+        QApplication::sendEvent(&form, &event);
+    };
+    rightClick(QPoint(100, 300)); // among the controls
+    EXPECT_TRUE(menu.isEmpty());
+    rightClick(QPoint(335, 300));
+    EXPECT_EQ(menu, QStringList({"Save chart...", "Print chart..."}));
+}
+
+} // namespace
+} // namespace nomogram

@@ -1,0 +1,191 @@
+#include "app/chart_export.h"
+#include "app/tform1.h"
+#include "canvas/trace_canvas.h"
+#include "charts/chart_registry.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+namespace nomogram {
+namespace {
+
+using FieldTextsSet = std::vector<std::pair<Field, std::string>>;
+
+ChartClick clickOf(const ChartEntry& chart, const FieldTextsSet& fields) {
+    ChartClick click(chart);
+    for (const auto& [field, text] : fields) {
+        click.setField(field, text);
+    }
+    return click;
+}
+
+// The fields of a plain click, and of clicks that fail in the set-up or part way.
+const std::vector<FieldTextsSet> kFieldSets{{}, {{Field::yDisp, "x"}}, {{Field::mRvalue, "abc"}}};
+
+QImage windowArea(const ChartClick& click) {
+    TForm1 form;
+    form.setFailureReport([](const std::string&) { return true; });
+    for (const Field field : kAllFields) {
+        const std::string_view name = fieldName(field);
+        qobject_cast<QLineEdit*>(form.control(name))
+            ->setText(QString::fromStdString(click.field(field)));
+    }
+    QTest::mouseClick(form.control(click.chart->controlName), Qt::LeftButton);
+    return drawingArea(form.clientImage());
+}
+
+TEST(ChartExport, EveryChartsPngIsWhatAFreshWindowShows) {
+    for (const ChartEntry& chart : allCharts()) {
+        for (const FieldTextsSet& fields : kFieldSets) {
+            const ChartClick click = clickOf(chart, fields);
+            const Rendered png = renderPng(click);
+            const QImage image = QImage::fromData(QByteArray::fromStdString(png.bytes), "PNG");
+            ASSERT_EQ(image.size(), QSize(680, 680)) << chart.controlName;
+            EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), windowArea(click))
+                << chart.controlName << " " << (fields.empty() ? "" : fields.front().second);
+        }
+    }
+}
+
+struct SvgCounts {
+    int lines = 0;
+    int texts = 0;
+    int curves = 0;
+    bool operator==(const SvgCounts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SvgCounts& c) {
+    return out << c.lines << " lines, " << c.texts << " texts, " << c.curves << " curves";
+}
+
+SvgCounts countSvg(const std::string& svg, std::string* error) {
+    QXmlStreamReader xml(QByteArray::fromStdString(svg));
+    SvgCounts counts;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        counts.lines += xml.name() == QLatin1String("polyline") ? 1 : 0;
+        counts.texts += xml.name() == QLatin1String("text") ? 1 : 0;
+        counts.curves +=
+            xml.name() == QLatin1String("path") &&
+                    xml.attributes().value(QLatin1String("d")).contains(QLatin1Char('C'))
+                ? 1
+                : 0;
+    }
+    *error = xml.hasError() ? xml.errorString().toStdString() : "";
+    return counts;
+}
+
+// What the trace says should be drawn: lines that go somewhere, texts that say something, arcs.
+SvgCounts countTrace(const ChartClick& click) {
+    TraceCanvas trace;
+    drawClick(click, trace, trace);
+    std::istringstream lines(trace.text());
+    SvgCounts counts;
+    std::pair<int, int> pen{0, 0};
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string op;
+        std::pair<int, int> at;
+        words >> op;
+        if (op == "MoveTo" || op == "LineTo") {
+            words >> at.first >> at.second;
+            counts.lines += op == "LineTo" && at != pen ? 1 : 0;
+            pen = at;
+        }
+        counts.texts += op == "TextOut" && !line.ends_with(" \"\"") ? 1 : 0;
+        counts.curves += op == "Arc" ? 1 : 0;
+    }
+    return counts;
+}
+
+TEST(ChartExport, EveryChartsSvgHoldsItsLinesTextsAndArcs) {
+    for (const ChartEntry& chart : allCharts()) {
+        for (const FieldTextsSet& fields : kFieldSets) {
+            const ChartClick click = clickOf(chart, fields);
+            const Rendered svg = renderSvg(click);
+            std::string error;
+            const SvgCounts counts = countSvg(svg.bytes, &error);
+            EXPECT_EQ(error, "") << chart.controlName;
+            EXPECT_EQ(svg.failure, renderPng(click).failure) << chart.controlName;
+            // The drawings at the initial fields lie inside the area, so everything is drawn.
+            EXPECT_EQ(counts, countTrace(click)) << chart.controlName;
+        }
+    }
+}
+
+TEST(ChartExport, TestType1SvgHasItsNumbersOfLinesAndTexts) {
+    const Rendered svg = renderSvg(ChartClick(*findChart("testType1")));
+    std::string error;
+    // The frame's 4 lines, then per scale 11 ticks, an axis, 11 labels and a caption; the title.
+    EXPECT_EQ(countSvg(svg.bytes, &error), (SvgCounts{4 + 3 * 12, 1 + 3 * 12, 0}));
+    EXPECT_NE(svg.bytes.find(">TEST TYPE 1: NOMOGRAM</text>"), std::string::npos);
+    EXPECT_NE(svg.bytes.find("font-family=\"DejaVu Sans\" font-size=\"10\""),
+              std::string::npos);
+    EXPECT_NE(svg.bytes.find("viewBox=\"0 0 680 680\""), std::string::npos);
+}
+
+TEST(ChartExport, EveryChartsPdfIsAWholeDocument) {
+    for (const ChartEntry& chart : allCharts()) {
+        const Rendered pdf = renderPdf(ChartClick(chart));
+        EXPECT_TRUE(pdf.bytes.starts_with("%PDF-")) << chart.controlName;
+        EXPECT_NE(pdf.bytes.rfind("%%EOF"), std::string::npos) << chart.controlName;
+        EXPECT_NE(pdf.bytes.find("/MediaBox [0 0 595"), std::string::npos) << chart.controlName;
+    }
+}
+
+// The scale factors of the transformations ("a 0 0 d e f cm") in the PDF's page contents.
+std::vector<double> pdfScales(const std::string& pdf) {
+    static const QRegularExpression cm(
+        QStringLiteral("([-0-9.]+) 0 0 [-0-9.]+ [-0-9.]+ [-0-9.]+ cm"));
+    std::vector<double> scales;
+    const QByteArray bytes = QByteArray::fromStdString(pdf);
+    for (qsizetype at = bytes.indexOf("stream"); at >= 0; at = bytes.indexOf("stream", at + 1)) {
+        const qsizetype start = bytes.indexOf('\n', at) + 1;
+        const qsizetype end = bytes.indexOf("endstream", start);
+        // Only zlib streams (0x78 first) hold page contents.
+        if (bytes.mid(at - 3, 3) == "end" || end < 0 || bytes.at(start) != '\x78') {
+            continue;
+        }
+        // qUncompress wants the zlib data after a four-byte size, which is only a first guess.
+        QByteArray zlib("\x00\x10\x00\x00", 4);
+        zlib += bytes.mid(start, end - start);
+        const QString contents = QString::fromLatin1(qUncompress(zlib));
+        for (auto match = cm.globalMatch(contents); match.hasNext();) {
+            scales.push_back(match.next().captured(1).toDouble());
+        }
+    }
+    return scales;
+}
+
+TEST(ChartExport, ThePdfDrawsAPixelAQuarterMillimetreWide) {
+    const std::vector<double> scales = pdfScales(renderPdf(ChartClick(*findChart("hdial3"))).bytes);
+    ASSERT_GE(scales.size(), 2U);
+    // The first takes the writer's units to points; the chart's own follow.
+    const double pointsPerPixel = scales.front() * scales.back();
+    EXPECT_NEAR(pointsPerPixel / 72 * 25.4, 0.25, 1e-6);
+}
+
+TEST(ChartExport, PaperKeepsAQuarterMillimetrePerPixelWhereTheChartFits) {
+    // A4 within 15 mm and 20 mm margins, and Letter within 10 mm: the true scale, 170 mm.
+    EXPECT_DOUBLE_EQ(chartScaleOnPage(QSizeF(180, 267)), 0.25);
+    EXPECT_DOUBLE_EQ(chartScaleOnPage(QSizeF(170, 257)), 0.25);
+    EXPECT_DOUBLE_EQ(chartScaleOnPage(QSizeF(195.9, 259.4)), 0.25);
+    // A6: the width decides. A landscape strip: the height, with the note, decides.
+    EXPECT_DOUBLE_EQ(chartScaleOnPage(QSizeF(85, 128)), 0.125);
+    const double strip = chartScaleOnPage(QSizeF(250, 170));
+    EXPECT_LT(strip, 0.25);
+    EXPECT_GT(strip, 0.2);
+}
+
+} // namespace
+} // namespace nomogram

@@ -1,0 +1,173 @@
+#include "app/chart_export.h"
+#include "app/tform1.h"
+#include "support/nomogram_process.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace nomogram {
+namespace {
+
+using testing::runNomogram;
+
+std::string fixture(const std::string& name) {
+    std::ifstream in(std::filesystem::path(NOMOGRAM_FIXTURES) / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(RenderCommand, TheTraceOfTestType1IsTheGoldenOne) {
+    const auto run = runNomogram({"render", "testType1"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, fixture("ops/testType1.ops"));
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(RenderCommand, AFailedChartKeepsWhatItDrewAndSaysWhy) {
+    const auto run = runNomogram({"render", "TESTTYPE1", "--yDisp", "x"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, fixture("render/testType1-yDisp-x.ops"));
+    EXPECT_EQ(run.err, "nomogram: \"x\" is an invalid integer\n");
+}
+
+TEST(RenderCommand, ExitStatusesAndMessages) {
+    struct Case {
+        QStringList args;
+        int exitCode;
+        std::string out; // exactly, unless empty and `outContains` is given
+        std::string outContains;
+        std::string errStart;
+    };
+    const std::vector<Case> cases{
+        // A failure in the set-up: nothing drawn but the failure.
+        {{"render", "testType1", "--mRvalue", "abc"},
+         1,
+         "Error \"\\\"abc\\\" is an invalid integer\"\n",
+         "",
+         "nomogram: \"abc\" is an invalid integer\n"},
+        {{"render", "testType1", "--bValue", "0"},
+         1,
+         "Error \"Division by zero\"\n",
+         "",
+         "nomogram: Division by zero\n"},
+        {{"render", "nosuch"}, 2, "", "", "nomogram: unknown chart \"nosuch\"; the charts are: "},
+        {{"render"}, 2, "", "", "nomogram: which chart?"},
+        {{"render", "testType1", "--mRvalue"}, 2, "", "", "nomogram: option \"--mRvalue\""},
+        {{"render", "testType1", "--format", "gif"}, 2, "", "", "nomogram: unknown format"},
+        {{"render", "testType1", "--format", "png", "--bogus"}, 2, "", "", "nomogram: unknown"},
+        {{"rendr", "testType1"}, 2, "", "", "nomogram: unknown command \"rendr\""},
+        {{"--version"}, 0, "nomogram " NOMOGRAM_VERSION "\n", "", ""},
+        {{"--help"}, 0, "", "nomogram render CHART", ""},
+        {{"render", "--help"}, 0, "", "Exit status", ""},
+    };
+    for (const Case& c : cases) {
+        const auto run = runNomogram(c.args);
+        const std::string what = c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(run.exitCode, c.exitCode) << what;
+        if (c.outContains.empty()) {
+            EXPECT_EQ(run.out, c.out) << what;
+        } else {
+            EXPECT_NE(run.out.find(c.outContains), std::string::npos) << what;
+        }
+        EXPECT_TRUE(run.err.starts_with(c.errStart)) << what << ": " << run.err;
+    }
+}
+
+class RenderToFile : public ::testing::Test {
+  protected:
+    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir folder;
+};
+
+TEST_F(RenderToFile, WritesTheNamedFileOnly) {
+    const auto run = runNomogram({"render", "testtype1", "-o", path("chart.ops")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(fileBytes(path("chart.ops")).toStdString(), fixture("ops/testType1.ops"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"chart.ops"});
+}
+
+TEST_F(RenderToFile, AUsageErrorWritesNothing) {
+    const auto run = runNomogram({"render", "testType1", "-o", path("chart.png"), "--yDisp"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_FALSE(QFile::exists(path("chart.png")));
+}
+
+TEST_F(RenderToFile, AFileThatCannotBeWrittenIsAFailure) {
+    for (const char* name : {"no-folder/chart.ops", "no-folder/chart.png"}) {
+        const auto run = runNomogram({"render", "testType1", "-o", path(name)});
+        EXPECT_EQ(run.exitCode, 1) << name;
+        EXPECT_EQ(run.err, "nomogram: cannot write \"" + path(name).toStdString() +
+                               "\": No such file or directory\n");
+    }
+    // Both failures are told.
+    const auto both =
+        runNomogram({"render", "testType1", "--yDisp", "x", "-o", path("no-folder/chart.ops")});
+    EXPECT_EQ(both.exitCode, 1);
+    EXPECT_NE(both.err.find("cannot write"), std::string::npos);
+    EXPECT_NE(both.err.find("\"x\" is an invalid integer"), std::string::npos);
+}
+
+// What a fresh window shows in its drawing area after one click with the fields so set.
+QImage windowArea(const char* chart, const std::vector<std::pair<const char*, QString>>& fields) {
+    TForm1 form;
+    form.setFailureReport([](const std::string&) { return true; });
+    for (const auto& [name, text] : fields) {
+        qobject_cast<QLineEdit*>(form.control(name))->setText(text);
+    }
+    QTest::mouseClick(form.control(chart), Qt::LeftButton);
+    return drawingArea(form.clientImage());
+}
+
+TEST_F(RenderToFile, PngIsTheWindowsPicturePixelForPixel) {
+    const auto run = runNomogram({"render", "testType1", "-o", path("chart.png")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    const QImage png(path("chart.png"));
+    ASSERT_EQ(png.size(), QSize(680, 680));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), windowArea("testType1", {}));
+
+    // A failed chart, as far as it went.
+    const auto failed = runNomogram(
+        {"render", "testType1", "--yDisp", "x", "--format", "png", "-o", path("failed")});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(QImage(path("failed"), "PNG").convertToFormat(QImage::Format_RGB32),
+              windowArea("testType1", {{"yDisp", "x"}}));
+}
+
+TEST_F(RenderToFile, SvgAndPdfAreWrittenWithoutADisplay) {
+    const auto svg = runNomogram({"render", "testType3", "-o", path("chart.svg")});
+    EXPECT_EQ(svg.exitCode, 0);
+    EXPECT_EQ(svg.err, "");
+    QXmlStreamReader xml(fileBytes(path("chart.svg")));
+    int texts = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        texts += xml.isStartElement() && xml.name() == QLatin1String("text") ? 1 : 0;
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(texts, 0);
+
+    const auto pdf = runNomogram({"render", "testType3", "--format", "pdf"});
+    EXPECT_EQ(pdf.exitCode, 0);
+    EXPECT_TRUE(pdf.out.starts_with("%PDF-")) << pdf.out.substr(0, 16);
+}
+
+} // namespace
+} // namespace nomogram

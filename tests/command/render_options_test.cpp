@@ -1,0 +1,124 @@
+#include "app/command/render_options.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace nomogram {
+namespace {
+
+RenderCommand parse(const std::vector<std::string_view>& args) {
+    return parseRenderArguments(args);
+}
+
+// The request the arguments make; the test fails (by the exception) when they make none.
+const RenderRequest& request(const RenderCommand& command) {
+    if (const auto* error = std::get_if<UsageError>(&command)) {
+        throw std::runtime_error("usage error: " + error->message);
+    }
+    return std::get<RenderRequest>(command);
+}
+
+TEST(RenderOptions, DefaultsAreTheInitialFieldsAndOpsOnStandardOutput) {
+    const RenderCommand command = parse({"testType1"});
+    const RenderRequest& r = request(command);
+    EXPECT_EQ(r.click.chart->controlName, "testType1");
+    EXPECT_EQ(r.click.field(Field::mRvalue), "10");
+    EXPECT_EQ(r.click.field(Field::bValue), "150");
+    EXPECT_EQ(r.click.field(Field::yDisp), "-150");
+    EXPECT_EQ(r.click.field(Field::vAngle), "60");
+    EXPECT_EQ(r.format, ChartFormat::Ops);
+    EXPECT_FALSE(r.outputPath);
+}
+
+TEST(RenderOptions, ReadsChartFieldsAndOutputInAnyOrder) {
+    // A field's text may begin with a dash, and may be empty.
+    const RenderCommand command = parse({"--yDisp", "-7", "HDIAL3", "--mRvalue=abc", "--bValue", "",
+                                         "--vAngle=-$1F", "-o", "out/chart.svg"});
+    const RenderRequest& r = request(command);
+    EXPECT_EQ(r.click.chart->controlName, "hdial3");
+    EXPECT_EQ(r.click.field(Field::yDisp), "-7");
+    EXPECT_EQ(r.click.field(Field::mRvalue), "abc");
+    EXPECT_EQ(r.click.field(Field::bValue), "");
+    EXPECT_EQ(r.click.field(Field::vAngle), "-$1F");
+    EXPECT_EQ(r.outputPath, "out/chart.svg");
+    EXPECT_EQ(r.format, ChartFormat::Svg);
+}
+
+TEST(RenderOptions, FormatComesFromTheOptionElseTheExtension) {
+    struct Case {
+        std::vector<std::string_view> args;
+        ChartFormat format;
+    };
+    const std::vector<Case> cases{
+        {{"hdial", "-o", "chart.png"}, ChartFormat::Png},
+        {{"hdial", "-o", "CHART.PDF"}, ChartFormat::Pdf},
+        {{"hdial", "--output", "a.b/chart"}, ChartFormat::Ops},
+        {{"hdial", "-o", "chart.ops"}, ChartFormat::Ops},
+        {{"hdial", "-o", ".chart"}, ChartFormat::Ops},
+        {{"hdial", "-o", "chart.png", "--format", "svg"}, ChartFormat::Svg},
+        {{"hdial", "--format=PDF"}, ChartFormat::Pdf},
+        {{"hdial", "-o", "chart.txt", "--format", "ops"}, ChartFormat::Ops},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(request(parse(c.args)).format, c.format) << c.args.back();
+    }
+}
+
+TEST(RenderOptions, UsageErrorsSayWhatIsWrong) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{}, "which chart? One of: hdial, vdial"},
+        {{"nosuch"}, "unknown chart \"nosuch\"; the charts are: hdial, vdial"},
+        {{"hdial", "vdial"}, "one chart at a time"},
+        {{"hdial", "--bogus"}, "unknown option \"--bogus\""},
+        {{"hdial", "--mrvalue", "1"}, "unknown option \"--mrvalue\""},
+        {{"hdial", "--yDisp"}, "option \"--yDisp\" needs a value"},
+        {{"hdial", "-o"}, "option \"-o\" needs a value"},
+        {{"hdial", "-o", ""}, "option \"-o\" needs a file name"},
+        {{"hdial", "--format", "jpg"}, "unknown format \"jpg\""},
+        {{"hdial", "-o", "chart.jpg"}, "cannot tell the format of \"chart.jpg\""},
+    };
+    for (const Case& c : cases) {
+        const RenderCommand command = parse(c.args);
+        const auto* error = std::get_if<UsageError>(&command);
+        ASSERT_NE(error, nullptr) << c.message;
+        EXPECT_TRUE(error->message.starts_with(c.message)) << error->message;
+    }
+}
+
+TEST(RenderOptions, AnUnknownChartListsEveryChart) {
+    const RenderCommand command = parse({"nosuch"});
+    const std::string& message = std::get<UsageError>(command).message;
+    for (const ChartEntry& chart : allCharts()) {
+        EXPECT_NE(message.find(chart.controlName), std::string::npos) << chart.controlName;
+    }
+}
+
+TEST(RenderOptions, HelpAndVersionWinOverErrors) {
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(parse({"nosuch", "--bogus", "-h"})));
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(parse({"--help"})));
+    EXPECT_TRUE(std::holds_alternative<ShowVersion>(parse({"--version", "-o"})));
+    // A field's text is a text, even when it reads like an option.
+    EXPECT_EQ(request(parse({"hdial", "--mRvalue", "--help"})).click.field(Field::mRvalue),
+              "--help");
+}
+
+TEST(RenderOptions, HelpNamesEveryChartAndTheScale) {
+    const std::string help = helpText();
+    for (const ChartEntry& chart : allCharts()) {
+        EXPECT_NE(help.find(chart.controlName), std::string::npos) << chart.controlName;
+    }
+    EXPECT_NE(help.find("--yDisp TEXT"), std::string::npos);
+    EXPECT_NE(help.find("(default -150)"), std::string::npos);
+    EXPECT_NE(help.find("1 pixel = 0.25 mm"), std::string::npos);
+    EXPECT_EQ(versionText(), "nomogram " NOMOGRAM_VERSION "\n");
+}
+
+} // namespace
+} // namespace nomogram
