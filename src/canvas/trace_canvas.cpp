@@ -1,17 +1,24 @@
 #include "canvas/trace_canvas.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <initializer_list>
+#include <string_view>
 
 namespace nomogram {
 namespace {
 
-std::string numbers(std::initializer_list<long long> values) {
-    std::string line;
+// The line is formed in one buffer and appended at once: traces are written for every chart.
+void appendLine(std::string& text, std::string_view name, std::initializer_list<long long> values) {
+    std::array<char, 160> line{};
+    char* end = std::copy(name.begin(), name.end(), line.data());
     for (const long long value : values) {
-        line += ' ';
-        line += std::to_string(value);
+        *end++ = ' ';
+        end = std::to_chars(end, line.data() + line.size(), value).ptr;
     }
-    return line;
+    *end++ = '\n';
+    text.append(line.data(), end);
 }
 
 } // namespace
@@ -30,32 +37,35 @@ std::string quoted(const std::string& text) {
 
 void TraceCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                            std::int32_t bottom) {
-    text_ += "FillRect" + numbers({left, top, right, bottom}) + "\n";
+    appendLine(text_, "FillRect", {left, top, right, bottom});
 }
 
 void TraceCanvas::moveTo(std::int32_t x, std::int32_t y) {
-    text_ += "MoveTo" + numbers({x, y}) + "\n";
+    appendLine(text_, "MoveTo", {x, y});
 }
 
 void TraceCanvas::lineTo(std::int32_t x, std::int32_t y) {
-    text_ += "LineTo" + numbers({x, y}) + "\n";
+    appendLine(text_, "LineTo", {x, y});
 }
 
 void TraceCanvas::textOut(std::int32_t x, std::int32_t y, const std::string& text) {
-    text_ += "TextOut" + numbers({x, y}) + " " + quoted(text) + "\n";
+    appendLine(text_, "TextOut", {x, y});
+    text_.back() = ' ';
+    text_ += quoted(text);
+    text_ += '\n';
 }
 
 void TraceCanvas::setPenColor(Color color) {
-    text_ += "PenColor" + numbers({color}) + "\n";
+    appendLine(text_, "PenColor", {color});
 }
 
 void TraceCanvas::setPenWidth(std::int32_t width) {
-    text_ += "PenWidth" + numbers({width}) + "\n";
+    appendLine(text_, "PenWidth", {width});
 }
 
 void TraceCanvas::arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                       std::int32_t startAngle, std::int32_t angleLength) {
-    text_ += "Arc" + numbers({left, top, right, bottom, startAngle, angleLength}) + "\n";
+    appendLine(text_, "Arc", {left, top, right, bottom, startAngle, angleLength});
 }
 
 void TraceCanvas::showRecommendations(const Recommendations& captions) {

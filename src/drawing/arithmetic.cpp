@@ -17,6 +17,9 @@ std::uint32_t toBits(std::int32_t value) {
 }
 
 long double checkedResult(long double value) {
+    if (std::isfinite(value)) {
+        return value;
+    }
     if (std::isnan(value)) {
         throw ChartFailure(kInvalidFloatingPointOperation);
     }
@@ -78,7 +81,8 @@ long double log10x(long double x) {
     if (x < 0.0L || std::isnan(x)) {
         throw ChartFailure(kInvalidFloatingPointOperation);
     }
-    return checkedResult(std::log(x) / std::log(10.0L));
+    static const long double kLn10 = std::log(10.0L);
+    return checkedResult(std::log(x) / kLn10);
 }
 
 long double squareRoot(long double x) {
