@@ -86,11 +86,13 @@ void anaGnomonClick(ChartContext& ctx) {
     drawCaptions(ctx, latitude);
 
     drawScale(ctx, logScale(declinationScale(), negatedLogPosition));
-    drawScale(ctx, distanceScale(0.11L, {{-60, 28, "calendar N or S"},
-                                         {-60, 43, "from equinox line"},
-                                         {-60, 58, "but on N|S line"},
-                                         {-160, 148, kMajorRadiusNote},
-                                         {-160, 163, kMajorRadiusNoteEnd}}));
+    ParallelScale z = distanceScale(0.11L, {{-60, 28, "calendar N or S"},
+                                            {-60, 43, "from equinox line"},
+                                            {-60, 58, "but on N|S line"},
+                                            {-160, 148, kMajorRadiusNote},
+                                            {-160, 163, kMajorRadiusNoteEnd}});
+    z.captionLines = 3;
+    drawScale(ctx, z);
 }
 
 } // namespace nomogram

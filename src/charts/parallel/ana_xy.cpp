@@ -84,7 +84,9 @@ void anaXYClick(ChartContext& ctx) {
     drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA,
                  "ANALEMMATIC: X:Y and m (minor radius) DIAL NOMOGRAM", kScaleRed);
     drawScale(ctx, logScale(latitudeScale(), negatedLogPosition));
-    drawScale(ctx, logScale(hourScale(), negatedLogPosition));
+    ParallelScale hours = logScale(hourScale(), negatedLogPosition);
+    hours.captionLines = 2;
+    drawScale(ctx, hours);
     drawScale(ctx, distanceScale(0.21L, {{0, 28, "Y from E:W equinox line"},
                                          {0, 48, kMajorRadiusNote},
                                          {0, 63, kMajorRadiusNoteEnd}}));

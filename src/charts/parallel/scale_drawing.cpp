@@ -6,6 +6,18 @@
 #include <utility>
 
 namespace nomogram {
+namespace {
+
+// The scale's caption lines joined into one text.
+std::string markedCaption(const ParallelScale& scale) {
+    std::string caption;
+    for (std::size_t i = 0; i < scale.captionLines && i < scale.captions.size(); ++i) {
+        caption += (i == 0 ? "" : " ") + scale.captions[i].text;
+    }
+    return caption;
+}
+
+} // namespace
 
 std::int32_t linePixel(std::int32_t offset) {
     return wrapAdd(350, roundToPixel(static_cast<float>(offset)));
@@ -17,7 +29,7 @@ std::int32_t rowOf(const ChartContext& ctx, float position) {
 
 void drawGraduations(ChartContext& ctx, const ParallelScale& scale) {
     WorkingVariables& vars = ctx.vars;
-    ctx.canvas.markScale(scale.role, scale.captions.empty() ? "" : scale.captions.front().text);
+    ctx.canvas.markScale(scale.role, markedCaption(scale));
     if (scale.first > scale.last) {
         return;
     }

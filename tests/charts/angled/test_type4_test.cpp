@@ -1,6 +1,7 @@
 #include "charts/chart_handlers.h"
 #include "support/chart_run.h"
-#include "support/graduation_marks.h"
+#include "support/straight_edge.h"
+#include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -58,22 +59,23 @@ TEST(TestType4, DefaultFieldsDrawThreeLinesFromOnePoint) {
 }
 
 TEST(TestType4, AStraightEdgeReadsTheHarmonicSum) {
-    const auto marks = testing::markedRun(testType4Click);
-    ASSERT_EQ(marks.scales.size(), 3U);
-    EXPECT_EQ(marks.scales[0], std::make_pair(ScaleRole::Left, std::string("LEFT 0:20")));
-    EXPECT_EQ(marks.scales[1], std::make_pair(ScaleRole::Center, std::string("CENTER 0:20")));
-    EXPECT_EQ(marks.scales[2], std::make_pair(ScaleRole::Right, std::string("RIGHT 0:20")));
+    const ChartMarks marks = testing::marksOf(testType4Click);
+    const auto scales = testing::scaleCaptions(marks);
+    ASSERT_EQ(scales.size(), 3U);
+    EXPECT_EQ(scales[0], std::make_pair(ScaleRole::Left, std::string("LEFT 0:20")));
+    EXPECT_EQ(scales[1], std::make_pair(ScaleRole::Center, std::string("CENTER 0:20")));
+    EXPECT_EQ(scales[2], std::make_pair(ScaleRole::Right, std::string("RIGHT 0:20")));
 
     // The line from L 10 (525, 288) to R 10 (750, 418) crosses the center line at C 5:
     // 1/5 = 1/10 + 1/10.
-    const auto miss = marks.missBy(10, 10, 5);
+    const auto miss = testing::missBy(marks, 10, 10, 5);
     ASSERT_TRUE(miss);
     EXPECT_LT(*miss, 1.0);
     const struct {
         long double left, right, center;
     } readings[] = {{10, 10, 5}, {20, 5, 4}, {6, 12, 4}, {15, 10, 6}};
     for (const auto& r : readings) {
-        const auto read = marks.readCenter(r.left, r.right);
+        const auto read = testing::readCenter(testType4Click, r.left, r.right);
         ASSERT_TRUE(read) << static_cast<double>(r.left) << " " << static_cast<double>(r.right);
         EXPECT_NEAR(static_cast<double>(*read), static_cast<double>(r.center), 0.1)
             << static_cast<double>(r.left) << " " << static_cast<double>(r.right);

@@ -1,6 +1,7 @@
 #include "charts/chart_handlers.h"
-#include "charts/circular/straight_edge.h"
 #include "support/chart_run.h"
+#include "support/straight_edge.h"
+#include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -138,12 +139,12 @@ TEST(Hdial3, WritesExactlyTheseTexts) {
 }
 
 TEST(Hdial3, MarksItsScalesForAStraightEdge) {
-    const testing::Marks marks = testing::marksOf(hdial3Click);
+    const ChartMarks marks = testing::marksOf(hdial3Click);
     const std::vector<std::pair<ScaleRole, std::string>> scales{
         {ScaleRole::Left, "Latitude: 0 to 90"},
         {ScaleRole::Right, "HOUR from noon: 0 to 6"},
         {ScaleRole::Center, "Hour line angle: 0 to 90"}};
-    EXPECT_EQ(marks.scales, scales);
+    EXPECT_EQ(testing::scaleCaptions(marks), scales);
     std::vector<long double> degrees;
     for (int v = 0; v <= 90; ++v) {
         degrees.push_back(v);
@@ -152,17 +153,20 @@ TEST(Hdial3, MarksItsScalesForAStraightEdge) {
     for (int q = 0; q <= 24; ++q) {
         hours.push_back(q * 0.25L);
     }
-    EXPECT_EQ(marks.values(ScaleRole::Left), degrees);
-    EXPECT_EQ(marks.values(ScaleRole::Right), hours);
-    EXPECT_EQ(marks.values(ScaleRole::Center), degrees);
-    const testing::Graduation& one = marks.at(ScaleRole::Right, 1);
-    EXPECT_EQ(one.x, 922);
-    EXPECT_EQ(one.y, 200);
+    EXPECT_EQ(testing::valuesOf(marks, ScaleRole::Left), degrees);
+    EXPECT_EQ(testing::valuesOf(marks, ScaleRole::Right), hours);
+    EXPECT_EQ(testing::valuesOf(marks, ScaleRole::Center), degrees);
+    const auto one = testing::graduationAt(marks, ScaleRole::Right, 1);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->at.x, 922);
+    EXPECT_EQ(one->at.y, 200);
 }
 
 // arctan(sin 50° × tan 30°) = 23.86°.
 TEST(Hdial3, AnEdgeFromLatitude50ToHour2ReadsTheHourLineAngle) {
-    EXPECT_NEAR(testing::marksOf(hdial3Click).readCenter(50, 2), 23.86, 0.02);
+    const auto angle = testing::readCenter(hdial3Click, 50, 2);
+    ASSERT_TRUE(angle);
+    EXPECT_NEAR(static_cast<double>(*angle), 23.86, 0.02);
 }
 
 } // namespace

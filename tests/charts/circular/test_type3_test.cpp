@@ -1,6 +1,7 @@
 #include "charts/chart_handlers.h"
-#include "charts/circular/straight_edge.h"
 #include "support/chart_run.h"
+#include "support/straight_edge.h"
+#include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -71,12 +72,12 @@ TEST(TestType3, GraduationsLieWhereTheConstructionPutsThem) {
 }
 
 TEST(TestType3, MarksItsScalesForAStraightEdge) {
-    const testing::Marks marks = testing::marksOf(testType3Click);
+    const ChartMarks marks = testing::marksOf(testType3Click);
     const std::vector<std::pair<ScaleRole, std::string>> scales{
         {ScaleRole::Left, "L: bottom: 1 to 10"},
         {ScaleRole::Right, "R: top: 1 to 20"},
         {ScaleRole::Center, "C: center: 1 to 20"}};
-    EXPECT_EQ(marks.scales, scales);
+    EXPECT_EQ(testing::scaleCaptions(marks), scales);
     const auto upTo = [](int last) {
         std::vector<long double> values;
         for (int v = 0; v <= last; ++v) {
@@ -84,16 +85,19 @@ TEST(TestType3, MarksItsScalesForAStraightEdge) {
         }
         return values;
     };
-    EXPECT_EQ(marks.values(ScaleRole::Left), upTo(10));
-    EXPECT_EQ(marks.values(ScaleRole::Right), upTo(20));
-    EXPECT_EQ(marks.values(ScaleRole::Center), upTo(20));
-    const testing::Graduation& l2 = marks.at(ScaleRole::Left, 2);
-    EXPECT_EQ(l2.x, 504);
-    EXPECT_EQ(l2.y, 571);
+    EXPECT_EQ(testing::valuesOf(marks, ScaleRole::Left), upTo(10));
+    EXPECT_EQ(testing::valuesOf(marks, ScaleRole::Right), upTo(20));
+    EXPECT_EQ(testing::valuesOf(marks, ScaleRole::Center), upTo(20));
+    const auto l2 = testing::graduationAt(marks, ScaleRole::Left, 2);
+    ASSERT_TRUE(l2);
+    EXPECT_EQ(l2->at.x, 504);
+    EXPECT_EQ(l2->at.y, 571);
 }
 
 TEST(TestType3, AnEdgeFromL2ToR1ReadsC2) {
-    EXPECT_NEAR(testing::marksOf(testType3Click).readCenter(2, 1), 2.0, 0.01);
+    const auto c = testing::readCenter(testType3Click, 2, 1);
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(static_cast<double>(*c), 2.0, 0.01);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "charts/chart_handlers.h"
-#include "charts/parallel/picture_rows.h"
-#include "charts/parallel/straight_edge.h"
 #include "support/chart_run.h"
+#include "support/straight_edge.h"
+#include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -54,23 +54,21 @@ TEST(AnaGnomon, DefaultPictureStandsOnItsFigures) {
          "TextOut 390 483 \"to N|S line of 1\""},
     };
     for (const auto& group : runs) {
-        EXPECT_TRUE(testing::hasRun(lines, group)) << group.front();
+        EXPECT_TRUE(testing::hasSequence(lines, group)) << group.front();
     }
     EXPECT_EQ(lines.back(), "TextOut 390 483 \"to N|S line of 1\"");
 
     using Texts = std::vector<std::string>;
-    EXPECT_EQ(testing::textsAt(lines, 380),
-              (Texts{"\"20\"", "\"30\"", "\"40\"", "\"50\"", "\"60\"", "\"70\"", "\"80\""}));
+    EXPECT_EQ(testing::textsAt(lines, 380), (Texts{"20", "30", "40", "50", "60", "70", "80"}));
     EXPECT_EQ(testing::textsAt(lines, 660),
-              (Texts{"\"1.00\"", "\"2.00\"", "\"3.00\"", "\"4.00\"", "\"5.00\"", "\"6.00\"",
-                     "\"7.00\"", "\"8.00\"", "\"9.00\"", "\"10.00\"", "\"15.00\"", "\"20.00\""}));
+              (Texts{"1.00", "2.00", "3.00", "4.00", "5.00", "6.00", "7.00", "8.00", "9.00",
+                     "10.00", "15.00", "20.00"}));
     EXPECT_EQ(testing::textsAt(lines, 500),
-              (Texts{"\"0.020\"", "\"0.040\"", "\"0.060\"", "\"0.080\"", "\"0.100\"", "\"0.200\"",
-                     "\"0.300\"", "\"0.400\"", "\"0.500\"", "\"0.600\"", "\"0.700\"", "\"0.800\"",
-                     "\"0.900\"", "\"1.000\""}));
+              (Texts{"0.020", "0.040", "0.060", "0.080", "0.100", "0.200", "0.300", "0.400",
+                     "0.500", "0.600", "0.700", "0.800", "0.900", "1.000"}));
     EXPECT_EQ(testing::countStarting(lines, "LineTo 540 "), 10);
 
-    const auto scales = testing::graduationsOf(anaGnomonClick);
+    const ChartMarks marks = testing::marksOf(anaGnomonClick);
     const struct {
         ScaleRole role;
         long double first, last;
@@ -79,7 +77,7 @@ TEST(AnaGnomon, DefaultPictureStandsOnItsFigures) {
                   {ScaleRole::Right, 1, 24, 24},
                   {ScaleRole::Center, 0.02L, 1, 50}};
     for (const auto& r : ranges) {
-        const auto& scale = scales.at(r.role);
+        const auto& scale = testing::graduationsOf(marks, r.role);
         ASSERT_EQ(scale.size(), r.count);
         EXPECT_EQ(scale.front().value, r.first);
         EXPECT_EQ(scale.back().value, r.last);

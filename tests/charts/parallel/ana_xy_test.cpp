@@ -1,7 +1,7 @@
 #include "charts/chart_handlers.h"
-#include "charts/parallel/picture_rows.h"
-#include "charts/parallel/straight_edge.h"
 #include "support/chart_run.h"
+#include "support/straight_edge.h"
+#include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -53,25 +53,22 @@ TEST(AnaXY, DefaultPictureStandsOnItsFigures) {
          "TextOut 550 596 \"to N|S line of 1\""},
     };
     for (const auto& group : runs) {
-        EXPECT_TRUE(testing::hasRun(lines, group)) << group.front();
+        EXPECT_TRUE(testing::hasSequence(lines, group)) << group.front();
     }
     EXPECT_EQ(lines.back(), "TextOut 550 596 \"to N|S line of 1\"");
 
     using Texts = std::vector<std::string>;
     EXPECT_EQ(testing::textsAt(lines, 380),
-              (Texts{"\"5\"", "\"6\"", "\"10\"", "\"20\"", "\"30\"", "\"40\"", "\"50\"", "\"60\"",
-                     "\"70\"", "\"80\""}));
-    EXPECT_EQ(testing::textsAt(lines, 660),
-              (Texts{"\"1.00\"", "\"2.00\"", "\"3.00\"", "\"4.00\"", "\"5.00\""}));
+              (Texts{"5", "6", "10", "20", "30", "40", "50", "60", "70", "80"}));
+    EXPECT_EQ(testing::textsAt(lines, 660), (Texts{"1.00", "2.00", "3.00", "4.00", "5.00"}));
     EXPECT_EQ(
         testing::textsAt(lines, 500),
-        (Texts{"\"0.020\"", "\"0.040\"", "\"0.060\"", "\"0.080\"", "\"0.100\"", "\"0.120\"",
-               "\"0.140\"", "\"0.160\"", "\"0.180\"", "\"0.200\"", "\"0.300\"", "\"0.400\"",
-               "\"0.500\"", "\"0.600\"", "\"0.700\"", "\"0.800\"", "\"0.900\"", "\"1.000\""}));
+        (Texts{"0.020", "0.040", "0.060", "0.080", "0.100", "0.120", "0.140", "0.160", "0.180",
+               "0.200", "0.300", "0.400", "0.500", "0.600", "0.700", "0.800", "0.900", "1.000"}));
     // Long center ticks on the tenths 0.1 to 1 only.
     EXPECT_EQ(testing::countStarting(lines, "LineTo 540 "), 10);
 
-    const auto scales = testing::graduationsOf(anaXYClick);
+    const ChartMarks marks = testing::marksOf(anaXYClick);
     const struct {
         ScaleRole role;
         long double first, last;
@@ -80,7 +77,7 @@ TEST(AnaXY, DefaultPictureStandsOnItsFigures) {
                   {ScaleRole::Right, 0.25L, 5.25L, 21},
                   {ScaleRole::Center, 0.02L, 1, 50}};
     for (const auto& r : ranges) {
-        const auto& scale = scales.at(r.role);
+        const auto& scale = testing::graduationsOf(marks, r.role);
         ASSERT_EQ(scale.size(), r.count);
         EXPECT_EQ(scale.front().value, r.first);
         EXPECT_EQ(scale.back().value, r.last);

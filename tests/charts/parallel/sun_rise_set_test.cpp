@@ -1,7 +1,8 @@
 #include "charts/chart_handlers.h"
-#include "charts/parallel/straight_edge.h"
-#include "charts/parallel/trace_checks.h"
 #include "support/chart_run.h"
+#include "support/straight_edge.h"
+#include "support/trace_expectations.h"
+#include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
 

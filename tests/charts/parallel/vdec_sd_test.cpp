@@ -1,7 +1,7 @@
 #include "charts/chart_handlers.h"
-#include "charts/parallel/picture_rows.h"
-#include "charts/parallel/straight_edge.h"
 #include "support/chart_run.h"
+#include "support/straight_edge.h"
+#include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +46,11 @@ TEST(VdecSD, DefaultPictureStandsOnItsFigures) {
          "MoveTo 700 64", "LineTo 700 459", "TextOut 700 44 \"Wall Declination\""},
     };
     for (const auto& group : runs) {
-        EXPECT_TRUE(testing::hasRun(lines, group)) << group.front();
+        EXPECT_TRUE(testing::hasSequence(lines, group)) << group.front();
     }
     EXPECT_EQ(lines.back(), "TextOut 700 44 \"Wall Declination\"");
 
-    const auto scales = testing::graduationsOf(vdecSDClick);
+    const ChartMarks marks = testing::marksOf(vdecSDClick);
     const struct {
         ScaleRole role;
         long double first, last;
@@ -59,7 +59,7 @@ TEST(VdecSD, DefaultPictureStandsOnItsFigures) {
                   {ScaleRole::Center, 1, 60, 60},
                   {ScaleRole::Right, 3, 70, 68}};
     for (const auto& r : ranges) {
-        const auto& scale = scales.at(r.role);
+        const auto& scale = testing::graduationsOf(marks, r.role);
         ASSERT_EQ(scale.size(), r.count);
         EXPECT_EQ(scale.front().value, r.first);
         EXPECT_EQ(scale.back().value, r.last);

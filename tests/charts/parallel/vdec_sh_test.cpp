@@ -1,7 +1,7 @@
 #include "charts/chart_handlers.h"
-#include "charts/parallel/picture_rows.h"
-#include "charts/parallel/straight_edge.h"
 #include "support/chart_run.h"
+#include "support/straight_edge.h"
+#include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -47,11 +47,11 @@ TEST(VdecSH, DefaultPictureStandsOnItsFigures) {
          "MoveTo 700 508", "LineTo 700 66", "TextOut 700 46 \"Wall Declination\""},
     };
     for (const auto& group : runs) {
-        EXPECT_TRUE(testing::hasRun(lines, group)) << group.front();
+        EXPECT_TRUE(testing::hasSequence(lines, group)) << group.front();
     }
     EXPECT_EQ(lines.back(), "TextOut 700 46 \"Wall Declination\"");
 
-    const auto scales = testing::graduationsOf(vdecSHClick);
+    const ChartMarks marks = testing::marksOf(vdecSHClick);
     const struct {
         ScaleRole role;
         long double first, last;
@@ -60,7 +60,7 @@ TEST(VdecSH, DefaultPictureStandsOnItsFigures) {
                   {ScaleRole::Center, 15, 60, 46},
                   {ScaleRole::Right, 10, 60, 51}};
     for (const auto& r : ranges) {
-        const auto& scale = scales.at(r.role);
+        const auto& scale = testing::graduationsOf(marks, r.role);
         ASSERT_EQ(scale.size(), r.count);
         EXPECT_EQ(scale.front().value, r.first);
         EXPECT_EQ(scale.back().value, r.last);

@@ -1,6 +1,7 @@
 #include "charts/chart_handlers.h"
 #include "support/chart_run.h"
-#include "support/graduation_marks.h"
+#include "support/straight_edge.h"
+#include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -92,25 +93,26 @@ TEST(MPdial2, DefaultFieldsDrawDeclinationHourAndDistance) {
 }
 
 TEST(MPdial2, AStraightEdgeReadsTheCalendarPointDistance) {
-    const auto marks = testing::markedRun(mPdial2Click);
-    ASSERT_EQ(marks.scales.size(), 3U);
-    EXPECT_EQ(marks.scales[0], std::make_pair(ScaleRole::Left, std::string("Declination")));
-    EXPECT_EQ(marks.scales[1], std::make_pair(ScaleRole::Right, std::string("Hour from noon")));
-    EXPECT_EQ(marks.scales[2], std::make_pair(ScaleRole::Center, std::string("CAL PT DIST")));
+    const ChartMarks marks = testing::marksOf(mPdial2Click);
+    const auto scales = testing::scaleCaptions(marks);
+    ASSERT_EQ(scales.size(), 3U);
+    EXPECT_EQ(scales[0], std::make_pair(ScaleRole::Left, std::string("Declination")));
+    EXPECT_EQ(scales[1], std::make_pair(ScaleRole::Right, std::string("Hour from noon")));
+    EXPECT_EQ(scales[2], std::make_pair(ScaleRole::Center, std::string("CAL PT DIST")));
 
-    const auto delta = marks.find(ScaleRole::Left, 20);
-    const auto hours = marks.find(ScaleRole::Right, 3);
+    const auto delta = testing::graduationAt(marks, ScaleRole::Left, 20);
+    const auto hours = testing::graduationAt(marks, ScaleRole::Right, 3);
     ASSERT_TRUE(delta && hours);
-    EXPECT_EQ(delta->x, 450);
-    EXPECT_EQ(delta->y, 545);
-    EXPECT_EQ(hours->x, 800);
-    EXPECT_EQ(hours->y, 196);
+    EXPECT_EQ(delta->at.x, 450);
+    EXPECT_EQ(delta->at.y, 545);
+    EXPECT_EQ(hours->at.x, 800);
+    EXPECT_EQ(hours->at.y, 196);
     // tan 20° / cos 45° = 0.515.
-    const auto u = marks.readCenter(20, 3);
+    const auto u = testing::readCenter(mPdial2Click, 20, 3);
     ASSERT_TRUE(u);
     EXPECT_NEAR(static_cast<double>(*u), 0.515, 0.01);
     // The quarter hours read as hours.
-    EXPECT_TRUE(marks.find(ScaleRole::Right, 5.75L));
+    EXPECT_TRUE(testing::graduationAt(marks, ScaleRole::Right, 5.75L));
 }
 
 TEST(MPdial2, NegativeModuliTurnTheDeclinationScaleUpward) {

@@ -1,6 +1,7 @@
 #include "charts/chart_handlers.h"
 #include "support/chart_run.h"
-#include "support/graduation_marks.h"
+#include "support/straight_edge.h"
+#include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -76,21 +77,22 @@ TEST(TestType2, DefaultFieldsDrawTheZConstruction) {
 }
 
 TEST(TestType2, AStraightEdgeReadsTheQuotient) {
-    const auto marks = testing::markedRun(testType2Click);
-    ASSERT_EQ(marks.scales.size(), 3U);
-    EXPECT_EQ(marks.scales[0], std::make_pair(ScaleRole::Left, std::string("LEFT 0:20")));
-    EXPECT_EQ(marks.scales[1], std::make_pair(ScaleRole::Right, std::string("RIGHT 0:10")));
-    EXPECT_EQ(marks.scales[2], std::make_pair(ScaleRole::Center, std::string("LEFT/RIGHT")));
-    EXPECT_EQ(marks.marks.size(), 21U + 11U + 11U);
+    const ChartMarks marks = testing::marksOf(testType2Click);
+    const auto scales = testing::scaleCaptions(marks);
+    ASSERT_EQ(scales.size(), 3U);
+    EXPECT_EQ(scales[0], std::make_pair(ScaleRole::Left, std::string("LEFT 0:20")));
+    EXPECT_EQ(scales[1], std::make_pair(ScaleRole::Right, std::string("RIGHT 0:10")));
+    EXPECT_EQ(scales[2], std::make_pair(ScaleRole::Center, std::string("LEFT/RIGHT")));
+    EXPECT_EQ(testing::graduationCount(marks), 21U + 11U + 11U);
 
     // The line from L 10 (450, 318) to R 10 (800, 138) passes through C 1 (590, 246).
-    const auto c1 = marks.find(ScaleRole::Center, 1);
+    const auto c1 = testing::graduationAt(marks, ScaleRole::Center, 1);
     ASSERT_TRUE(c1);
-    EXPECT_EQ(c1->x, 590);
-    EXPECT_EQ(c1->y, 246);
+    EXPECT_EQ(c1->at.x, 590);
+    EXPECT_EQ(c1->at.y, 246);
     // The line from L 20 (450, 518) to R 2 (800, 378) through C 10, the end of the scale.
     for (const auto& [left, right, center] : {std::tuple{10, 10, 1}, std::tuple{20, 2, 10}}) {
-        const auto miss = marks.missBy(left, right, center);
+        const auto miss = testing::missBy(marks, left, right, center);
         ASSERT_TRUE(miss);
         EXPECT_LT(*miss, 1.0) << left << " / " << right;
     }
@@ -98,7 +100,7 @@ TEST(TestType2, AStraightEdgeReadsTheQuotient) {
         long double left, right, center;
     } readings[] = {{10, 10, 1}, {10, 5, 2}, {15, 3, 5}, {18, 4, 4.5L}};
     for (const auto& r : readings) {
-        const auto read = marks.readCenter(r.left, r.right);
+        const auto read = testing::readCenter(testType2Click, r.left, r.right);
         ASSERT_TRUE(read) << static_cast<double>(r.left) << " / " << static_cast<double>(r.right);
         EXPECT_NEAR(static_cast<double>(*read), static_cast<double>(r.center), 0.05)
             << static_cast<double>(r.left) << " / " << static_cast<double>(r.right);

@@ -1,61 +1,16 @@
 #pragma once
 
 #include "support/chart_run.h"
+#include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace nomogram::testing {
-
-// The prologue's lines come first in every trace of a chart that got past its set-up.
-inline constexpr std::size_t kPrologueLineCount = 12;
-
-// Whether `expected` appears as consecutive lines of the trace.
-inline bool hasSequence(const std::vector<std::string>& lines,
-                        const std::vector<std::string>& expected) {
-    return std::ranges::search(lines, expected).begin() != lines.end();
-}
-
-// Whether a tick from `moveTo` to `lineTo` is drawn with no label after it.
-inline bool hasUnlabelledTick(const std::vector<std::string>& lines, const std::string& moveTo,
-                              const std::string& lineTo) {
-    const auto at = std::ranges::search(lines, std::vector<std::string>{moveTo, lineTo});
-    return at.begin() != lines.end() &&
-           (at.end() == lines.end() || !at.end()->starts_with("TextOut"));
-}
-
-// The texts drawn with their left edge at x, in drawing order.
-inline std::vector<std::string> textsAt(const std::vector<std::string>& lines, std::int32_t x) {
-    std::vector<std::string> texts;
-    const std::string prefix = "TextOut " + std::to_string(x) + " ";
-    for (const std::string& line : lines) {
-        if (line.starts_with(prefix)) {
-            const std::size_t open = line.find('"');
-            texts.push_back(line.substr(open + 1, line.size() - open - 2));
-        }
-    }
-    return texts;
-}
-
-// The operation of a trace line and its first two numbers, where it has them.
-struct TraceOp {
-    std::string name;
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-};
-
-inline TraceOp parseOp(const std::string& line) {
-    std::istringstream stream(line);
-    TraceOp op;
-    stream >> op.name >> op.x >> op.y;
-    return op;
-}
 
 // A chart drawn with yDisp 0 and moduli of the opposite sign has each tick and axis point
 // mirrored about the zero row, with the same operations in the same order.

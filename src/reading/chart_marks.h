@@ -1,0 +1,33 @@
+#pragma once
+
+#include "drawing/canvas.h"
+#include "reading/geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace nomogram {
+
+// A graduation as the chart drew it: the value a reader sees there and its point.
+struct Graduation {
+    long double value;
+    Point at;
+};
+
+// One scale of a drawn chart: the part it plays, its caption and its graduations in drawing
+// order.
+struct MarkedScale {
+    ScaleRole role;
+    std::string caption;
+    std::vector<Graduation> graduations;
+};
+
+// What a chart marked while it was drawn, its scales in the order it marked them.
+struct ChartMarks {
+    std::vector<MarkedScale> scales;
+
+    // The scale of a role; nullptr when the chart marked none (it failed before it).
+    const MarkedScale* scale(ScaleRole role) const;
+};
+
+} // namespace nomogram

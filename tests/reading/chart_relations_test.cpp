@@ -1,0 +1,157 @@
+#include "charts/chart_registry.h"
+#include "reading/chart_relations.h"
+#include "reading/scale_geometry.h"
+#include "support/straight_edge.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <set>
+#include <string>
+
+namespace nomogram {
+namespace {
+
+TEST(ChartRelations, EveryChartHasOneRelation) {
+    std::set<std::string> named;
+    for (const ChartRelation& relation : allRelations()) {
+        EXPECT_TRUE(named.insert(std::string(relation.controlName)).second) << relation.controlName;
+        const ChartEntry* chart = findChart(relation.controlName);
+        ASSERT_NE(chart, nullptr) << relation.controlName;
+        EXPECT_EQ(chart->controlName, relation.controlName);
+    }
+    for (const ChartEntry& chart : allCharts()) {
+        EXPECT_NE(findRelation(chart.controlName), nullptr) << chart.controlName;
+    }
+    EXPECT_EQ(findRelation("sundial"), nullptr);
+}
+
+// The answers each chart's own description works out.
+TEST(ChartRelations, AnswerAsTheChartsPurposeStates) {
+    const struct {
+        const char* chart;
+        long double left, right, answer, within;
+    } cases[] = {
+        {"testType1", 3, 4, 7, 1e-12L},
+        // tan H = sin 40° × tan 45°
+        {"hdial", 40, 3, 32.73L, 0.005L},
+        // tan H = cos 30° × tan 60°
+        {"vdial", 30, 4, 56.31L, 0.005L},
+        // cos(15° × H) = tan 40° × tan 20°
+        {"sunRiseSet", 40, 20, 4.815L, 0.005L},
+        // u = tan 20° / cos 45°, the hour on the left
+        {"mPdial", 3, 20, 0.5147L, 0.0005L},
+        {"vdecSD", 40, 30, 30.79L, 0.005L},
+        {"vdecSH", 40, 30, 41.56L, 0.005L},
+        {"vdecDL", 40, 30, 41.93L, 0.005L},
+        {"anaXY", 50, 3, 0.5417L, 0.0005L},
+        {"anaGnomon", 40, 20, 0.2788L, 0.0005L},
+        {"testType2", 10, 10, 1, 1e-12L},
+        {"testType2", 18, 4, 4.5L, 1e-12L},
+        // the declination on the left
+        {"mPdial2", 20, 3, 0.5147L, 0.0005L},
+        {"testType3", 2, 1, 2, 1e-12L},
+        {"testType3", 4, 2, 8, 1e-12L},
+        {"hdial3", 50, 2, 23.86L, 0.005L},
+        {"testType4", 10, 10, 5, 1e-12L},
+        {"testType4", 6, 12, 4, 1e-12L},
+        {"testType4", 0, 12, 0, 1e-12L},
+        // Six hours from noon: the hour line of a horizontal dial stands square to noon's.
+        {"hdial3", 50, 6, 90, 1e-9L},
+    };
+    for (const auto& c : cases) {
+        const ChartRelation* relation = findRelation(c.chart);
+        ASSERT_NE(relation, nullptr) << c.chart;
+        const auto answer = relation->answer(c.left, c.right);
+        ASSERT_TRUE(answer) << c.chart;
+        EXPECT_NEAR(static_cast<double>(*answer), static_cast<double>(c.answer),
+                    static_cast<double>(c.within))
+            << c.chart << " " << static_cast<double>(c.left) << ", "
+            << static_cast<double>(c.right);
+    }
+}
+
+TEST(ChartRelations, SomeValuesHaveNoAnswer) {
+    const struct {
+        const char* chart;
+        long double left, right;
+        const char* why;
+    } cases[] = {
+        {"testType2", 10, 0, "a quotient by zero"}, {"mPdial2", 20, 6, "six hours from noon"},
+        {"mPdial", 6, 20, "six hours from noon"},   {"sunRiseSet", 80, 24, "a sun that never sets"},
+        {"testType4", 0, 0, "1/0 + 1/0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(findRelation(c.chart)->answer(c.left, c.right)) << c.chart << ": " << c.why;
+    }
+}
+
+// The position along a circle half, unrolled to a straight line: the angle about the circle's
+// centre (675, 343) times its radius 285.
+Point unrolled(Point p) {
+    return Point{285 * std::atan2(std::fabs(p.y - 343), p.x - 675), 0};
+}
+
+bool onCircle(std::string_view chart, ScaleRole role) {
+    return (chart == "testType3" || chart == "hdial3") && role != ScaleRole::Center;
+}
+
+// Each graduation, taken out of its scale, is put back by the scale's function between its two
+// neighbours within a pixel and a half of where the chart drew it: the function is the one the
+// chart places its values by.
+TEST(ChartRelations, ScaleFunctionsPlaceValuesWhereTheChartsDrawThem) {
+    const struct {
+        const char* chart;
+        testing::FieldValues fields;
+    } cases[] = {
+        {"testType1", {}},
+        {"hdial", {}},
+        {"vdial", {}},
+        {"sunRiseSet", {}},
+        {"mPdial", {}},
+        {"vdecSD", {}},
+        {"vdecSH", {}},
+        {"vdecDL", {}},
+        {"anaXY", {}},
+        {"anaGnomon", {}},
+        {"testType2", {}},
+        {"mPdial2", {}},
+        {"testType3", {}},
+        {"hdial3", {}},
+        {"testType4", {}},
+        // The diagonal of a Z chart takes the ratio of the moduli into its function.
+        {"testType2", {{Field::mRvalue, "30"}}},
+        {"mPdial2", {{Field::mRvalue, "-2"}}},
+        {"hdial", {{Field::mRvalue, "-20"}, {Field::yDisp, "0"}}},
+        {"testType4", {{Field::vAngle, "45"}}},
+    };
+    for (const auto& c : cases) {
+        const ChartEntry* chart = findChart(c.chart);
+        FieldTexts texts;
+        testing::setFields(texts, c.fields);
+        const MarkedRun run = runMarked(chart->handler, texts);
+        ASSERT_FALSE(run.failure) << c.chart;
+        ASSERT_EQ(run.marks.scales.size(), 3U) << c.chart;
+        const ChartRelation& relation = *findRelation(c.chart);
+        for (const MarkedScale& scale : run.marks.scales) {
+            const ScaleFunction f = relation.function(scale.role, run.vars);
+            std::vector<Graduation> g = scale.graduations;
+            if (onCircle(c.chart, scale.role)) {
+                for (Graduation& each : g) {
+                    each.at = unrolled(each.at);
+                }
+            }
+            for (std::size_t i = 1; i + 1 < g.size(); ++i) {
+                const MarkedScale without{scale.role, "", {g[i - 1], g[i + 1]}};
+                const auto at = pointOfValue(without, f, g[i].value);
+                ASSERT_TRUE(at);
+                EXPECT_LT(distance(*at, g[i].at), 1.5)
+                    << c.chart << " " << scale.caption << " " << static_cast<double>(g[i].value);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace nomogram
