@@ -11,11 +11,14 @@
 #include "charts/chart_handlers.h"
 #include "charts/run_chart.h"
 #include "drawing/prologue.h"
+#include "reading/marking_canvas.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
@@ -171,6 +174,58 @@ void TForm1::setFailureReport(FailureReport report) {
 void TForm1::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.drawImage(0, 0, clientImage_);
+    straightEdge_.paint(painter);
+}
+
+namespace {
+
+bool inDrawingArea(QPoint at) {
+    return at.x() >= kAreaLeft && at.x() < kAreaRight && at.y() >= kAreaTop && at.y() < kAreaBottom;
+}
+
+Point pointOf(const QMouseEvent* event) {
+    const QPointF at = event->position();
+    return Point{at.x(), at.y()};
+}
+
+} // namespace
+
+// Esc reaches the window from whichever control has the focus, none of them using it.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && straightEdge_.isLaid()) {
+        straightEdge_.remove();
+        update();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && inDrawingArea(event->position().toPoint())) {
+        straightEdge_.press(pointOf(event));
+        update();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+    if (straightEdge_.isDragging()) {
+        straightEdge_.drag(pointOf(event));
+        update();
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && straightEdge_.isDragging()) {
+        straightEdge_.drag(pointOf(event));
+        straightEdge_.release();
+        update();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
@@ -191,11 +246,15 @@ void TForm1::runChartClick(ChartHandler handler) {
         }
     }
     const std::uint64_t fillsBefore = canvas_->fillCount();
-    ChartContext ctx{*this, *this, *canvas_, vars_};
+    MarkingCanvas marking(canvas_.get());
+    ChartContext ctx{*this, *this, marking, vars_};
     const auto failure = runChart(handler, ctx);
     // A chart that failed in its set-up has drawn nothing: the previous one is still shown.
     if (canvas_->fillCount() != fillsBefore) {
         shownChart_ = std::move(click);
+        straightEdge_.setChart(marking.marks(), vars_,
+                               entry == allCharts().end() ? nullptr
+                                                          : findRelation(entry->controlName));
     }
     update();
     emit chartDrawn();

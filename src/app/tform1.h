@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/command/chart_click.h"
+#include "app/straight_edge.h"
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
 #include "charts/working_variables.h"
@@ -45,6 +46,7 @@ class TForm1 final : public QWidget, public FieldSource, public RecommendationDi
     const std::optional<ChartClick>& shownChart() const { return shownChart_; }
     ChartExportActions& exportActions() const { return *exportActions_; }
     QWidget* control(std::string_view name) const;
+    const StraightEdge& straightEdge() const { return straightEdge_; }
 
   public slots:
     void hdialClick();
@@ -71,6 +73,10 @@ class TForm1 final : public QWidget, public FieldSource, public RecommendationDi
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     // The drawing area offers to save or print its chart.
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -86,6 +92,7 @@ class TForm1 final : public QWidget, public FieldSource, public RecommendationDi
     std::map<std::string, QWidget*, std::less<>> controls_;
     FailureReport failureReport_;
     std::optional<ChartClick> shownChart_;
+    StraightEdge straightEdge_;
     ChartExportActions* exportActions_ = nullptr;
 };
 

@@ -12,6 +12,8 @@ using Color = std::uint32_t;
 inline constexpr Color kFrameColor = 100;
 inline constexpr Color kScaleRed = 255;
 inline constexpr Color kWhite = 0xFFFFFF;
+// The straight edge laid across a chart: a clear blue that no chart draws in.
+inline constexpr Color kStraightEdgeColor = 0xCC6600;
 
 // The three scales of a chart by the part they play in its relation: the two given values
 // (left, right) and the answer (center).

@@ -1,0 +1,108 @@
+#include "app/tform1.h"
+#include "charts/chart_registry.h"
+#include "reading/chart_reading.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <variant>
+
+namespace nomogram {
+namespace {
+
+QPoint pixelOf(Point at) {
+    return QPoint(qRound(at.x), qRound(at.y));
+}
+
+void send(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+          Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+void dragEdge(QWidget& form, QPoint from, QPoint to) {
+    send(form, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(form, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    send(form, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(form, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+class StraightEdgeWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form.setFailureReport([](const std::string&) { return true; });
+        form.show();
+    }
+
+    // The points of two values on hdial's outer scales, as the chart drew them.
+    std::pair<QPoint, QPoint> hdialPoints(long double latitude, long double hours) {
+        const FieldTexts fields;
+        const auto outcome = readChart(*findChart("hdial"), fields, latitude, hours);
+        const auto& reading = std::get<ChartReading>(outcome);
+        return {pixelOf(*reading.left.at), pixelOf(*reading.right.at)};
+    }
+
+    TForm1 form;
+};
+
+TEST_F(StraightEdgeWindow, ADragReadsTheThreeScalesAndTheExactAnswer) {
+    QTest::mouseClick(form.control("hdial"), Qt::LeftButton);
+    const auto [latitude40, hours3] = hdialPoints(40, 3);
+    dragEdge(form, latitude40, hours3);
+    ASSERT_TRUE(form.straightEdge().isLaid());
+    const QStringList readout = form.straightEdge().readout();
+    ASSERT_EQ(readout.size(), 4) << readout.join(" | ").toStdString();
+    EXPECT_EQ(readout[0], QString::fromUtf8("Latitude: 40°"));
+    // Read from the graduations, within half a graduation (one degree) of the exact 32.73°.
+    ASSERT_TRUE(readout[1].startsWith("Local hour angle: ")) << readout[1].toStdString();
+    const double read = readout[1].mid(18).chopped(1).toDouble();
+    EXPECT_NEAR(read, 32.7324, 0.5);
+    EXPECT_EQ(readout[2], QStringLiteral("Hour from local noon: 3 h"));
+    EXPECT_EQ(readout[3], QString::fromUtf8("exact: 32.7324°"));
+}
+
+TEST_F(StraightEdgeWindow, AScaleTheEdgeMissesIsOffScale) {
+    QTest::mouseClick(form.control("hdial"), Qt::LeftButton);
+    // A short horizontal edge between the left and center lines crosses only the latitude.
+    dragEdge(form, QPoint(380, 300), QPoint(450, 300));
+    const QStringList readout = form.straightEdge().readout();
+    ASSERT_EQ(readout.size(), 4);
+    EXPECT_TRUE(readout[0].startsWith("Latitude: "));
+    EXPECT_EQ(readout[1], QStringLiteral("Local hour angle: off scale"));
+    EXPECT_EQ(readout[2], QStringLiteral("Hour from local noon: off scale"));
+    EXPECT_EQ(readout[3], QStringLiteral("exact: needs both outer scales"));
+}
+
+TEST_F(StraightEdgeWindow, TheEdgeLiesOverTheChartAndLeavesItsPixels) {
+    QTest::mouseClick(form.control("testType1"), Qt::LeftButton);
+    const QImage chart = form.grab().toImage();
+    const QImage kept = form.clientImage();
+    dragEdge(form, QPoint(400, 124), QPoint(700, 628));
+    EXPECT_NE(form.grab().toImage(), chart);
+    EXPECT_EQ(form.clientImage(), kept);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.straightEdge().isLaid());
+    EXPECT_EQ(form.grab().toImage(), chart);
+}
+
+TEST_F(StraightEdgeWindow, ANewChartRemovesTheEdgeAndAFailedSetUpKeepsIt) {
+    QTest::mouseClick(form.control("testType1"), Qt::LeftButton);
+    dragEdge(form, QPoint(400, 124), QPoint(700, 628));
+    form.control("mRvalue")->setProperty("text", "abc");
+    QTest::mouseClick(form.control("testType2"), Qt::LeftButton);
+    EXPECT_TRUE(form.straightEdge().isLaid());
+    form.control("mRvalue")->setProperty("text", "10");
+    QTest::mouseClick(form.control("testType2"), Qt::LeftButton);
+    EXPECT_FALSE(form.straightEdge().isLaid());
+}
+
+TEST_F(StraightEdgeWindow, NothingToReadBeforeAChart) {
+    dragEdge(form, QPoint(400, 124), QPoint(700, 628));
+    EXPECT_FALSE(form.straightEdge().isLaid());
+}
+
+} // namespace
+} // namespace nomogram
