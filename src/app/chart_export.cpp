@@ -1,5 +1,6 @@
 #include "app/chart_export.h"
 
+#include "app/command/reading_text.h"
 #include "app/layout_table.h"
 #include "canvas/chart_font.h"
 #include "canvas/raster_canvas.h"
@@ -20,7 +21,8 @@ namespace {
 constexpr int kAreaSize = kAreaRight - kAreaLeft; // the area is square
 
 // The note under a chart on paper takes four lines: a blank one, then the scale and the chart with
-// its fields on the baselines of the next two, and the descent of the last.
+// its fields on the baselines of the next two, and the descent of the last; then a line for each
+// straight edge.
 constexpr int kNoteLines = 4;
 
 double noteLineHeight() {
@@ -48,11 +50,12 @@ QString fieldsText(const ChartClick& click) {
 }
 
 // The area on a white ground, drawn onto the painter's (0, 0)-(680, 680).
-std::optional<std::string> paintArea(QPainter& painter, const ChartClick& click) {
+DrawnChart paintArea(QPainter& painter, const ChartClick& click,
+                     std::span<const IsoplethValues> isopleths) {
     painter.fillRect(QRectF(0, 0, kAreaSize, kAreaSize), Qt::white);
     VectorCanvas canvas(painter);
     NoRecommendationLabels labels;
-    return drawClick(click, canvas, labels);
+    return drawWithIsopleths(click, isopleths, canvas, labels);
 }
 
 } // namespace
@@ -77,17 +80,15 @@ std::string pngOf(const QImage& image) {
     return bytes.toStdString();
 }
 
-Rendered renderPng(const ChartClick& click) {
+Rendered renderPng(const ChartClick& click, std::span<const IsoplethValues> isopleths) {
     QImage client = blankClientImage();
     RasterCanvas canvas(client);
     NoRecommendationLabels labels;
-    Rendered output;
-    output.failure = drawClick(click, canvas, labels);
-    output.bytes = pngOf(drawingArea(client));
-    return output;
+    const DrawnChart drawn = drawWithIsopleths(click, isopleths, canvas, labels);
+    return renderedChart(pngOf(drawingArea(client)), drawn);
 }
 
-Rendered renderSvg(const ChartClick& click) {
+Rendered renderSvg(const ChartClick& click, std::span<const IsoplethValues> isopleths) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -100,14 +101,14 @@ Rendered renderSvg(const ChartClick& click) {
     svg.setTitle(documentTitle(click));
     svg.setDescription(fieldsText(click));
     QPainter painter(&svg);
-    const auto failure = paintArea(painter, click);
+    const DrawnChart drawn = paintArea(painter, click, isopleths);
     painter.end();
-    return Rendered{bytes.toStdString(), failure};
+    return renderedChart(bytes.toStdString(), drawn);
 }
 
-Rendered renderPdf(const ChartClick& click) {
+Rendered renderPdf(const ChartClick& click, std::span<const IsoplethValues> isopleths) {
     QByteArray bytes;
-    std::optional<std::string> failure;
+    DrawnChart drawn;
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -116,17 +117,19 @@ Rendered renderPdf(const ChartClick& click) {
         pdf.setCreator(QStringLiteral("nomogram " NOMOGRAM_VERSION));
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        failure = paintChartPage(pdf, click).failure;
+        drawn = paintChartPage(pdf, click, isopleths);
     }
-    return Rendered{bytes.toStdString(), failure};
+    return renderedChart(bytes.toStdString(), drawn);
 }
 
-double chartScaleOnPage(const QSizeF& printable) {
+double chartScaleOnPage(const QSizeF& printable, std::size_t isopleths) {
+    const double noteLines = kNoteLines + static_cast<double>(isopleths);
     return std::min({kMillimetresPerPixel, printable.width() / kAreaSize,
-                     printable.height() / (kAreaSize + kNoteLines * noteLineHeight())});
+                     printable.height() / (kAreaSize + noteLines * noteLineHeight())});
 }
 
-PageOutcome paintChartPage(QPagedPaintDevice& device, const ChartClick& click) {
+PageOutcome paintChartPage(QPagedPaintDevice& device, const ChartClick& click,
+                           std::span<const IsoplethValues> isopleths) {
     QPainter painter;
     if (!painter.begin(&device)) {
         return {};
@@ -135,16 +138,14 @@ PageOutcome paintChartPage(QPagedPaintDevice& device, const ChartClick& click) {
     // smaller than the page layout says: the device rounds the margins.
     const double unitsPerMillimetre = device.logicalDpiX() / 25.4;
     const QSizeF printable = QSizeF(painter.window().size()) / unitsPerMillimetre;
-    const double millimetresPerPixel = chartScaleOnPage(printable);
+    const double millimetresPerPixel = chartScaleOnPage(printable, isopleths.size());
     const double noteHeight = noteLineHeight();
     const double chartWidth = kAreaSize * millimetresPerPixel;
     painter.translate((printable.width() - chartWidth) / 2 * unitsPerMillimetre, 0);
     painter.scale(millimetresPerPixel * unitsPerMillimetre,
                   millimetresPerPixel * unitsPerMillimetre);
 
-    PageOutcome outcome;
-    outcome.painted = true;
-    outcome.failure = paintArea(painter, click);
+    const PageOutcome outcome{paintArea(painter, click, isopleths), true};
 
     const QString scale = QStringLiteral("Scale: 1 pixel = %1 mm; the chart is %2 mm square.")
                               .arg(millimetresPerPixel, 0, 'g', 4)
@@ -154,6 +155,13 @@ PageOutcome paintChartPage(QPagedPaintDevice& device, const ChartClick& click) {
     painter.drawText(QPointF(0, kAreaSize + 2 * noteHeight), scale);
     painter.drawText(QPointF(0, kAreaSize + 3 * noteHeight),
                      chartName(click) + QStringLiteral(": ") + fieldsText(click));
+    double baseline = kAreaSize + 3 * noteHeight;
+    for (const LaidIsopleth& isopleth : outcome.isopleths) {
+        if (const auto* reading = std::get_if<ChartReading>(&isopleth.outcome)) {
+            baseline += noteHeight;
+            painter.drawText(QPointF(0, baseline), QString::fromStdString(isoplethNote(*reading)));
+        }
+    }
     painter.end();
     return outcome;
 }

@@ -5,7 +5,9 @@
 
 #include <QImage>
 #include <QSizeF>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 
 class QPagedPaintDevice;
@@ -21,29 +23,31 @@ QImage drawingArea(const QImage& clientImage);
 // An image as PNG bytes; empty if it could not be encoded.
 std::string pngOf(const QImage& image);
 
-// The click drawn as on a fresh window (a failed chart as far as it went): the drawing area pixel
-// for pixel as the window shows it (PNG), as vector graphics 680 x 680 pixel units (SVG), or on an
-// A4 page (PDF, see paintChartPage).
-Rendered renderPng(const ChartClick& click);
-Rendered renderSvg(const ChartClick& click);
-Rendered renderPdf(const ChartClick& click);
+// The click drawn as on a fresh window (a failed chart as far as it went), with the straight edges
+// of `isopleths` laid across it: the drawing area pixel for pixel as the window shows it (PNG), as
+// vector graphics 680 x 680 pixel units (SVG), or on an A4 page (PDF, see paintChartPage).
+Rendered renderPng(const ChartClick& click, std::span<const IsoplethValues> isopleths = {});
+Rendered renderSvg(const ChartClick& click, std::span<const IsoplethValues> isopleths = {});
+Rendered renderPdf(const ChartClick& click, std::span<const IsoplethValues> isopleths = {});
 
 // One pixel of the drawing area is this long on paper, so a straight edge reads a printed chart
 // as the screen: 680 pixels make 170 mm.
 inline constexpr double kMillimetresPerPixel = 0.25;
 
 // The millimetres per pixel of a chart on a page with this printable area (in millimetres):
-// kMillimetresPerPixel where the chart and its note fit, less where they do not.
-double chartScaleOnPage(const QSizeF& printable);
+// kMillimetresPerPixel where the chart and its note, with a line for each of `isopleths`
+// straight edges, fit; less where they do not.
+double chartScaleOnPage(const QSizeF& printable, std::size_t isopleths = 0);
 
-// Draws the click's chart on the device's page (a PDF writer or a printer): at the top of the
-// printable area, centred, at kMillimetresPerPixel, or smaller if the page is too small for that,
-// with a note under it that states the scale and the fields. The failure message when the chart
-// failed; false in `painted` when nothing could be painted on the device.
-struct PageOutcome {
+// Draws the click's chart, with the straight edges of `isopleths`, on the device's page (a PDF
+// writer or a printer): at the top of the printable area, centred, at kMillimetresPerPixel, or
+// smaller if the page is too small for that, with a note under it that states the scale, the
+// fields and each straight edge drawn. The chart's failure and the straight edges; false in
+// `painted` when nothing could be painted on the device.
+struct PageOutcome : DrawnChart {
     bool painted = false;
-    std::optional<std::string> failure;
 };
-PageOutcome paintChartPage(QPagedPaintDevice& device, const ChartClick& click);
+PageOutcome paintChartPage(QPagedPaintDevice& device, const ChartClick& click,
+                           std::span<const IsoplethValues> isopleths = {});
 
 } // namespace nomogram

@@ -24,9 +24,8 @@ bool hasDisplay() {
 extern "C" __attribute__((visibility("default"))) int nomogramGuiMain(int argc, char* argv[]) {
     nomogram::readDecimalSeparatorFromLocale();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const nomogram::ImageRenderer images = [argv](nomogram::ChartFormat format,
-                                                  const nomogram::ChartClick& click) {
-        return nomogram::renderImage(format, click, argv[0]);
+    const nomogram::ImageRenderer images = [argv](const nomogram::RenderRequest& request) {
+        return nomogram::renderImage(request, argv[0]);
     };
     if (const auto status = nomogram::runCommandLine(args, &images)) {
         return *status;

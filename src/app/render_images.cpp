@@ -18,7 +18,7 @@ void reportQtErrors(QtMsgType type, const QMessageLogContext& /*context*/, const
 
 } // namespace
 
-Rendered renderImage(ChartFormat format, const ChartClick& click, char* programPath) {
+Rendered renderImage(const RenderRequest& request, char* programPath) {
     // The images need fonts but no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -27,13 +27,13 @@ Rendered renderImage(ChartFormat format, const ChartClick& click, char* programP
     int argc = 1;
     char* argv[] = {programPath, nullptr};
     const QGuiApplication application(argc, argv);
-    switch (format) {
+    switch (request.format) {
     case ChartFormat::Png:
-        return renderPng(click);
+        return renderPng(request.click, request.isopleths);
     case ChartFormat::Svg:
-        return renderSvg(click);
+        return renderSvg(request.click, request.isopleths);
     case ChartFormat::Pdf:
-        return renderPdf(click);
+        return renderPdf(request.click, request.isopleths);
     case ChartFormat::Ops:
         break;
     }

@@ -9,22 +9,6 @@
 namespace nomogram {
 namespace {
 
-std::string_view roleName(ScaleRole role) {
-    switch (role) {
-    case ScaleRole::Left:
-        return "left";
-    case ScaleRole::Right:
-        return "right";
-    case ScaleRole::Center:
-        break;
-    }
-    return "center";
-}
-
-std::string pointText(Point p) {
-    return "(" + valueText(p.x) + ", " + valueText(p.y) + ")";
-}
-
 // A given value on its scale: the point, or the failure that says why there is none.
 std::variant<ScaleReading, ReadingFailure> givenValue(const ChartMarks& marks,
                                                       const ChartRelation& relation,

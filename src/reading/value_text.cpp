@@ -14,4 +14,20 @@ std::string valueText(long double v, Unit unit) {
     return text.str();
 }
 
+std::string_view roleName(ScaleRole role) {
+    switch (role) {
+    case ScaleRole::Left:
+        return "left";
+    case ScaleRole::Right:
+        return "right";
+    case ScaleRole::Center:
+        break;
+    }
+    return "center";
+}
+
+std::string pointText(Point p) {
+    return "(" + valueText(p.x) + ", " + valueText(p.y) + ")";
+}
+
 } // namespace nomogram

@@ -1,7 +1,9 @@
 #include "app/chart_export.h"
 #include "app/tform1.h"
+#include "canvas/raster_canvas.h"
 #include "canvas/trace_canvas.h"
 #include "charts/chart_registry.h"
+#include "support/pdf_contents.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -129,8 +131,7 @@ TEST(ChartExport, TestType1SvgHasItsNumbersOfLinesAndTexts) {
     // The frame's 4 lines, then per scale 11 ticks, an axis, 11 labels and a caption; the title.
     EXPECT_EQ(countSvg(svg.bytes, &error), (SvgCounts{4 + 3 * 12, 1 + 3 * 12, 0}));
     EXPECT_NE(svg.bytes.find(">TEST TYPE 1: NOMOGRAM</text>"), std::string::npos);
-    EXPECT_NE(svg.bytes.find("font-family=\"DejaVu Sans\" font-size=\"10\""),
-              std::string::npos);
+    EXPECT_NE(svg.bytes.find("font-family=\"DejaVu Sans\" font-size=\"10\""), std::string::npos);
     EXPECT_NE(svg.bytes.find("viewBox=\"0 0 680 680\""), std::string::npos);
 }
 
@@ -148,21 +149,8 @@ std::vector<double> pdfScales(const std::string& pdf) {
     static const QRegularExpression cm(
         QStringLiteral("([-0-9.]+) 0 0 [-0-9.]+ [-0-9.]+ [-0-9.]+ cm"));
     std::vector<double> scales;
-    const QByteArray bytes = QByteArray::fromStdString(pdf);
-    for (qsizetype at = bytes.indexOf("stream"); at >= 0; at = bytes.indexOf("stream", at + 1)) {
-        const qsizetype start = bytes.indexOf('\n', at) + 1;
-        const qsizetype end = bytes.indexOf("endstream", start);
-        // Only zlib streams (0x78 first) hold page contents.
-        if (bytes.mid(at - 3, 3) == "end" || end < 0 || bytes.at(start) != '\x78') {
-            continue;
-        }
-        // qUncompress wants the zlib data after a four-byte size, which is only a first guess.
-        QByteArray zlib("\x00\x10\x00\x00", 4);
-        zlib += bytes.mid(start, end - start);
-        const QString contents = QString::fromLatin1(qUncompress(zlib));
-        for (auto match = cm.globalMatch(contents); match.hasNext();) {
-            scales.push_back(match.next().captured(1).toDouble());
-        }
+    for (auto match = cm.globalMatch(testing::pdfPageContents(pdf)); match.hasNext();) {
+        scales.push_back(match.next().captured(1).toDouble());
     }
     return scales;
 }
@@ -185,6 +173,45 @@ TEST(ChartExport, PaperKeepsAQuarterMillimetrePerPixelWhereTheChartFits) {
     const double strip = chartScaleOnPage(QSizeF(250, 170));
     EXPECT_LT(strip, 0.25);
     EXPECT_GT(strip, 0.2);
+    // A line of the note for each straight edge.
+    EXPECT_LT(chartScaleOnPage(QSizeF(250, 170), 2), strip);
+    EXPECT_DOUBLE_EQ(chartScaleOnPage(QSizeF(180, 267), 2), 0.25);
+}
+
+// The straight edge lies over the chart in its blue, in each format; nothing else changes.
+TEST(ChartExport, AStraightEdgeIsDrawnInEveryFormat) {
+    const ChartClick click(*findChart("hdial"));
+    const std::vector<IsoplethValues> edges{{40, 3}};
+    const QRgb blue = toRgb(kStraightEdgeColor);
+    ASSERT_EQ(blue, qRgb(0, 102, 204));
+
+    const auto image = [](const Rendered& png) {
+        return QImage::fromData(QByteArray::fromStdString(png.bytes), "PNG")
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage plain = image(renderPng(click));
+    const QImage edged = image(renderPng(click, edges));
+    ASSERT_EQ(edged.size(), plain.size());
+    int changed = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (edged.pixel(x, y) != plain.pixel(x, y)) {
+                EXPECT_EQ(edged.pixel(x, y), blue) << x << ", " << y;
+                ++changed;
+            }
+        }
+    }
+    // The edge runs from (380, 434) to (720, 488) of the window without its end pixel: one pixel
+    // in each of 340 columns.
+    EXPECT_EQ(changed, 340);
+
+    EXPECT_EQ(renderSvg(click).bytes.find("#0066cc"), std::string::npos);
+    EXPECT_NE(renderSvg(click, edges).bytes.find("stroke=\"#0066cc\""), std::string::npos);
+
+    // The pen's colour as the writer states it: "0 0.400000005 0.800000011 SCN".
+    static const QRegularExpression strokeBlue(QStringLiteral(R"(\b0 0\.4\d* 0\.8\d* SCN)"));
+    EXPECT_FALSE(testing::pdfPageContents(renderPdf(click).bytes).contains(strokeBlue));
+    EXPECT_TRUE(testing::pdfPageContents(renderPdf(click, edges).bytes).contains(strokeBlue));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace nomogram {
@@ -71,7 +72,21 @@ TEST(RenderCommand, ExitStatusesAndMessages) {
         {{"render", "testType1", "--mRvalue"}, 2, "", "", "nomogram: option \"--mRvalue\""},
         {{"render", "testType1", "--format", "gif"}, 2, "", "", "nomogram: unknown format"},
         {{"render", "testType1", "--format", "png", "--bogus"}, 2, "", "", "nomogram: unknown"},
-        {{"rendr", "testType1"}, 2, "", "", "nomogram: unknown command \"rendr\""},
+        {{"render", "testType1", "--isopleth", "5;5"},
+         2,
+         "",
+         "",
+         "nomogram: option \"--isopleth\""},
+        {{"render", "testType1", "--isopleth", "nan,5", "-o", "x.png"},
+         2,
+         "",
+         "",
+         "nomogram: option \"--isopleth\""},
+        {{"rendr", "testType1"},
+         2,
+         "",
+         "",
+         "nomogram: unknown command \"rendr\" (the commands are render and read)"},
         {{"--version"}, 0, "nomogram " NOMOGRAM_VERSION "\n", "", ""},
         {{"--help"}, 0, "", "nomogram render CHART", ""},
         {{"render", "--help"}, 0, "", "Exit status", ""},
@@ -149,6 +164,59 @@ TEST_F(RenderToFile, PngIsTheWindowsPicturePixelForPixel) {
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_EQ(QImage(path("failed"), "PNG").convertToFormat(QImage::Format_RGB32),
               windowArea("testType1", {{"yDisp", "x"}}));
+}
+
+// A PDF records when it was made; nothing else in it may change between two runs.
+std::string withoutCreationDate(const std::string& pdf) {
+    static const std::regex date(R"(/CreationDate \(D:[^)]*\))");
+    return std::regex_replace(pdf, date, "/CreationDate ()");
+}
+
+// Without --isopleth every format is byte for byte what it was before straight edges could be
+// drawn: tests/fixtures/render/hdial.* were written then.
+TEST_F(RenderToFile, WithoutIsoplethsEveryFormatIsUnchanged) {
+    for (const char* format : {"ops", "png", "svg", "pdf"}) {
+        const QString file = path("chart.") + QLatin1String(format);
+        const auto run = runNomogram({"render", "hdial", "-o", file});
+        EXPECT_EQ(run.exitCode, 0) << format;
+        EXPECT_EQ(run.err, "") << format;
+        const std::string bytes = fileBytes(file).toStdString();
+        const std::string expected = fixture(
+            std::string(format == std::string("ops") ? "ops" : "render") + "/hdial." + format);
+        if (format == std::string("pdf")) {
+            EXPECT_EQ(withoutCreationDate(bytes), withoutCreationDate(expected));
+        } else {
+            EXPECT_EQ(bytes, expected) << format;
+        }
+    }
+}
+
+TEST_F(RenderToFile, IsoplethsFollowTheChartAndOneOffItsScaleFailsAfterwards) {
+    const std::string hdial = fixture("ops/hdial.ops");
+    const auto run = runNomogram({"render", "hdial", "--isopleth", "40,3", "--isopleth", "60,3",
+                                  "--isopleth=20,1", "-o", path("chart.ops")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "nomogram: --isopleth 60,3: Latitude: 60° lies outside the range its scale "
+                       "draws, 1° to 50°\n");
+    // The chart and the two edges that read are written all the same, the edges in order.
+    EXPECT_EQ(fileBytes(path("chart.ops")).toStdString(),
+              hdial + "PenColor 13395456\nMoveTo 380 434\nLineTo 720 488\n"
+                      "PenColor 13395456\nMoveTo 380 370\nLineTo 720 339\n");
+
+    // So too in the image formats: here the only edge asked for is off its scale.
+    const auto png =
+        runNomogram({"render", "hdial", "--isopleth", "40,9", "-o", path("chart.png")});
+    EXPECT_EQ(png.exitCode, 1);
+    EXPECT_EQ(png.err, "nomogram: --isopleth 40,9: Hour from local noon: 9 h lies outside the "
+                       "range its scale draws, 0.25 h to 5.25 h\n");
+    EXPECT_EQ(fileBytes(path("chart.png")).toStdString(), fixture("render/hdial.png"));
+}
+
+TEST(RenderCommand, AChartThatFailsLaysNoEdge) {
+    const auto run = runNomogram({"render", "testType1", "--yDisp", "x", "--isopleth", "5,5"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, fixture("render/testType1-yDisp-x.ops"));
+    EXPECT_EQ(run.err, "nomogram: \"x\" is an invalid integer\n");
 }
 
 TEST_F(RenderToFile, SvgAndPdfAreWrittenWithoutADisplay) {

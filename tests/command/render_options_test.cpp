@@ -1,7 +1,9 @@
+#include "app/command/help_text.h"
 #include "app/command/render_options.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -83,12 +85,40 @@ TEST(RenderOptions, UsageErrorsSayWhatIsWrong) {
         {{"hdial", "-o", ""}, "option \"-o\" needs a file name"},
         {{"hdial", "--format", "jpg"}, "unknown format \"jpg\""},
         {{"hdial", "-o", "chart.jpg"}, "cannot tell the format of \"chart.jpg\""},
+        {{"hdial", "--isopleth"}, "option \"--isopleth\" needs a value"},
+        {{"hdial", "--left", "40"}, "unknown option \"--left\""},
     };
     for (const Case& c : cases) {
         const RenderCommand command = parse(c.args);
         const auto* error = std::get_if<UsageError>(&command);
         ASSERT_NE(error, nullptr) << c.message;
         EXPECT_TRUE(error->message.starts_with(c.message)) << error->message;
+    }
+}
+
+TEST(RenderOptions, IsoplethsAreKeptInTheOrderGiven) {
+    EXPECT_TRUE(request(parse({"hdial"})).isopleths.empty());
+    const RenderCommand command =
+        parse({"hdial", "--isopleth", "40,3", "--isopleth=-2.5,.5", "--isopleth", "+1,007"});
+    const std::vector<IsoplethValues>& isopleths = request(command).isopleths;
+    ASSERT_EQ(isopleths.size(), 3U);
+    EXPECT_EQ(isopleths[0].left, 40);
+    EXPECT_EQ(isopleths[0].right, 3);
+    EXPECT_EQ(isopleths[1].left, -2.5L);
+    EXPECT_EQ(isopleths[1].right, 0.5L);
+    EXPECT_EQ(isopleths[2].left, 1);
+    EXPECT_EQ(isopleths[2].right, 7);
+}
+
+TEST(RenderOptions, AnIsoplethIsTwoDecimalNumbers) {
+    for (const std::string_view value : {"40", "40,", ",3", "40,3,1", "40;3", "40 3", "40, 3",
+                                         "4x,3", "40,nan", "inf,3", "40.3", ""}) {
+        const RenderCommand command = parse({"hdial", "--isopleth", value});
+        const auto* error = std::get_if<UsageError>(&command);
+        ASSERT_NE(error, nullptr) << value;
+        EXPECT_EQ(error->message, "option \"--isopleth\" takes two decimal numbers L,R such as "
+                                  "40,3.5, not \"" +
+                                      std::string(value) + "\"");
     }
 }
 
@@ -109,14 +139,22 @@ TEST(RenderOptions, HelpAndVersionWinOverErrors) {
               "--help");
 }
 
-TEST(RenderOptions, HelpNamesEveryChartAndTheScale) {
+TEST(RenderOptions, HelpNamesEveryChartBothCommandsAndTheScale) {
     const std::string help = helpText();
+    for (const char* usage : {"nomogram render CHART", "nomogram read CHART --left L --right R",
+                              "--isopleth L,R", "--left L", "--right R"}) {
+        EXPECT_NE(help.find(usage), std::string::npos) << usage;
+    }
     for (const ChartEntry& chart : allCharts()) {
         EXPECT_NE(help.find(chart.controlName), std::string::npos) << chart.controlName;
     }
     EXPECT_NE(help.find("--yDisp TEXT"), std::string::npos);
     EXPECT_NE(help.find("(default -150)"), std::string::npos);
     EXPECT_NE(help.find("1 pixel = 0.25 mm"), std::string::npos);
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 80U) << line;
+    }
     EXPECT_EQ(versionText(), "nomogram " NOMOGRAM_VERSION "\n");
 }
 

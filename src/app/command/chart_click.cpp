@@ -1,7 +1,6 @@
 #include "app/command/chart_click.h"
 
 #include "charts/run_chart.h"
-#include "charts/working_variables.h"
 
 #include <cstddef>
 #include <utility>
@@ -22,13 +21,23 @@ const std::string& ChartClick::field(Field f) const {
     return fieldTexts[static_cast<std::size_t>(f)];
 }
 
+void ChartClick::copyFieldsTo(FieldTexts& fields) const {
+    for (const Field f : kAllFields) {
+        fields.setFieldText(f, field(f));
+    }
+}
+
 std::optional<std::string> drawClick(const ChartClick& click, Canvas& canvas,
                                      RecommendationDisplay& recommendations) {
-    FieldTexts fields;
-    for (const Field f : kAllFields) {
-        fields.setFieldText(f, click.field(f));
-    }
     WorkingVariables vars;
+    return drawClick(click, canvas, recommendations, vars);
+}
+
+std::optional<std::string> drawClick(const ChartClick& click, Canvas& canvas,
+                                     RecommendationDisplay& recommendations,
+                                     WorkingVariables& vars) {
+    FieldTexts fields;
+    click.copyFieldsTo(fields);
     ChartContext ctx{fields, recommendations, canvas, vars};
     return runChart(click.chart->handler, ctx);
 }

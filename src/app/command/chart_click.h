@@ -2,6 +2,7 @@
 
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
+#include "charts/working_variables.h"
 #include "drawing/canvas.h"
 #include "drawing/recommendations.h"
 
@@ -18,6 +19,8 @@ struct ChartClick {
 
     void setField(Field field, std::string text);
     const std::string& field(Field field) const;
+    // Puts the four texts into fields a chart reads.
+    void copyFieldsTo(FieldTexts& fields) const;
 
     const ChartEntry* chart;
     std::array<std::string, kAllFields.size()> fieldTexts; // by Field; the initial texts at first
@@ -27,6 +30,12 @@ struct ChartClick {
 // when the chart failed.
 std::optional<std::string> drawClick(const ChartClick& click, Canvas& canvas,
                                      RecommendationDisplay& recommendations);
+
+// The same on the working variables `vars`, which keep what the chart set for reading it; fresh
+// ones draw what a fresh window draws.
+std::optional<std::string> drawClick(const ChartClick& click, Canvas& canvas,
+                                     RecommendationDisplay& recommendations,
+                                     WorkingVariables& vars);
 
 // For drawings that have no recommendation labels to show the captions on.
 class NoRecommendationLabels final : public RecommendationDisplay {

@@ -1,10 +1,14 @@
 #include "app/command/command_line.h"
 
+#include "app/command/help_text.h"
 #include "app/command/output_file.h"
-#include "app/command/render_options.h"
+#include "app/command/read_options.h"
+#include "app/command/reading_text.h"
 #include "canvas/trace_canvas.h"
+#include "reading/chart_reading.h"
 
 #include <cstdio>
+#include <variant>
 
 namespace nomogram {
 namespace {
@@ -21,15 +25,13 @@ int printText(const std::string& text) {
     return 0;
 }
 
-Rendered renderOps(const ChartClick& click) {
+Rendered renderOps(const RenderRequest& request) {
     TraceCanvas trace;
-    Rendered rendered;
-    rendered.failure = drawClick(click, trace, trace);
-    if (rendered.failure) {
-        trace.recordFailure(*rendered.failure);
+    const DrawnChart drawn = drawWithIsopleths(request.click, request.isopleths, trace, trace);
+    if (drawn.failure) {
+        trace.recordFailure(*drawn.failure);
     }
-    rendered.bytes = trace.text();
-    return rendered;
+    return renderedChart(trace.text(), drawn);
 }
 
 int writeRendered(const RenderRequest& request, const Rendered& rendered) {
@@ -46,11 +48,16 @@ int writeRendered(const RenderRequest& request, const Rendered& rendered) {
         printError(*rendered.failure);
         status = 1;
     }
+    for (const std::string& failure : rendered.isoplethFailures) {
+        printError(failure);
+        status = 1;
+    }
     return status;
 }
 
-std::optional<int> runRender(std::span<const std::string_view> args, const ImageRenderer* images) {
-    const RenderCommand command = parseRenderArguments(args);
+// The outcome of a command's arguments that ask for help or the version or are wrong; nothing
+// when they make a request.
+template <typename Command> std::optional<int> unlessRequest(const Command& command) {
     if (std::holds_alternative<ShowHelp>(command)) {
         return printText(helpText());
     }
@@ -60,14 +67,39 @@ std::optional<int> runRender(std::span<const std::string_view> args, const Image
     if (const auto* error = std::get_if<UsageError>(&command)) {
         return usageError(error->message);
     }
+    return std::nullopt;
+}
+
+std::optional<int> runRender(std::span<const std::string_view> args, const ImageRenderer* images) {
+    const RenderCommand command = parseRenderArguments(args);
+    if (const auto status = unlessRequest(command)) {
+        return status;
+    }
     const auto& request = std::get<RenderRequest>(command);
     if (request.format == ChartFormat::Ops) {
-        return writeRendered(request, renderOps(request.click));
+        return writeRendered(request, renderOps(request));
     }
     if (images == nullptr) {
         return std::nullopt;
     }
-    return writeRendered(request, (*images)(request.format, request.click));
+    return writeRendered(request, (*images)(request));
+}
+
+int runRead(std::span<const std::string_view> args) {
+    const ReadCommand command = parseReadArguments(args);
+    if (const auto status = unlessRequest(command)) {
+        return *status;
+    }
+    const auto& request = std::get<ReadRequest>(command);
+    FieldTexts fields;
+    request.click.copyFieldsTo(fields);
+    const ReadingOutcome outcome =
+        readChart(*request.click.chart, fields, request.left, request.right);
+    if (const auto* failure = std::get_if<ReadingFailure>(&outcome)) {
+        printError(failure->message);
+        return 1;
+    }
+    return printText(readingReport(std::get<ChartReading>(outcome)));
 }
 
 } // namespace
@@ -87,6 +119,9 @@ std::optional<int> runCommandLine(std::span<const std::string_view> args,
     if (first == "render") {
         return runRender(args.subspan(1), images);
     }
+    if (first == "read") {
+        return runRead(args.subspan(1));
+    }
     if (first == "--help" || first == "-h") {
         return printText(helpText());
     }
@@ -95,7 +130,7 @@ std::optional<int> runCommandLine(std::span<const std::string_view> args,
     }
     if (!first.starts_with('-')) {
         return usageError("unknown command \"" + std::string(first) +
-                          "\" (the one command is render)");
+                          "\" (the commands are render and read)");
     }
     return std::nullopt;
 }

@@ -1,30 +1,23 @@
 #pragma once
 
-#include "app/command/chart_click.h"
-#include "app/command/chart_format.h"
+#include "app/command/render_options.h"
+#include "app/command/rendered.h"
 
 #include <functional>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace nomogram {
 
-// A chart written in one format, and the failure message when it failed part way.
-struct Rendered {
-    std::string bytes;
-    std::optional<std::string> failure;
-};
-
 // Draws the formats other than ops; only the part of the program with the graphics library has
 // one.
-using ImageRenderer = std::function<Rendered(ChartFormat, const ChartClick&)>;
+using ImageRenderer = std::function<Rendered(const RenderRequest&)>;
 
-// Runs what the command line asks for when it is not the window: `render ...`, --help,
-// --version, or an unknown command. The exit status; nothing when the window is to open (no
-// arguments, or options of the window's toolkit), or when an image is asked for and `images` is
-// null.
+// Runs what the command line asks for when it is not the window: `render ...`, `read ...`,
+// --help, --version, or an unknown command. The exit status; nothing when the window is to open
+// (no arguments, or options of the window's toolkit), or when an image is asked for and `images`
+// is null.
 std::optional<int> runCommandLine(std::span<const std::string_view> args,
                                   const ImageRenderer* images);
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/command/chart_click.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+namespace nomogram {
+
+struct ShowHelp {};
+struct ShowVersion {};
+struct UsageError {
+    std::string message;
+};
+
+// Takes one of a command's own options with its value; the usage error when the value is wrong.
+using OptionReader =
+    std::function<std::optional<std::string>(std::string_view name, std::string_view value)>;
+
+using ChartArguments = std::variant<ChartClick, ShowHelp, ShowVersion, UsageError>;
+
+// Reads the arguments of a command that draws a chart: the chart's name, the four field options
+// (--mRvalue TEXT ...), -h/--help, --version and the command's own options, each of which takes
+// a value, as "--name value" or "--name=value", and goes to `readOption`. The click the chart and
+// fields make; help and version win over any error, and the first error over the others.
+ChartArguments parseChartArguments(std::span<const std::string_view> args,
+                                   std::span<const std::string_view> optionNames,
+                                   const OptionReader& readOption);
+
+// A command's own outcome when its arguments ask for help or the version, or are wrong; nothing
+// when they make a click.
+template <typename Command> std::optional<Command> unlessClick(ChartArguments& parsed) {
+    return std::visit(
+        [](auto& outcome) -> std::optional<Command> {
+            if constexpr (std::is_same_v<std::decay_t<decltype(outcome)>, ChartClick>) {
+                return std::nullopt;
+            } else {
+                return Command{std::move(outcome)};
+            }
+        },
+        parsed);
+}
+
+// The chart names, in the order of the buttons, separated by `separator`.
+std::string chartNames(std::string_view separator);
+
+// A text as it is quoted in messages: "text".
+std::string quotedArg(std::string_view text);
+
+} // namespace nomogram

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace nomogram {
+
+// A decimal number as a user writes one on the command line, whatever the locale: an optional
+// sign, digits and at most one point, e.g. "40", "3.5", "-2", ".25". Nothing for any other text,
+// so "3x", "3,5", "1e3", "nan", "inf" and "" are refused, as is a number beyond the range of
+// long double.
+std::optional<long double> parseDecimal(std::string_view text);
+
+} // namespace nomogram

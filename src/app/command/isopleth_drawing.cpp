@@ -1,0 +1,59 @@
+#include "app/command/isopleth_drawing.h"
+
+#include "reading/chart_relations.h"
+#include "reading/marking_canvas.h"
+#include "reading/value_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace nomogram {
+namespace {
+
+// Nearest pixel, halves away from zero as the charts round; clamped first, as a wild chart's
+// points may lie beyond the 32-bit range, and a point that is no number at all taken as 0
+// rather than converted.
+std::int32_t pixelOf(double v) {
+    constexpr double low = std::numeric_limits<std::int32_t>::min();
+    constexpr double high = std::numeric_limits<std::int32_t>::max();
+    return std::isnan(v) ? 0 : static_cast<std::int32_t>(std::round(std::clamp(v, low, high)));
+}
+
+} // namespace
+
+std::string isoplethText(const IsoplethValues& values) {
+    return valueText(values.left) + "," + valueText(values.right);
+}
+
+DrawnChart drawWithIsopleths(const ChartClick& click, std::span<const IsoplethValues> isopleths,
+                             Canvas& canvas, RecommendationDisplay& recommendations) {
+    MarkingCanvas marking(&canvas);
+    WorkingVariables vars;
+    DrawnChart drawn{drawClick(click, marking, recommendations, vars), {}};
+    if (drawn.failure || isopleths.empty()) {
+        return drawn;
+    }
+    const ChartRelation* relation = findRelation(click.chart->controlName);
+    for (const IsoplethValues& values : isopleths) {
+        ReadingOutcome outcome =
+            relation == nullptr
+                ? ReadingFailure{"no relation is known for the chart " +
+                                 std::string(click.chart->controlName)}
+                : readMarks(marking.marks(), *relation, vars, values.left, values.right);
+        if (const auto* reading = std::get_if<ChartReading>(&outcome)) {
+            drawIsopleth(canvas, reading->isopleth);
+        }
+        drawn.isopleths.push_back({values, std::move(outcome)});
+    }
+    return drawn;
+}
+
+void drawIsopleth(Canvas& canvas, const Line& isopleth) {
+    canvas.setPenColor(kStraightEdgeColor);
+    canvas.moveTo(pixelOf(isopleth.from.x), pixelOf(isopleth.from.y));
+    canvas.lineTo(pixelOf(isopleth.to.x), pixelOf(isopleth.to.y));
+}
+
+} // namespace nomogram
