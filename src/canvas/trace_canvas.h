@@ -12,6 +12,9 @@ namespace nomogram {
 //   LineTo X Y | PenColor C | PenWidth W | Arc L T R B START LENGTH | Error "MESSAGE"
 class TraceCanvas final : public Canvas, public RecommendationDisplay {
   public:
+    // Room for a whole chart's lines, so recording one does not keep growing the text.
+    TraceCanvas() { text_.reserve(16 * 1024); }
+
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                   std::int32_t bottom) override;
     void moveTo(std::int32_t x, std::int32_t y) override;

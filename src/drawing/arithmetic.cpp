@@ -55,13 +55,9 @@ std::int32_t intDiv(std::int32_t a, std::int32_t b) {
     return a / b;
 }
 
-float store(long double value) {
-    // From FLT_MAX plus half its last place on, rounding to single precision gives infinity.
-    constexpr long double kOverflowBound = static_cast<long double>(FLT_MAX) + 0x1p103L;
-    if (std::fabs(checkedResult(value)) >= kOverflowBound) {
-        throw ChartFailure(kFloatingPointOverflow);
-    }
-    return static_cast<float>(value);
+float storeChecked(long double value) {
+    checkedResult(value);
+    throw ChartFailure(kFloatingPointOverflow);
 }
 
 long double divide(long double a, long double b) {

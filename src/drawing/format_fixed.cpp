@@ -2,8 +2,10 @@
 
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace nomogram {
@@ -20,6 +22,19 @@ long double powerOfTen(int exponent) {
         result *= 10.0L;
     }
     return result;
+}
+
+// The exact decimal digits of a non-negative integer-valued real.
+std::string integerDigits(long double whole) {
+    std::array<char, 5000> buffer; // the largest long double has 4933 digits
+    if (whole < 0x1p64L) {
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                       static_cast<std::uint64_t>(whole))
+                             .ptr;
+        return std::string(buffer.data(), end);
+    }
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.0Lf", whole);
+    return std::string(buffer.data(), length > 0 ? static_cast<std::size_t>(length) : 0U);
 }
 
 } // namespace
@@ -59,10 +74,7 @@ std::string formatFixed(long double v, int decimals) {
     if (scaled - whole >= 0.5L - kHalfMargin) {
         whole += 1.0L;
     }
-    // `whole` is an integer, so %.0Lf writes its exact digits.
-    std::array<char, 5000> buffer{};
-    const int length = std::snprintf(buffer.data(), buffer.size(), "%.0Lf", whole);
-    std::string digits(buffer.data(), length > 0 ? static_cast<std::size_t>(length) : 0U);
+    std::string digits = integerDigits(whole);
     if (digits.size() <= static_cast<std::size_t>(places)) {
         digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
     }
