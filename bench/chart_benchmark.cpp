@@ -1,5 +1,6 @@
 // Times every chart with the default fields: its operations recorded as a trace, the same chart
-// drawn onto the raster, and the whole `nomogram render` process.
+// drawn onto the raster, its SVG output, and the whole `nomogram render` process.
+#include "app/chart_export.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/trace_canvas.h"
 #include "charts/chart_registry.h"
@@ -50,6 +51,13 @@ void chartRaster(benchmark::State& state, ChartHandler handler) {
     }
 }
 
+void chartSvg(benchmark::State& state, const ChartEntry* chart) {
+    const ChartClick click(*chart);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(renderSvg(click).bytes.size());
+    }
+}
+
 // One whole process, from start to exit; reports its peak memory.
 void renderProcess(benchmark::State& state, std::vector<std::string> arguments) {
     std::vector<char*> argv;
@@ -82,6 +90,7 @@ void registerBenchmarks() {
         benchmark::RegisterBenchmark(("operations/" + name).c_str(), chartOperations,
                                      chart.handler);
         benchmark::RegisterBenchmark(("raster/" + name).c_str(), chartRaster, chart.handler);
+        benchmark::RegisterBenchmark(("svg/" + name).c_str(), chartSvg, &chart);
     }
     for (const char* format : {"ops", "png", "svg"}) {
         benchmark::RegisterBenchmark(
