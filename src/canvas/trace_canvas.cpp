@@ -11,7 +11,7 @@ namespace {
 
 // The line is formed in one buffer and appended at once: traces are written for every chart.
 void appendLine(std::string& text, std::string_view name, std::initializer_list<long long> values) {
-    std::array<char, 160> line{};
+    std::array<char, 160> line; // every byte used is written below
     char* end = std::copy(name.begin(), name.end(), line.data());
     for (const long long value : values) {
         *end++ = ' ';

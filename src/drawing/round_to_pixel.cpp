@@ -11,9 +11,18 @@ namespace nomogram {
 std::int32_t roundToPixel(float v) {
     // The same rounding rule as formatFixed(v, 0), without making the text on the common path.
     if (std::isfinite(v)) {
-        const long double magnitude = std::fabs(static_cast<long double>(v));
-        long double whole = std::floor(magnitude);
-        if (magnitude - whole >= 0.5L - 1.1920928955e-07L) {
+        const float magnitude = std::fabs(v);
+        if (magnitude < 0x1p30F) {
+            // Pixels of the window: integer arithmetic, exact. The fraction is exact too, and
+            // 0x1.fffffap-2 is the least single above 0.5 - 1.1920928955e-07.
+            const auto whole = static_cast<std::int32_t>(magnitude);
+            const float fraction = magnitude - static_cast<float>(whole);
+            const std::int32_t rounded = whole + (fraction >= 0x1.fffffap-2F ? 1 : 0);
+            return v < 0 ? -rounded : rounded;
+        }
+        const long double wide = magnitude;
+        long double whole = std::floor(wide);
+        if (wide - whole >= 0.5L - 1.1920928955e-07L) {
             whole += 1.0L;
         }
         const long double limit = v < 0 ? 2147483648.0L : 2147483647.0L;

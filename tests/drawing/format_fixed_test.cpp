@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace nomogram {
@@ -77,6 +79,25 @@ TEST(RoundToPixel, MatchesTheTextRoundTripAndItsFailures) {
     EXPECT_EQ(roundToPixel(-2.5F), -3);
     EXPECT_EQ(roundToPixel(-0.3F), 0);
     EXPECT_EQ(roundToPixel(0.4999999702F), 1);
+}
+
+TEST(RoundToPixel, AgreesWithTheTextOnAnySingleValue) {
+    std::mt19937 random(5);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    std::uniform_real_distribution<float> near(-3000.0F, 3000.0F);
+    for (int i = 0; i < 200000; ++i) {
+        // Arbitrary bit patterns, and values near the halves where the margin matters.
+        const float v = i % 2 == 0 ? std::bit_cast<float>(bits(random))
+                                   : std::nextafter(std::round(near(random)) + 0.5F,
+                                                    i % 4 == 1 ? 0.0F : 10000.0F);
+        const auto expected = tryParseInteger(formatFixed(v, 0));
+        std::optional<std::int32_t> actual;
+        try {
+            actual = roundToPixel(v);
+        } catch (const ChartFailure&) {
+        }
+        ASSERT_EQ(actual, expected) << v;
+    }
 }
 
 TEST(RoundToPixel, FailsOutsideTheIntegerRangeQuotingTheText) {

@@ -3,6 +3,7 @@
 #include "drawing/format_fixed.h"
 #include "drawing/prologue.h"
 #include "drawing/round_to_pixel.h"
+#include "drawing/trigonometry.h"
 
 #include <cmath>
 #include <string>
@@ -31,8 +32,8 @@ struct RayPixel {
 RayPixel pointOf(const ChartContext& ctx, const Ray& ray, float v) {
     const WorkingVariables& vars = ctx.vars;
     const long double modulus = vars.*ray.modulus;
-    const float x = store(v * modulus * std::cos(ray.angle) + vars.xLeft);
-    const float p = store(-modulus * v * std::sin(ray.angle) + ctx.yDisp());
+    const float x = store(v * modulus * extendedCos(ray.angle) + vars.xLeft);
+    const float p = store(-modulus * v * extendedSin(ray.angle) + ctx.yDisp());
     const std::int32_t column = wrapAdd(350, roundToPixel(x));
     return RayPixel{column, wrapAdd(wrapAdd(vars.yBase, 18), roundToPixel(p))};
 }
@@ -82,7 +83,7 @@ void testType4Click(ChartContext& ctx) {
     vars.yBase = 550;
     vars.modLeft = store(ctx.read(Field::mRvalue) * 15.0L / 10.0L);
     const long double a = angle * kDegree;
-    vars.modCenter = store(std::cos(a) * 2.0L * vars.modLeft);
+    vars.modCenter = store(extendedCos(a) * 2.0L * vars.modLeft);
     drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsC, "TEST TYPE 4: NOMOGRAM",
                  kScaleRed);
 

@@ -2,6 +2,7 @@
 #include "charts/circular/circular_construction.h"
 #include "drawing/arithmetic.h"
 #include "drawing/prologue.h"
+#include "drawing/trigonometry.h"
 
 #include <cmath>
 #include <string>
@@ -34,7 +35,7 @@ void drawLatitudeScale(ChartContext& ctx, const Circle& circle) {
     const std::string caption = "Latitude: 0 to 90";
     ctx.canvas.markScale(ScaleRole::Left, caption);
     for (std::int32_t latitude = 0; latitude <= 90; ++latitude) {
-        const CirclePoint p = circlePoint(circle, std::sin(radians(latitude)), Half::Lower);
+        const CirclePoint p = circlePoint(circle, extendedSin(radians(latitude)), Half::Lower);
         const bool everyTen = isMultiple(latitude, 10);
         const PixelPoint at = drawCircleTick(ctx.canvas, p, tickFor(everyTen));
         ctx.canvas.markGraduation(ScaleRole::Left, latitude, at.x, at.y);
@@ -56,7 +57,7 @@ void drawHourScale(ChartContext& ctx, const Circle& circle) {
     ctx.canvas.markScale(ScaleRole::Right, caption);
     for (std::int32_t quarters = 0; quarters <= 24; ++quarters) {
         const CirclePoint p =
-            circlePoint(circle, std::tan(radians(hourDegrees(quarters))), Half::Upper);
+            circlePoint(circle, extendedTan(radians(hourDegrees(quarters))), Half::Upper);
         const bool wholeHour = isMultiple(quarters, 4);
         const PixelPoint at = drawCircleTick(ctx.canvas, p, tickFor(wholeHour));
         ctx.canvas.markGraduation(ScaleRole::Right, quarters / 4.0L, at.x, at.y);
@@ -72,7 +73,7 @@ void drawAngleScale(ChartContext& ctx, const Circle& circle, std::int32_t captio
     const std::string caption = "Hour line angle: 0 to 90";
     ctx.canvas.markScale(ScaleRole::Center, caption);
     for (std::int32_t angle = 0; angle <= 90; ++angle) {
-        const ScalePoint p = diameterPoint(circle, std::tan(radians(angle)));
+        const ScalePoint p = diameterPoint(circle, extendedTan(radians(angle)));
         const bool everyTen = isMultiple(angle, 10);
         const TickLength up = tickFor(everyTen);
         const PixelPoint at =

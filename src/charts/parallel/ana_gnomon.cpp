@@ -3,6 +3,7 @@
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
 #include "drawing/prologue.h"
+#include "drawing/trigonometry.h"
 
 #include <cmath>
 
@@ -57,9 +58,9 @@ LogScale declinationScale() {
                 return numberedDeclination(v) ? Tick{10, 20} : Tick{10};
             },
         .labels = [](float v) { return numberLabel(numberedDeclination(v), 40, v, 2); },
-        .axisFromF = std::tan(kDegree),
+        .axisFromF = extendedTan(kDegree),
         .captions = {{-60, 3, "Declination"}},
-        .captionF = std::tan(0.4188786666666667L), // 24 × 3.14159/180
+        .captionF = extendedTan(0.4188786666666667L), // 24 × 3.14159/180
     };
 }
 

@@ -1,4 +1,5 @@
 #include "charts/parallel/analemmatic_scales.h"
+#include "drawing/trigonometry.h"
 
 #include "drawing/arithmetic.h"
 #include "drawing/format_fixed.h"
@@ -32,8 +33,9 @@ Tick latitudeTick(float v) {
 }
 
 std::vector<Label> latitudeLabels(float v) {
-    return {Label{20, formatFixed(v, 0)},
-            Label{-5, formatFixed(std::sin(static_cast<long double>(v) * kMinorRadiusDegree), 3)}};
+    return {
+        Label{20, formatFixed(v, 0)},
+        Label{-5, formatFixed(extendedSin(static_cast<long double>(v) * kMinorRadiusDegree), 3)}};
 }
 
 ParallelScale distanceScale(long double numberedBelow, std::vector<Caption> captions) {
@@ -57,7 +59,7 @@ ParallelScale distanceScale(long double numberedBelow, std::vector<Caption> capt
                      .axisToF = 1.0L,
                      .captions = std::move(captions),
                      // Where tan 1° would stand, a little below the 0.02 end.
-                     .captionF = std::tan(kDegree),
+                     .captionF = extendedTan(kDegree),
                  },
                  negatedLogPosition);
     scale.reading = [](float v) { return static_cast<long double>(fiftieths(v)) / 50.0L; };

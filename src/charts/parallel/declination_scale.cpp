@@ -1,4 +1,5 @@
 #include "charts/parallel/declination_scale.h"
+#include "drawing/trigonometry.h"
 
 #include "charts/parallel/log_position.h"
 #include "drawing/arithmetic.h"
@@ -10,7 +11,7 @@ namespace nomogram {
 namespace {
 
 float declinationPosition(const ChartContext& ctx, float degrees) {
-    return logPosition(ctx, ctx.vars.mRight, std::tan(degrees * kDegree));
+    return logPosition(ctx, ctx.vars.mRight, extendedTan(degrees * kDegree));
 }
 
 } // namespace

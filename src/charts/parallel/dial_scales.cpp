@@ -1,4 +1,5 @@
 #include "charts/parallel/dial_scales.h"
+#include "drawing/trigonometry.h"
 
 #include "charts/parallel/decade_graduations.h"
 #include "charts/parallel/log_position.h"
@@ -13,7 +14,7 @@ namespace {
 using W = WorkingVariables;
 
 long double tangent(long double radians) {
-    return std::tan(radians);
+    return extendedTan(radians);
 }
 
 // 3.14159/48: a quarter hour in radians.

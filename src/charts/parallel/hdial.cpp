@@ -2,6 +2,7 @@
 #include "charts/parallel/dial_scales.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/prologue.h"
+#include "drawing/trigonometry.h"
 
 #include <cmath>
 
@@ -14,8 +15,8 @@ void hdialClick(ChartContext& ctx) {
                  kScaleRed);
     // sin(3.14159/180), the axis start at 1° latitude.
     constexpr long double kSineOfOneDegree = 0.017452391697363297L;
-    drawScale(ctx,
-              dialLatitudeScale([](long double a) { return std::sin(a); }, 50, kSineOfOneDegree));
+    drawScale(
+        ctx, dialLatitudeScale([](long double a) { return extendedSin(a); }, 50, kSineOfOneDegree));
     drawScale(ctx, hourLineAngleScale());
     drawScale(ctx, hourFromNoonScale(30));
 }

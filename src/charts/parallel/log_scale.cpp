@@ -1,4 +1,5 @@
 #include "charts/parallel/log_scale.h"
+#include "drawing/trigonometry.h"
 
 #include "drawing/arithmetic.h"
 #include "drawing/format_fixed.h"
@@ -56,15 +57,15 @@ std::vector<Label> numberLabel(bool shown, std::int32_t offset, long double v, i
 }
 
 long double sinDegrees(long double degrees) {
-    return std::sin(degrees * kDegree);
+    return extendedSin(degrees * kDegree);
 }
 
 long double cosDegrees(long double degrees) {
-    return std::cos(degrees * kDegree);
+    return extendedCos(degrees * kDegree);
 }
 
 long double tanDegrees(long double degrees) {
-    return std::tan(degrees * kDegree);
+    return extendedTan(degrees * kDegree);
 }
 
 } // namespace nomogram

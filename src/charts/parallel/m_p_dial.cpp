@@ -5,6 +5,7 @@
 #include "drawing/arithmetic.h"
 #include "drawing/format_fixed.h"
 #include "drawing/prologue.h"
+#include "drawing/trigonometry.h"
 
 #include <cmath>
 
@@ -27,7 +28,7 @@ long double distanceOf(float counter) {
 }
 
 float hourPosition(const ChartContext& ctx, float counter) {
-    return logPosition(ctx, ctx.vars.mLeft, divide(1, std::cos(counter * kHour / 4)));
+    return logPosition(ctx, ctx.vars.mLeft, divide(1, extendedCos(counter * kHour / 4)));
 }
 
 float distancePosition(const ChartContext& ctx, float counter) {
@@ -57,7 +58,7 @@ ParallelScale hourScale() {
                 const long double hours = hoursOf(counter);
                 if (fracPart(hours) < 0.05L) {
                     return std::vector<Label>{{30, formatFixed(hours, 2)},
-                                              {-30, formatFixed(std::tan(hours * kHour), 2)}};
+                                              {-30, formatFixed(extendedTan(hours * kHour), 2)}};
                 }
                 return std::vector<Label>{};
             },

@@ -6,6 +6,7 @@
 #include "drawing/arithmetic.h"
 #include "drawing/format_fixed.h"
 #include "drawing/prologue.h"
+#include "drawing/trigonometry.h"
 
 #include <cmath>
 
@@ -15,11 +16,11 @@ namespace {
 using W = WorkingVariables;
 
 float latitudePosition(const ChartContext& ctx, float degrees) {
-    return logPosition(ctx, ctx.vars.mLeft, std::tan(degrees * kDegree));
+    return logPosition(ctx, ctx.vars.mLeft, extendedTan(degrees * kDegree));
 }
 
 float hourPosition(const ChartContext& ctx, float hours) {
-    return logPosition(ctx, ctx.vars.mCenter, std::cos(hours * 15 * kDegree));
+    return logPosition(ctx, ctx.vars.mCenter, extendedCos(hours * 15 * kDegree));
 }
 
 ParallelScale latitudeScale() {

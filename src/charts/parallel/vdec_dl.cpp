@@ -3,6 +3,7 @@
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
 #include "drawing/prologue.h"
+#include "drawing/trigonometry.h"
 
 #include <array>
 #include <cmath>
@@ -49,7 +50,7 @@ std::array<LogScale, 3> scales() {
             .f = tanDegrees,
             .tick = [](float v) { return nearTens(v, 0.01L) ? Tick{10} : Tick{5}; },
             .labels = [](float v) { return numberLabel(v == 1 || nearTens(v, 0.01L), 20, v, 0); },
-            .axisFromF = std::tan(kDegree),
+            .axisFromF = extendedTan(kDegree),
             .captions = {captionAbove("DL:")},
             .captionF = tanDegrees(1),
         },
@@ -67,7 +68,7 @@ std::array<LogScale, 3> scales() {
                     return nearTens(v, 0.01L) ? Tick{10, 20} : Tick{10};
                 },
             .labels = [](float v) { return numberLabel(nearTens(v, 0.01L), 40, v, 0); },
-            .axisFromF = std::tan(0.052359833333333335L),
+            .axisFromF = extendedTan(0.052359833333333335L),
             .captions = {captionAbove("Wall Declination")},
             .captionF = tanDegrees(3),
         },

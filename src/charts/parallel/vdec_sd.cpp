@@ -3,6 +3,7 @@
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
 #include "drawing/prologue.h"
+#include "drawing/trigonometry.h"
 
 #include <array>
 #include <cmath>
@@ -34,7 +35,7 @@ std::array<LogScale, 3> scales() {
                     return nearTens(v, 0.05L) ? Tick{10, 20} : Tick{10};
                 },
             .labels = [](float v) { return numberLabel(nearTens(v, 0.05L), 30, v, 0); },
-            .axisFromF = divide(1.0L, std::tan(0.3490655555555556L)),
+            .axisFromF = divide(1.0L, extendedTan(0.3490655555555556L)),
             .captions = {{-30, -22, "Latitude:"}},
             .captionF = cotDegrees(60),
         },
@@ -52,7 +53,7 @@ std::array<LogScale, 3> scales() {
                 [](float v) {
                     return numberLabel(v == 1 || (v > 9 && nearTens(v, 0.01L)), 20, v, 0);
                 },
-            .axisFromF = std::tan(kDegree),
+            .axisFromF = extendedTan(kDegree),
             .captions = {captionAbove("SD:")},
             .captionF = tanDegrees(1),
         },

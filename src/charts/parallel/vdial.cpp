@@ -2,6 +2,7 @@
 #include "charts/parallel/dial_scales.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/prologue.h"
+#include "drawing/trigonometry.h"
 
 #include <cmath>
 
@@ -15,7 +16,7 @@ void vdialClick(ChartContext& ctx) {
     // cos(3.14159/180), the axis start at 1° latitude.
     constexpr long double kCosineOfOneDegree = 0.9998476954136774L;
     ParallelScale latitude =
-        dialLatitudeScale([](long double a) { return std::cos(a); }, 85, kCosineOfOneDegree);
+        dialLatitudeScale([](long double a) { return extendedCos(a); }, 85, kCosineOfOneDegree);
     // log10 cos φ falls as φ grows, so the top of this scale is its 85° end: the caption goes
     // there, placed from the axis end computed once more.
     latitude.captionAt = latitude.axisTo;

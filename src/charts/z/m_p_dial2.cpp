@@ -6,6 +6,7 @@
 #include "drawing/format_fixed.h"
 #include "drawing/prologue.h"
 #include "drawing/round_to_pixel.h"
+#include "drawing/trigonometry.h"
 
 #include <cmath>
 
@@ -20,12 +21,12 @@ constexpr long double kTopDeclination = 0.4188786666666667L;
 constexpr float kSixHours = 1.3267949e-06F;
 
 float tangentOf(long double angle) {
-    return store(std::tan(angle));
+    return store(extendedTan(angle));
 }
 
 // cos(15° × H), the hour scale's function, for a count of quarter hours.
 float hourFunction(float quarters) {
-    return store(std::cos(quarters * kHour / 4.0L));
+    return store(extendedCos(quarters * kHour / 4.0L));
 }
 
 // Declination 0° to 24°, placed by tan δ; labelled to 10°, at 15° and at 24°.
@@ -63,7 +64,7 @@ void drawHourScale(ChartContext& ctx) {
         if (fracPart(hours) < 0.05L) {
             ctx.canvas.textOut(wrapSub(point.x, 35), wrapSub(point.y, 8), formatFixed(hours, 2));
             ctx.canvas.textOut(wrapAdd(point.x, 5), wrapSub(point.y, 8),
-                               formatFixed(std::tan(quarters * kHour / 4.0L), 2));
+                               formatFixed(extendedTan(quarters * kHour / 4.0L), 2));
         }
     }
     // rightBase is 0 here, so these are the positions of the 0-hour and 6-hour graduations.
