@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <string>
@@ -58,14 +57,14 @@ void chartSvg(benchmark::State& state, const ChartEntry* chart) {
     }
 }
 
-// One whole process, from start to exit; reports its peak memory.
+// One whole process, from start to exit. (Its peak memory is measured by scripts/benchmark.sh:
+// a child spawned from this large process would be charged with this process's own size.)
 void renderProcess(benchmark::State& state, std::vector<std::string> arguments) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
-    long peakKilobytes = 0;
     for (auto _ : state) {
         pid_t pid = 0;
         if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
@@ -73,15 +72,12 @@ void renderProcess(benchmark::State& state, std::vector<std::string> arguments) 
             return;
         }
         int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
+        waitpid(pid, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("nomogram render failed");
             return;
         }
     }
-    state.counters["peak_MB"] = static_cast<double>(peakKilobytes) / 1024.0;
 }
 
 void registerBenchmarks() {
