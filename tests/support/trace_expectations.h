@@ -1,16 +1,35 @@
 #pragma once
 
 #include "support/chart_run.h"
+#include "support/straight_edge.h"
 #include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace nomogram::testing {
+
+// Where each scale's graduations run: first and last value, and how many there are.
+struct ScaleSpan {
+    ScaleRole role;
+    long double first;
+    long double last;
+    std::size_t count;
+};
+
+inline void expectScaleSpans(const ChartMarks& marks, std::initializer_list<ScaleSpan> spans) {
+    for (const ScaleSpan& span : spans) {
+        const auto& scale = graduationsOf(marks, span.role);
+        ASSERT_EQ(scale.size(), span.count);
+        EXPECT_EQ(scale.front().value, span.first);
+        EXPECT_EQ(scale.back().value, span.last);
+    }
+}
 
 // A chart drawn with yDisp 0 and moduli of the opposite sign has each tick and axis point
 // mirrored about the zero row, with the same operations in the same order.

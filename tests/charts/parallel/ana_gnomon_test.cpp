@@ -1,6 +1,7 @@
 #include "charts/chart_handlers.h"
 #include "support/chart_run.h"
 #include "support/straight_edge.h"
+#include "support/trace_expectations.h"
 #include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
@@ -69,19 +70,9 @@ TEST(AnaGnomon, DefaultPictureStandsOnItsFigures) {
     EXPECT_EQ(testing::countStarting(lines, "LineTo 540 "), 10);
 
     const ChartMarks marks = testing::marksOf(anaGnomonClick);
-    const struct {
-        ScaleRole role;
-        long double first, last;
-        std::size_t count;
-    } ranges[] = {{ScaleRole::Left, 10, 80, 71},
-                  {ScaleRole::Right, 1, 24, 24},
-                  {ScaleRole::Center, 0.02L, 1, 50}};
-    for (const auto& r : ranges) {
-        const auto& scale = testing::graduationsOf(marks, r.role);
-        ASSERT_EQ(scale.size(), r.count);
-        EXPECT_EQ(scale.front().value, r.first);
-        EXPECT_EQ(scale.back().value, r.last);
-    }
+    testing::expectScaleSpans(marks, {{ScaleRole::Left, 10, 80, 71},
+                                      {ScaleRole::Right, 1, 24, 24},
+                                      {ScaleRole::Center, 0.02L, 1, 50}});
 
     WorkingVariables expected;
     expected.xLeft = 50;

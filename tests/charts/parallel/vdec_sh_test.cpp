@@ -1,6 +1,7 @@
 #include "charts/chart_handlers.h"
 #include "support/chart_run.h"
 #include "support/straight_edge.h"
+#include "support/trace_expectations.h"
 #include "support/trace_lines.h"
 
 #include <gtest/gtest.h>
@@ -52,19 +53,9 @@ TEST(VdecSH, DefaultPictureStandsOnItsFigures) {
     EXPECT_EQ(lines.back(), "TextOut 700 46 \"Wall Declination\"");
 
     const ChartMarks marks = testing::marksOf(vdecSHClick);
-    const struct {
-        ScaleRole role;
-        long double first, last;
-        std::size_t count;
-    } ranges[] = {{ScaleRole::Left, 20, 60, 41},
-                  {ScaleRole::Center, 15, 60, 46},
-                  {ScaleRole::Right, 10, 60, 51}};
-    for (const auto& r : ranges) {
-        const auto& scale = testing::graduationsOf(marks, r.role);
-        ASSERT_EQ(scale.size(), r.count);
-        EXPECT_EQ(scale.front().value, r.first);
-        EXPECT_EQ(scale.back().value, r.last);
-    }
+    testing::expectScaleSpans(marks, {{ScaleRole::Left, 20, 60, 41},
+                                      {ScaleRole::Center, 15, 60, 46},
+                                      {ScaleRole::Right, 10, 60, 51}});
 
     WorkingVariables expected = earlier;
     expected.xLeft = 50;
