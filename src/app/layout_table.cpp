@@ -22,18 +22,18 @@ ControlSpec label(std::string_view name, std::string_view caption, int left, int
 
 ControlSpec titleLabel(std::string_view name, std::string_view caption, int left, int top,
                        int width, int height) {
-    ControlSpec spec = label(name, caption, left, top, width, height);
-    spec.background = kBlue;
-    spec.fontColor = kYellow;
-    return spec;
+    ControlSpec item = label(name, caption, left, top, width, height);
+    item.background = kBlue;
+    item.fontColor = kYellow;
+    return item;
 }
 
 ControlSpec yellowLabel(std::string_view name, std::string_view caption, int left, int top,
                         int width, int height, std::optional<int> fontHeight = std::nullopt) {
-    ControlSpec spec = label(name, caption, left, top, width, height);
-    spec.background = kYellow;
-    spec.fontHeight = fontHeight;
-    return spec;
+    ControlSpec item = label(name, caption, left, top, width, height);
+    item.background = kYellow;
+    item.fontHeight = fontHeight;
+    return item;
 }
 
 ControlSpec button(std::string_view name, std::string_view caption, int left, int top, int tabOrder,

@@ -29,15 +29,15 @@ namespace {
 
 // A large caption's font: its cell height as given, smaller where the widest line would not fit
 // the control's width.
-QFont largeFontThatFits(const ControlSpec& spec) {
+QFont largeFontThatFits(const ControlSpec& item) {
     const QStringList lines =
-        QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size()))
+        QString::fromUtf8(item.caption.data(), static_cast<qsizetype>(item.caption.size()))
             .split(QLatin1Char('\n'));
-    for (int cellHeight = *spec.fontHeight;; --cellHeight) {
+    for (int cellHeight = *item.fontHeight;; --cellHeight) {
         QFont font = chartFontWithCellHeight(cellHeight);
         const QFontMetrics metrics(font);
         const bool fits = std::ranges::all_of(lines, [&](const QString& line) {
-            return metrics.horizontalAdvance(line) <= spec.width;
+            return metrics.horizontalAdvance(line) <= item.width;
         });
         if (fits || cellHeight <= kChartFontPixelSize) {
             return font;
@@ -45,29 +45,29 @@ QFont largeFontThatFits(const ControlSpec& spec) {
     }
 }
 
-void applyLook(QWidget* widget, const ControlSpec& spec) {
+void applyLook(QWidget* widget, const ControlSpec& item) {
     QPalette palette = widget->palette();
-    if (spec.background) {
+    if (item.background) {
         widget->setAutoFillBackground(true);
-        palette.setColor(QPalette::Window, QColor(toRgb(*spec.background)));
+        palette.setColor(QPalette::Window, QColor(toRgb(*item.background)));
     }
-    if (spec.fontColor) {
-        palette.setColor(QPalette::WindowText, QColor(toRgb(*spec.fontColor)));
+    if (item.fontColor) {
+        palette.setColor(QPalette::WindowText, QColor(toRgb(*item.fontColor)));
     }
     widget->setPalette(palette);
-    if (spec.fontHeight) {
-        widget->setFont(largeFontThatFits(spec));
+    if (item.fontHeight) {
+        widget->setFont(largeFontThatFits(item));
     }
 }
 
-QWidget* makeControl(const ControlSpec& spec, TForm1* form) {
+QWidget* makeControl(const ControlSpec& item, TForm1* form) {
     const QString caption =
-        QString::fromUtf8(spec.caption.data(), static_cast<qsizetype>(spec.caption.size()));
+        QString::fromUtf8(item.caption.data(), static_cast<qsizetype>(item.caption.size()));
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (item.kind) {
     case ControlKind::Button: {
         auto* button = new QPushButton(caption, form);
-        QObject::connect(button, &QPushButton::clicked, form, spec.onClick);
+        QObject::connect(button, &QPushButton::clicked, form, item.onClick);
         widget = button;
         break;
     }
@@ -77,7 +77,7 @@ QWidget* makeControl(const ControlSpec& spec, TForm1* form) {
     case ControlKind::StaticText: {
         auto* text = new StaticText(caption, form);
         text->setFocusPolicy(Qt::StrongFocus);
-        QObject::connect(text, &StaticText::clicked, form, spec.onClick);
+        QObject::connect(text, &StaticText::clicked, form, item.onClick);
         widget = text;
         break;
     }
@@ -90,9 +90,9 @@ QWidget* makeControl(const ControlSpec& spec, TForm1* form) {
     }
     }
     widget->setObjectName(
-        QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size())));
-    widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    applyLook(widget, spec);
+        QString::fromUtf8(item.name.data(), static_cast<qsizetype>(item.name.size())));
+    widget->setGeometry(item.left, item.top, item.width, item.height);
+    applyLook(widget, item);
     return widget;
 }
 
@@ -123,11 +123,11 @@ TForm1::~TForm1() = default;
 
 void TForm1::buildControls() {
     std::vector<std::pair<int, QWidget*>> tabbable;
-    for (const ControlSpec& spec : layoutTable()) {
-        QWidget* widget = makeControl(spec, this);
-        controls_.emplace(std::string(spec.name), widget);
-        if (spec.tabOrder) {
-            tabbable.emplace_back(*spec.tabOrder, widget);
+    for (const ControlSpec& item : layoutTable()) {
+        QWidget* widget = makeControl(item, this);
+        controls_.emplace(std::string(item.name), widget);
+        if (item.tabOrder) {
+            tabbable.emplace_back(*item.tabOrder, widget);
         }
     }
     std::ranges::sort(tabbable, {}, &std::pair<int, QWidget*>::first);
@@ -161,9 +161,9 @@ void TForm1::showRecommendations(const Recommendations& captions) {
         QLabel* shown = label(name);
         shown->setText(QString::fromStdString(*text));
         // Labels size themselves to their caption, so "-150" never reads as "-15".
-        const auto spec =
+        const auto item =
             std::ranges::find(layoutTable(), std::string_view(name), &ControlSpec::name);
-        shown->resize(std::max(spec->width, shown->sizeHint().width()), spec->height);
+        shown->resize(std::max(item->width, shown->sizeHint().width()), item->height);
     }
 }
 

@@ -59,12 +59,12 @@ TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
     EXPECT_EQ(form.size(), QSize(1035, 698));
     EXPECT_EQ(form.windowTitle(), "Nomogram for sundial design - October 6, 2009 - "
                                   "http://nomogram.example.org - Vedezoz");
-    for (const ControlSpec& spec : layoutTable()) {
-        QWidget* widget = form.control(spec.name);
-        ASSERT_NE(widget, nullptr) << spec.name;
-        EXPECT_EQ(widget->geometry(), QRect(spec.left, spec.top, spec.width, spec.height))
-            << spec.name;
-        EXPECT_EQ(textOf(widget), qs(spec.caption)) << spec.name;
+    for (const ControlSpec& item : layoutTable()) {
+        QWidget* widget = form.control(item.name);
+        ASSERT_NE(widget, nullptr) << item.name;
+        EXPECT_EQ(widget->geometry(), QRect(item.left, item.top, item.width, item.height))
+            << item.name;
+        EXPECT_EQ(textOf(widget), qs(item.caption)) << item.name;
     }
     EXPECT_EQ(caption("StaticText1"), "   S T O P");
     EXPECT_EQ(caption("Label1"), "Type 1 nomogram:  |  |  |    ");
