@@ -18,7 +18,9 @@ struct Reduced {
     long long quadrant;
 };
 
-bool reducible(long double x) { return std::fabs(x) > 0.78L && std::fabs(x) < kLargest; }
+bool reducible(long double x) {
+    return std::fabs(x) > 0.78L && std::fabs(x) < kLargest;
+}
 
 Reduced reduce(long double x) {
     const long double n = std::nearbyint(x * kTwoOverPi);
