@@ -122,10 +122,13 @@ TEST(AnaGnomon, FailuresEndTheChartAtTheirStep) {
     };
     for (const auto& c : cases) {
         const ChartRun run = runChartWith(anaGnomonClick, c.fields);
-        const auto lines = run.lines();
-        EXPECT_EQ(run.failure, c.message) << c.message;
-        ASSERT_EQ(lines.size(), c.drawn + 1) << c.message;
-        EXPECT_EQ(lines.back(), "Error " + quoted(c.message)) << c.message;
+        SCOPED_TRACE(c.message);
+        testing::expectFailure(
+            run, c.message,
+            testing::prologueLines(
+                testing::kCaptionsA,
+                "ANALEMMATIC: calendar on N|S line, and m (minor radius) DIAL NOMOGRAM", 255),
+            c.drawn);
         EXPECT_EQ(run.vars.mLeft, c.mLeft) << c.message;
         EXPECT_EQ(run.vars.iLeft, c.iLeft) << c.message;
     }

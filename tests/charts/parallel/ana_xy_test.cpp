@@ -127,10 +127,12 @@ TEST(AnaXY, FailuresEndTheChartAtTheirStep) {
     };
     for (const auto& c : cases) {
         const ChartRun run = runChartWith(anaXYClick, c.fields);
-        const auto lines = run.lines();
-        EXPECT_EQ(run.failure, c.message) << c.message;
-        ASSERT_EQ(lines.size(), c.drawn + 1) << c.message;
-        EXPECT_EQ(lines.back(), "Error " + quoted(c.message)) << c.message;
+        SCOPED_TRACE(c.message);
+        testing::expectFailure(
+            run, c.message,
+            testing::prologueLines(testing::kCaptionsA,
+                                   "ANALEMMATIC: X:Y and m (minor radius) DIAL NOMOGRAM", 255),
+            c.drawn);
         EXPECT_EQ(run.vars.mLeft, c.mLeft) << c.message;
         EXPECT_EQ(run.vars.iLeft, c.iLeft) << c.message;
         EXPECT_EQ(run.vars.iRight, c.iRight) << c.message;

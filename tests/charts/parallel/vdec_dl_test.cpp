@@ -113,10 +113,10 @@ TEST(VdecDL, FailuresEndTheChartAtTheirStep) {
     };
     for (const auto& c : cases) {
         const ChartRun run = runChartWith(vdecDLClick, c.fields);
-        const auto lines = run.lines();
-        EXPECT_EQ(run.failure, c.message) << c.message;
-        ASSERT_EQ(lines.size(), c.drawn + 1) << c.message;
-        EXPECT_EQ(lines.back(), "Error " + quoted(c.message)) << c.message;
+        SCOPED_TRACE(c.message);
+        testing::expectFailure(
+            run, c.message,
+            testing::prologueLines(testing::kCaptionsA, "VERTICAL DECLINER DL", 255), c.drawn);
         EXPECT_EQ(run.vars.mLeft, c.mLeft) << c.message;
         EXPECT_EQ(run.vars.iLeft, c.iLeft) << c.message;
         EXPECT_EQ(run.vars.iRight, c.iRight) << c.message;

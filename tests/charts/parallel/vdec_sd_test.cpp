@@ -105,10 +105,10 @@ TEST(VdecSD, FailuresEndTheChartAtTheirStep) {
     };
     for (const auto& c : cases) {
         const ChartRun run = runChartWith(vdecSDClick, {{c.field, c.text}});
-        const auto lines = run.lines();
-        EXPECT_EQ(run.failure, c.message) << c.text;
-        ASSERT_EQ(lines.size(), c.drawn + 1) << c.text;
-        EXPECT_EQ(lines.back(), "Error " + quoted(c.message)) << c.text;
+        SCOPED_TRACE(c.text);
+        testing::expectFailure(
+            run, c.message,
+            testing::prologueLines(testing::kCaptionsA, "VERTICAL DECLINER SD", 255), c.drawn);
         EXPECT_EQ(run.vars.mLeft, c.mLeft) << c.text;
         EXPECT_EQ(run.vars.iLeft, c.iLeft) << c.text;
         EXPECT_EQ(run.vars.iRight, c.iRight) << c.text;
