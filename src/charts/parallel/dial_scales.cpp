@@ -13,10 +13,6 @@ namespace {
 
 using W = WorkingVariables;
 
-long double tangent(long double radians) {
-    return extendedTan(radians);
-}
-
 // 3.14159/48: a quarter hour in radians.
 constexpr long double kQuarterHour = 0.06544979166666667L;
 
@@ -56,7 +52,7 @@ ParallelScale dialLatitudeScale(Trig trig, std::int32_t last, long double trigOf
 
 ParallelScale hourLineAngleScale() {
     const auto start = [](const ChartContext& ctx) {
-        return logPosition(ctx, ctx.vars.mCenter, tangent(kDegree));
+        return logPosition(ctx, ctx.vars.mCenter, extendedTan(kDegree));
     };
     return ParallelScale{
         .role = ScaleRole::Center,
@@ -68,14 +64,14 @@ ParallelScale hourLineAngleScale() {
         .valueOf = [](std::int32_t c) { return c; },
         .position =
             [](const ChartContext& ctx, float v) {
-                return storedLogPosition(ctx, ctx.vars.mCenter, tangent(v * kDegree));
+                return storedLogPosition(ctx, ctx.vars.mCenter, extendedTan(v * kDegree));
             },
         .tick = decadeTick,
         .labels = decadeLabels,
         .axisFrom = start,
         .axisTo =
             [](const ChartContext& ctx) {
-                return logPosition(ctx, ctx.vars.mCenter, tangent(ctx.vars.vCenter * kDegree));
+                return logPosition(ctx, ctx.vars.mCenter, extendedTan(ctx.vars.vCenter * kDegree));
             },
         .captions = {captionAbove("Local hour angle")},
         .captionAt = start,
@@ -84,7 +80,7 @@ ParallelScale hourLineAngleScale() {
 
 ParallelScale hourFromNoonScale(std::int32_t labelOffset) {
     const auto start = [](const ChartContext& ctx) {
-        return logPosition(ctx, ctx.vars.mRight, tangent(kQuarterHour));
+        return logPosition(ctx, ctx.vars.mRight, extendedTan(kQuarterHour));
     };
     return ParallelScale{
         .role = ScaleRole::Right,
@@ -96,7 +92,7 @@ ParallelScale hourFromNoonScale(std::int32_t labelOffset) {
         .valueOf = [](std::int32_t c) { return c / 4.0L; },
         .position =
             [](const ChartContext& ctx, float v) {
-                return storedLogPosition(ctx, ctx.vars.mRight, tangent(hourAngle(v)));
+                return storedLogPosition(ctx, ctx.vars.mRight, extendedTan(hourAngle(v)));
             },
         .tick = [](float) { return Tick{10}; },
         .labels =
@@ -109,7 +105,7 @@ ParallelScale hourFromNoonScale(std::int32_t labelOffset) {
         .axisFrom = start,
         .axisTo =
             [](const ChartContext& ctx) {
-                return logPosition(ctx, ctx.vars.mRight, tangent(hourAngle(ctx.vars.vRight)));
+                return logPosition(ctx, ctx.vars.mRight, extendedTan(hourAngle(ctx.vars.vRight)));
             },
         .captions = {captionAbove("Hour from local noon")},
         .captionAt = start,
