@@ -9,9 +9,9 @@
 
 namespace nomogram {
 
-// The window's canvas: draws into the kept image of the client area, and hides the widgets lying
-// on the surface that shows it (its children, placed in the image's coordinates) once a fill has
-// painted over them.
+// The window's canvas: draws into the kept image of the client area, inside the area a chart's
+// prologue clears, and hides the widgets lying on the surface that shows it (its children, placed
+// in the image's coordinates) once a fill has painted over them.
 class ClientAreaCanvas final : public Canvas {
   public:
     ClientAreaCanvas(QImage& image, const QWidget& surface);

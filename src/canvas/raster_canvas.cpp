@@ -15,14 +15,23 @@ QRgb toRgb(Color color) {
 }
 
 RasterCanvas::RasterCanvas(QImage& image)
-    : image_(image), font_(chartFont()), penColor_(qRgb(0, 0, 0)) {}
+    : image_(image), font_(chartFont()), penColor_(qRgb(0, 0, 0)), clipRight_(image.width()),
+      clipBottom_(image.height()) {}
+
+void RasterCanvas::clipTo(std::int32_t left, std::int32_t top, std::int32_t right,
+                          std::int32_t bottom) {
+    clipLeft_ = std::clamp(left, 0, image_.width());
+    clipTop_ = std::clamp(top, 0, image_.height());
+    clipRight_ = std::clamp(right, clipLeft_, image_.width());
+    clipBottom_ = std::clamp(bottom, clipTop_, image_.height());
+}
 
 void RasterCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                             std::int32_t bottom) {
-    const int x0 = static_cast<int>(std::clamp<std::int64_t>(left, 0, image_.width()));
-    const int x1 = static_cast<int>(std::clamp<std::int64_t>(right, 0, image_.width()));
-    const int y0 = static_cast<int>(std::clamp<std::int64_t>(top, 0, image_.height()));
-    const int y1 = static_cast<int>(std::clamp<std::int64_t>(bottom, 0, image_.height()));
+    const int x0 = static_cast<int>(std::clamp<std::int64_t>(left, clipLeft_, clipRight_));
+    const int x1 = static_cast<int>(std::clamp<std::int64_t>(right, clipLeft_, clipRight_));
+    const int y0 = static_cast<int>(std::clamp<std::int64_t>(top, clipTop_, clipBottom_));
+    const int y1 = static_cast<int>(std::clamp<std::int64_t>(bottom, clipTop_, clipBottom_));
     for (int y = y0; y < y1; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
         std::fill(line + x0, line + std::max(x0, x1), toRgb(kWhite));
@@ -41,7 +50,7 @@ void RasterCanvas::plotPen(std::int32_t x, std::int32_t y) {
         for (std::int32_t dx = 0; dx < penWidth_; ++dx) {
             const std::int64_t px = static_cast<std::int64_t>(x) + dx - offset;
             const std::int64_t py = static_cast<std::int64_t>(y) + dy - offset;
-            if (px >= 0 && px < image_.width() && py >= 0 && py < image_.height()) {
+            if (inClip(px, py)) {
                 reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(py)))[px] = penColor_;
             }
         }
@@ -58,10 +67,13 @@ void RasterCanvas::lineTo(std::int32_t x, std::int32_t y) {
 void RasterCanvas::textOut(std::int32_t x, std::int32_t y, const std::string& text) {
     const QString string = QString::fromStdString(text);
     const auto [width, height, ascent] = chartTextCell(string);
-    const bool visible = static_cast<std::int64_t>(x) + width > 0 && x < image_.width() &&
-                         static_cast<std::int64_t>(y) + height > 0 && y < image_.height();
+    const bool visible = static_cast<std::int64_t>(x) + width > clipLeft_ &&
+                         x<clipRight_&& static_cast<std::int64_t>(y) + height> clipTop_ &&
+                         y < clipBottom_;
     if (visible) {
         QPainter painter(&image_);
+        painter.setClipRect(
+            QRect(QPoint(clipLeft_, clipTop_), QPoint(clipRight_ - 1, clipBottom_ - 1)));
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(font_);
         painter.fillRect(x, y, width, height, QColor(toRgb(kWhite)));

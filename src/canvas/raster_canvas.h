@@ -25,7 +25,15 @@ class RasterCanvas final : public Canvas {
     void arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
              std::int32_t startAngle, std::int32_t angleLength) override;
 
+    // Draws from now on only inside the rectangle, its right and bottom edges excluded, as well as
+    // inside the image.
+    void clipTo(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+
   private:
+    bool inClip(std::int64_t x, std::int64_t y) const {
+        return x >= clipLeft_ && x < clipRight_ && y >= clipTop_ && y < clipBottom_;
+    }
+
     void plotPen(std::int32_t x, std::int32_t y);
 
     QImage& image_;
@@ -34,6 +42,10 @@ class RasterCanvas final : public Canvas {
     std::int32_t penY_ = 0;
     QRgb penColor_;
     std::int32_t penWidth_ = 1;
+    std::int32_t clipLeft_ = 0;
+    std::int32_t clipTop_ = 0;
+    std::int32_t clipRight_;
+    std::int32_t clipBottom_;
 };
 
 // 0x00BBGGRR to Qt's colour.

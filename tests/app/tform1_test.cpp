@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegion>
 #include <QTest>
@@ -190,14 +191,26 @@ TEST_F(WindowTest, TheChartSurvivesARepaint) {
     EXPECT_EQ(pixel(400, 68), kRedPixel);
 }
 
-TEST_F(WindowTest, TheScreenShowsTheKeptChartWhereNoControlLies) {
+// A chart that reaches beyond the area it clears (hdial with bValue -500 reaches into the control
+// panel, with mRvalue $1A above the title and below the frame) is cut at the area's edges, and
+// the screen shows the kept chart wherever no control lies.
+TEST_F(WindowTest, AChartStaysInTheAreaItClears) {
     form.show();
-    // A chart drawn with bValue -500 reaches beyond the area it clears, into the control panel.
-    const std::vector<std::pair<const char*, const char*>> clicks{
-        {"hdial", "150"}, {"testType3", "150"}, {"hdial", "-500"}};
-    for (const auto& [chart, bValue] : clicks) {
-        edit("bValue")->setText(bValue);
-        click(chart);
+    struct Click {
+        const char* chart;
+        const char* bValue;
+        const char* mRvalue;
+    };
+    const QRect area = DrawingArea::clearedArea();
+    for (const Click& c : {Click{"hdial", "150", "10"}, Click{"hdial", "-500", "10"},
+                           Click{"hdial", "150", "$1A"}, Click{"testType3", "150", "10"}}) {
+        edit("bValue")->setText(c.bValue);
+        edit("mRvalue")->setText(c.mRvalue);
+        click(c.chart);
+        ASSERT_TRUE(reports.empty()) << reports.front();
+        QImage outside = clientImage().copy();
+        QPainter(&outside).fillRect(area, Qt::white);
+        EXPECT_EQ(outside, blankClientImage()) << c.chart << " " << c.bValue << " " << c.mRvalue;
         QRegion uncovered(form.rect());
         for (const QWidget* widget : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (widget != &form.drawingArea() && widget->isVisible()) {
@@ -205,16 +218,9 @@ TEST_F(WindowTest, TheScreenShowsTheKeptChartWhereNoControlLies) {
             }
         }
         const QImage screen = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        bool drawnBesideTheArea = false;
         for (const QRect& part : uncovered) {
-            EXPECT_EQ(screen.copy(part), clientImage().copy(part)) << chart << " " << bValue;
-            const QRect beside =
-                part.intersected(QRect(0, 0, DrawingArea::clearedArea().left(), form.height()));
-            drawnBesideTheArea = drawnBesideTheArea ||
-                                 (!beside.isEmpty() &&
-                                  clientImage().copy(beside) != blankClientImage().copy(beside));
+            EXPECT_EQ(screen.copy(part), clientImage().copy(part)) << c.chart << " " << c.bValue;
         }
-        EXPECT_EQ(drawnBesideTheArea, std::string_view(bValue) == "-500") << chart << " " << bValue;
     }
 }
 

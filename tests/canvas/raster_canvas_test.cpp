@@ -90,6 +90,39 @@ TEST_F(RasterCanvasTest, TextMovesThePenToItsEnd) {
     EXPECT_FALSE(inked(100, 95));
 }
 
+// Every operation leaves the pixels outside the clip rectangle as they were: a line across it, a
+// wide pen along its edge, a fill and a text cell that straddle it, an arc around it.
+TEST_F(RasterCanvasTest, NothingIsDrawnOutsideTheClip) {
+    image.fill(Qt::black);
+    canvas.clipTo(335, 3, 1015, 683);
+    canvas.moveTo(0, 300);
+    canvas.lineTo(1035, 300);
+    canvas.setPenWidth(5);
+    canvas.moveTo(335, 3);
+    canvas.lineTo(335, 683);
+    canvas.setPenWidth(1);
+    canvas.textOut(320, 2, "3.00 across the edge");
+    canvas.arc(300, -20, 1050, 700, 0, 5760);
+    canvas.fillRect(1000, 600, 1100, 700);
+    const QRect clip(QPoint(335, 3), QPoint(1014, 682));
+    int changedInside = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool untouched = (image.pixel(x, y) & 0xFFFFFFU) == 0U;
+            if (!clip.contains(x, y)) {
+                ASSERT_TRUE(untouched) << x << "," << y;
+            } else if (!untouched) {
+                ++changedInside;
+            }
+        }
+    }
+    EXPECT_TRUE(inked(335, 300));
+    EXPECT_TRUE(inked(1014, 300));
+    EXPECT_TRUE(inked(337, 100));
+    EXPECT_EQ(image.pixel(1014, 682) & 0xFFFFFFU, 0xFFFFFFU);
+    EXPECT_GT(changedInside, 1000);
+}
+
 // Unlike a line, an arc sets the pixel it ends on. Each quarter of the circle in (0, 0)-(100, 100)
 // alone, so that no other stroke covers its ends.
 TEST_F(RasterCanvasTest, AnArcSetsBothItsEndPixels) {
