@@ -2,11 +2,15 @@
 
 #include "app/chart_export.h"
 #include "app/chart_export_actions.h"
+#include "app/help_actions.h"
+#include "app/sharp_drawing_area.h"
 #include "drawing/prologue.h"
 #include "reading/chart_relations.h"
 #include "reading/marking_canvas.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cstdint>
@@ -19,13 +23,28 @@ Point pointOf(const QMouseEvent* event) {
     return Point{at.x(), at.y()};
 }
 
+// Shift lays an end exactly where the pointer is, without snapping to a graduation.
+bool freely(const QMouseEvent* event) {
+    return event->modifiers().testFlag(Qt::ShiftModifier);
+}
+
 } // namespace
 
 DrawingArea::DrawingArea(QWidget* parent)
     : QWidget(parent), clientImage_(blankClientImage()), canvas_(clientImage_, *this),
-      exportActions_(new ChartExportActions(*this)) {
+      exportActions_(new ChartExportActions(*this)), helpActions_(new HelpActions(*this)),
+      copyReadings_(new QAction(tr("Copy readings"), this)) {
     setObjectName(QStringLiteral("drawingArea"));
     setGeometry(clientImage_.rect());
+    // A pinned straight edge follows the pointer without a button held.
+    setMouseTracking(true);
+    copyReadings_->setShortcut(QKeySequence::Copy);
+    addAction(copyReadings_);
+    connect(copyReadings_, &QAction::triggered, this, &DrawingArea::copyReadings);
+    for (QAction*& separator : menuSeparators_) {
+        separator = new QAction(this);
+        separator->setSeparator(true);
+    }
 }
 
 DrawingArea::~DrawingArea() = default;
@@ -42,6 +61,7 @@ std::optional<std::string> DrawingArea::draw(const ChartClick& click,
     // A chart that failed in its set-up has drawn nothing: the previous one is still shown.
     if (canvas_.fillCount() != fillsBefore) {
         shownChart_ = click;
+        sharpAreaRatio_ = 0;
         straightEdge_.setChart(marking.marks(), vars_, findRelation(click.chart->controlName));
     }
     update();
@@ -57,15 +77,37 @@ bool DrawingArea::removeStraightEdge() {
     return true;
 }
 
+void DrawingArea::copyReadings() {
+    const QString text = straightEdge_.readoutText();
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+    }
+}
+
+const QImage& DrawingArea::sharpArea(qreal devicePixelRatio) {
+    if (sharpAreaRatio_ != devicePixelRatio) {
+        sharpArea_ = sharpDrawingArea(*shownChart_, devicePixelRatio);
+        sharpAreaRatio_ = devicePixelRatio;
+    }
+    return sharpArea_;
+}
+
 void DrawingArea::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.drawImage(0, 0, clientImage_);
-    straightEdge_.paint(painter);
+    // Pixels enlarged by repeating them blur text and thicken every other line, so a scaled
+    // screen shows the chart drawn at its own resolution; outside the area a chart draws
+    // nothing, so the kept image there is white in both.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != 1 && shownChart_) {
+        painter.drawImage(clearedArea().topLeft(), sharpArea(ratio));
+    }
+    straightEdge_.paint(painter, clientImage_);
 }
 
 void DrawingArea::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && clearedArea().contains(event->position().toPoint())) {
-        straightEdge_.press(pointOf(event));
+        straightEdge_.press(pointOf(event), freely(event));
         update();
         return;
     }
@@ -73,8 +115,8 @@ void DrawingArea::mousePressEvent(QMouseEvent* event) {
 }
 
 void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
-    if (straightEdge_.isDragging()) {
-        straightEdge_.drag(pointOf(event));
+    if (straightEdge_.isDragging() || straightEdge_.isPinned()) {
+        straightEdge_.drag(pointOf(event), freely(event));
         update();
         return;
     }
@@ -83,7 +125,7 @@ void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
 
 void DrawingArea::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && straightEdge_.isDragging()) {
-        straightEdge_.drag(pointOf(event));
+        straightEdge_.drag(pointOf(event), freely(event));
         straightEdge_.release();
         update();
         return;
@@ -91,12 +133,28 @@ void DrawingArea::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
+void DrawingArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && clearedArea().contains(event->position().toPoint())) {
+        straightEdge_.pin(pointOf(event), freely(event));
+        update();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
 void DrawingArea::contextMenuEvent(QContextMenuEvent* event) {
     if (event->pos().x() < kAreaLeft) {
         event->ignore();
         return;
     }
-    exportActions_->showMenu(event->globalPos());
+    const QList<QAction*> actions{copyReadings_,
+                                  menuSeparators_[0],
+                                  exportActions_->saveAction(),
+                                  exportActions_->printAction(),
+                                  menuSeparators_[1],
+                                  helpActions_->helpAction(),
+                                  helpActions_->aboutAction()};
+    exportActions_->showMenu(actions, event->globalPos());
 }
 
 } // namespace nomogram

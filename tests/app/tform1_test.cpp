@@ -3,6 +3,7 @@
 #include "app/layout_table.h"
 #include "app/tform1.h"
 #include "charts/chart_registry.h"
+#include "reading/chart_relations.h"
 #include "support/window_controls.h"
 
 #include <QApplication>
@@ -99,6 +100,79 @@ TEST_F(WindowTest, TabOrderFollowsTheLayout) {
         EXPECT_EQ(control(form, order[i - 1])->nextInFocusChain(), control(form, order[i]))
             << order[i - 1];
     }
+}
+
+// Every control that takes the focus shows it, Tab after Tab in the layout's order, and Space,
+// Return and keypad Enter click whichever button has it.
+TEST_F(WindowTest, TheFocusedControlShowsItAndTheKeysClickIt) {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    std::vector<std::pair<QWidget*, QImage>> unfocused;
+    for (const ControlSpec& item : layoutTable()) {
+        if (item.tabOrder) {
+            QWidget* widget = control(form, item.name);
+            unfocused.emplace_back(widget, widget->grab().toImage());
+        }
+    }
+    control(form, "anaGnomon")->setFocus();
+    for (std::size_t i = 0; i < unfocused.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        const auto found =
+            std::ranges::find(unfocused, focused, &std::pair<QWidget*, QImage>::first);
+        ASSERT_NE(found, unfocused.end()) << focused->objectName().toStdString();
+        EXPECT_NE(focused->grab().toImage(), found->second) << focused->objectName().toStdString();
+    }
+
+    const struct {
+        const char* button;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } presses[] = {{"hdial", Qt::Key_Return, Qt::NoModifier},
+                   {"vdial", Qt::Key_Enter, Qt::KeypadModifier},
+                   {"mPdial", Qt::Key_Space, Qt::NoModifier}};
+    for (const auto& press : presses) {
+        QWidget* button = control(form, press.button);
+        button->setFocus();
+        QTest::keyClick(button, press.key, press.modifiers);
+        ASSERT_TRUE(form.drawingArea().shownChart()) << press.button;
+        EXPECT_EQ(form.drawingArea().shownChart()->chart->controlName, press.button);
+    }
+    edit("bValue")->setText("7");
+    control(form, "StaticText2")->setFocus();
+    QTest::keyClick(control(form, "StaticText2"), Qt::Key_Return);
+    EXPECT_EQ(edit("bValue")->text(), "150");
+    EXPECT_EQ(form.drawingArea().shownChart()->chart->controlName, "mPdial");
+}
+
+// A chart button says what its chart answers and the relation it solves; a field, what it
+// changes.
+TEST_F(WindowTest, ControlsExplainThemselvesInTooltips) {
+    EXPECT_EQ(control(form, "hdial")->toolTip(),
+              QString::fromUtf8("Horizontal dial: hour-line angle H from latitude φ and time t, "
+                                "tan H = sin φ × tan(15° × t)"));
+    for (const ControlSpec& item : layoutTable()) {
+        if (item.kind == ControlKind::ChartButton) {
+            const QString tip = control(form, item.name)->toolTip();
+            const std::string_view formula = findRelation(item.name)->formula;
+            EXPECT_TRUE(tip.endsWith(QStringLiteral(", ") + qs(formula))) << item.name;
+            EXPECT_GT(tip.size(), qs(formula).size() + 20) << item.name;
+        }
+    }
+    for (const Field field : kAllFields) {
+        EXPECT_FALSE(form.field(field).toolTip().isEmpty()) << fieldName(field);
+    }
+}
+
+TEST_F(WindowTest, OffersNoMaximiseButtonThatWouldDoNothing) {
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    form.show();
+    EXPECT_EQ(form.size(), QSize(1035, 698));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
 }
 
 TEST_F(WindowTest, EachButtonRunsTheChartOfItsName) {
@@ -212,7 +286,8 @@ TEST_F(WindowTest, AChartStaysInTheAreaItClears) {
         QPainter(&outside).fillRect(area, Qt::white);
         EXPECT_EQ(outside, blankClientImage()) << c.chart << " " << c.bValue << " " << c.mRvalue;
         QRegion uncovered(form.rect());
-        for (const QWidget* widget : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (const QWidget* widget :
+             form.clientArea().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (widget != &form.drawingArea() && widget->isVisible()) {
                 uncovered -= widget->geometry();
             }
