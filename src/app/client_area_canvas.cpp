@@ -4,7 +4,7 @@
 
 namespace nomogram {
 
-ClientAreaCanvas::ClientAreaCanvas(QImage& image, std::vector<QWidget*> coverableLabels)
+ClientAreaCanvas::ClientAreaCanvas(RgbImage& image, std::vector<QWidget*> coverableLabels)
     : raster_(image), coverableLabels_(std::move(coverableLabels)) {}
 
 void ClientAreaCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t right,

@@ -2,7 +2,6 @@
 
 #include "canvas/raster_canvas.h"
 
-#include <QImage>
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
@@ -14,7 +13,7 @@ namespace nomogram {
 // lie in the drawing area once a fill has painted over them.
 class ClientAreaCanvas final : public Canvas {
   public:
-    ClientAreaCanvas(QImage& image, std::vector<QWidget*> coverableLabels);
+    ClientAreaCanvas(RgbImage& image, std::vector<QWidget*> coverableLabels);
 
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                   std::int32_t bottom) override;

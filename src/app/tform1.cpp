@@ -3,7 +3,9 @@
 #include "app/chart_export.h"
 #include "app/chart_export_actions.h"
 #include "app/client_area_canvas.h"
+#include "app/command/chart_images.h"
 #include "app/failure_report.h"
+#include "app/image_view.h"
 #include "app/layout_table.h"
 #include "app/static_text.h"
 #include "canvas/chart_font.h"
@@ -49,10 +51,10 @@ void applyLook(QWidget* widget, const ControlSpec& item) {
     QPalette palette = widget->palette();
     if (item.background) {
         widget->setAutoFillBackground(true);
-        palette.setColor(QPalette::Window, QColor(toRgb(*item.background)));
+        palette.setColor(QPalette::Window, QColor(rgbOf(*item.background)));
     }
     if (item.fontColor) {
-        palette.setColor(QPalette::WindowText, QColor(toRgb(*item.fontColor)));
+        palette.setColor(QPalette::WindowText, QColor(rgbOf(*item.fontColor)));
     }
     widget->setPalette(palette);
     if (item.fontHeight) {
@@ -173,7 +175,8 @@ void TForm1::setFailureReport(FailureReport report) {
 
 void TForm1::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.drawImage(0, 0, clientImage_);
+    // At a screen scale of 1 a blit: the very pixels the canvas drew.
+    painter.drawImage(0, 0, imageView(clientImage_));
     straightEdge_.paint(painter);
 }
 

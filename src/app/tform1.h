@@ -2,12 +2,12 @@
 
 #include "app/command/chart_click.h"
 #include "app/straight_edge.h"
+#include "canvas/rgb_image.h"
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
 #include "charts/working_variables.h"
 #include "drawing/recommendations.h"
 
-#include <QImage>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -40,7 +40,7 @@ class TForm1 final : public QWidget, public FieldSource, public RecommendationDi
     void showRecommendations(const Recommendations& captions) override;
 
     void setFailureReport(FailureReport report);
-    const QImage& clientImage() const { return clientImage_; }
+    const RgbImage& clientImage() const { return clientImage_; }
     const WorkingVariables& workingVariables() const { return vars_; }
     // The click whose chart the drawing area shows; nothing before the first chart.
     const std::optional<ChartClick>& shownChart() const { return shownChart_; }
@@ -86,7 +86,7 @@ class TForm1 final : public QWidget, public FieldSource, public RecommendationDi
     QLineEdit* edit(Field field) const;
     QLabel* label(std::string_view name) const;
 
-    QImage clientImage_;
+    RgbImage clientImage_;
     std::unique_ptr<ClientAreaCanvas> canvas_;
     WorkingVariables vars_;
     std::map<std::string, QWidget*, std::less<>> controls_;

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "canvas/rgb_image.h"
 #include "drawing/canvas.h"
 
-#include <QFont>
-#include <QImage>
 #include <algorithm>
 
 namespace nomogram {
@@ -13,7 +12,7 @@ namespace nomogram {
 // antialiasing on an opaque white cell.
 class RasterCanvas final : public Canvas {
   public:
-    explicit RasterCanvas(QImage& image);
+    explicit RasterCanvas(RgbImage& image);
 
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                   std::int32_t bottom) override;
@@ -27,17 +26,14 @@ class RasterCanvas final : public Canvas {
 
   private:
     void plotPen(std::int32_t x, std::int32_t y);
+    void fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
 
-    QImage& image_;
-    QFont font_;
+    RgbImage& image_;
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
-    QRgb penColor_;
+    std::uint32_t penRgb_ = rgbOf(0);
     std::int32_t penWidth_ = 1;
 };
-
-// 0x00BBGGRR to Qt's colour.
-QRgb toRgb(Color color);
 
 // The width in pixels that a pen width draws with: at least one, and bounded so that a wild
 // value costs no more than a broad stroke.

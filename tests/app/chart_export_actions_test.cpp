@@ -1,6 +1,8 @@
 #include "app/chart_export.h"
 #include "app/chart_export_actions.h"
+#include "app/command/chart_images.h"
 #include "app/tform1.h"
+#include "support/rgb_images.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,7 +84,8 @@ TEST_F(ExportFromWindow, SavesThePictureOnScreenInTheFormatOfTheExtension) {
     saveAs("chart.png");
     EXPECT_EQ(suggestions, QStringList{"testType1.png"});
     const QImage png = QImage::fromData(saved("chart.png"), "PNG");
-    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), drawingArea(form.clientImage()));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
+              testing::qtImage(drawingArea(form.clientImage())));
 
     saveAs("chart.SVG");
     EXPECT_TRUE(saved("chart.SVG").contains(">TEST TYPE 1: NOMOGRAM</text>"));

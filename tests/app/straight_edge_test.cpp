@@ -79,7 +79,7 @@ TEST_F(StraightEdgeWindow, AScaleTheEdgeMissesIsOffScale) {
 TEST_F(StraightEdgeWindow, TheEdgeLiesOverTheChartAndLeavesItsPixels) {
     QTest::mouseClick(form.control("testType1"), Qt::LeftButton);
     const QImage chart = form.grab().toImage();
-    const QImage kept = form.clientImage();
+    const RgbImage kept = form.clientImage();
     dragEdge(form, QPoint(400, 124), QPoint(700, 628));
     EXPECT_NE(form.grab().toImage(), chart);
     EXPECT_EQ(form.clientImage(), kept);

@@ -1,5 +1,7 @@
+#include "app/command/chart_images.h"
 #include "app/layout_table.h"
 #include "app/tform1.h"
+#include "support/rgb_images.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,7 +43,7 @@ class WindowTest : public ::testing::Test {
 
     QLineEdit* edit(const char* name) { return qobject_cast<QLineEdit*>(form.control(name)); }
     QString caption(const char* name) { return textOf(form.control(name)); }
-    QRgb pixel(int x, int y) { return form.clientImage().pixel(x, y) & 0xFFFFFFU; }
+    QRgb pixel(int x, int y) { return form.clientImage().at(x, y) & 0xFFFFFFU; }
 
     void click(const char* name) { QTest::mouseClick(form.control(name), Qt::LeftButton); }
 
@@ -127,9 +129,22 @@ TEST_F(WindowTest, TheChartSurvivesARepaint) {
     EXPECT_EQ(pixel(400, 68), kRedPixel);
 }
 
+// At a screen scale of 1 the window shows the canvas's pixels as they are: the screen, a saved
+// PNG and `nomogram render` agree pixel for pixel.
+TEST_F(WindowTest, TheScreenShowsTheCanvasPixels) {
+    form.show();
+    for (const char* chart : {"hdial", "hdial3"}) {
+        click(chart);
+        const QImage screen = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(screen.size(), QSize(1035, 698));
+        EXPECT_EQ(screen.copy(335, 3, 680, 680), testing::qtImage(drawingArea(form.clientImage())))
+            << chart;
+    }
+}
+
 TEST_F(WindowTest, ResetRestoresTheFieldsAndNothingElse) {
     click("testType1");
-    const QImage chart = form.clientImage();
+    const RgbImage chart = form.clientImage();
     edit("mRvalue")->setText("abc");
     edit("yDisp")->setText("7");
     edit("bValue")->setText("");
@@ -144,7 +159,7 @@ TEST_F(WindowTest, ResetRestoresTheFieldsAndNothingElse) {
 }
 
 TEST_F(WindowTest, AFieldHoldingAbcIsReportedBeforeAnythingChanges) {
-    const QImage before = form.clientImage();
+    const RgbImage before = form.clientImage();
     edit("mRvalue")->setText("abc");
     click("testType1");
     ASSERT_EQ(reports.size(), 1U);

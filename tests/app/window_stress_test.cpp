@@ -13,8 +13,8 @@
 namespace nomogram {
 namespace {
 
-QImage drawingArea(const TForm1& form) {
-    return form.clientImage().copy(335, 3, 680, 680);
+RgbImage drawingArea(const TForm1& form) {
+    return form.clientImage().part(335, 3, 680, 680);
 }
 
 QLineEdit* edit(const TForm1& form, Field field) {
