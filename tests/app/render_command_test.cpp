@@ -227,9 +227,13 @@ TEST_F(RenderToFile, OnlyThePdfStartsTheGraphicsToolkit) {
     for (const auto& c : cases) {
         const QString maps = path("maps");
         QFile::remove(maps);
-        const auto run =
-            runNomogram({"render", "hdial", "--format", c.format, "-o", path("chart")},
-                        {{"LD_PRELOAD", NOMOGRAM_MAPS_AT_EXIT}, {"NOMOGRAM_MAPS_FILE", maps}});
+        // A sanitizer's run time wants to be loaded first; the preloaded hook comes before it.
+        const QString sanitizer =
+            qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0");
+        const auto run = runNomogram({"render", "hdial", "--format", c.format, "-o", path("chart")},
+                                     {{"LD_PRELOAD", NOMOGRAM_MAPS_AT_EXIT},
+                                      {"NOMOGRAM_MAPS_FILE", maps},
+                                      {"ASAN_OPTIONS", sanitizer}});
         EXPECT_EQ(run.exitCode, 0) << c.format << ": " << run.err;
         const std::string loaded = fileBytes(maps).toStdString();
         ASSERT_NE(loaded.find("maps_at_exit"), std::string::npos) << c.format;
