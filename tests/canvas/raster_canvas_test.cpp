@@ -134,3 +134,38 @@ TEST(RasterArc, CircleIsClosedAndPassesThroughTheScalePoints) {
 
 } // namespace
 } // namespace nomogram
+
+namespace nomogram {
+namespace {
+
+// Drawn onto an image of only the drawing area, every pixel comes out as on the whole client
+// area: lines, wide pens, texts and arcs that cross the area's edges, and fills that overlap it.
+TEST(RasterCanvasOnAPart, DrawsThePixelsOfTheWholeClientArea) {
+    const auto draw = [](Canvas& canvas) {
+        canvas.setPenColor(255);
+        canvas.fillRect(300, 0, 400, 50);
+        canvas.moveTo(300, 2);
+        canvas.lineTo(1100, 700); // through the area, corner to corner
+        canvas.moveTo(-2000000000, 400);
+        canvas.lineTo(2000000000, 401);
+        canvas.textOut(320, 300, "across the left edge");
+        canvas.textOut(990, 678, "and the corner");
+        canvas.setPenWidth(5);
+        canvas.moveTo(333, 100);
+        canvas.lineTo(333, 600); // outside, but its square pen reaches in
+        canvas.arc(1000, -10, 1030, 20, 0, 5760);
+        canvas.setPenWidth(1);
+        canvas.arc(200, 200, 500, 500, 0, 5760);
+    };
+    RgbImage whole(1035, 698, kOpaqueWhite);
+    RasterCanvas wholeCanvas(whole);
+    draw(wholeCanvas);
+    RgbImage part(680, 680, kOpaqueWhite);
+    RasterCanvas partCanvas(part, 335, 3);
+    draw(partCanvas);
+    EXPECT_EQ(part, whole.part(335, 3, 680, 680));
+    EXPECT_NE(part, RgbImage(680, 680, kOpaqueWhite));
+}
+
+} // namespace
+} // namespace nomogram

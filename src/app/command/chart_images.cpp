@@ -17,11 +17,12 @@ RgbImage drawingArea(const RgbImage& clientImage) {
 }
 
 Rendered renderPng(const ChartClick& click, std::span<const IsoplethValues> isopleths) {
-    RgbImage client = blankClientImage();
-    RasterCanvas canvas(client);
+    // Only the drawing area is kept: its pixels are those of the whole client area.
+    RgbImage area(kAreaRight - kAreaLeft, kAreaBottom - kAreaTop, kOpaqueWhite);
+    RasterCanvas canvas(area, kAreaLeft, kAreaTop);
     NoRecommendationLabels labels;
     const DrawnChart drawn = drawWithIsopleths(click, isopleths, canvas, labels);
-    return renderedChart(encodePng(drawingArea(client)), drawn);
+    return renderedChart(encodePng(area), drawn);
 }
 
 Rendered renderSvg(const ChartClick& click, std::span<const IsoplethValues> isopleths) {
