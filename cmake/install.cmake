@@ -5,15 +5,16 @@ include(GNUInstallDirs)
 
 set(NOMOGRAM_APP_ID org.example.nomogram)
 set(NOMOGRAM_MAINTAINER "The nomogram developers <nomogram@example.org>")
-set(NOMOGRAM_HOMEPAGE https://example.org/nomogram/)
+set(NOMOGRAM_HOMEPAGE https://nomogram.example.org/)
 set(NOMOGRAM_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(NOMOGRAM_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/nomogram)
 
 # The program finds its window module in this folder, relative to its own, wherever the installed
 # tree lies.
-file(RELATIVE_PATH module_dir_from_program ${CMAKE_INSTALL_FULL_BINDIR}
+file(RELATIVE_PATH NOMOGRAM_MODULE_DIR_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_LIBDIR}/nomogram)
-target_compile_definitions(nomogram PRIVATE NOMOGRAM_MODULE_DIR="${module_dir_from_program}")
+target_compile_definitions(nomogram
+                           PRIVATE NOMOGRAM_MODULE_DIR="${NOMOGRAM_MODULE_DIR_FROM_PROGRAM}")
 
 execute_process(COMMAND date --utc --rfc-email --date=${NOMOGRAM_RELEASE_DATE}
                 OUTPUT_VARIABLE NOMOGRAM_RELEASE_TIME OUTPUT_STRIP_TRAILING_WHITESPACE
@@ -63,7 +64,8 @@ if(NOMOGRAM_WITH_QT)
 
   configure_file(${data}/${NOMOGRAM_APP_ID}.metainfo.xml.in
                  ${staged}/${NOMOGRAM_APP_ID}.metainfo.xml @ONLY)
-  install(FILES ${data}/${NOMOGRAM_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${data}/${NOMOGRAM_APP_ID}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${staged}/${NOMOGRAM_APP_ID}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()

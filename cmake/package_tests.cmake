@@ -16,11 +16,7 @@ add_test(NAME package_build COMMAND ${packaging_tests}/build_package.sh ${CMAKE_
 set_tests_properties(package_build PROPERTIES FIXTURES_SETUP nomogram_package)
 add_test(NAME package_fields COMMAND ${packaging_tests}/package_fields_test.sh ${package_folder}
                                      $<TARGET_FILE:nomogram>)
-# The one warning kept: CPack calls ldconfig for any library below /usr/lib, the window module
-# included, though it is no shared library that ldconfig looks at.
-add_test(NAME package_lintian
-         COMMAND sh -c "lintian --fail-on error,warning --suppress-tags maintscript-calls-ldconfig \"$1\"/nomogram_*.deb"
-                 lintian ${package_folder})
+add_test(NAME package_lintian COMMAND ${packaging_tests}/lintian_test.sh ${package_folder})
 add_test(NAME package_unpacked_run COMMAND ${packaging_tests}/unpacked_run_test.sh
                                            ${package_folder} $<TARGET_FILE:nomogram>)
 add_test(NAME package_unpacked_window COMMAND ${packaging_tests}/unpacked_window_test.sh

@@ -7,6 +7,9 @@ cpack=$1 build=$2 out=$3
 rm -rf "$out"
 (cd "$build" && "$cpack" -G DEB -B "$out" > "$out.log" 2>&1) || { cat "$out.log"; exit 1; }
 packages=("$out"/nomogram_*.deb)
-[ "${#packages[@]}" -eq 1 ] && [ -f "${packages[0]}" ] || { echo "cpack made no single package"; exit 1; }
+if [ "${#packages[@]}" -ne 1 ] || [ ! -f "${packages[0]}" ]; then
+    echo "cpack made no single package"
+    exit 1
+fi
 dpkg-deb -x "${packages[0]}" "$out/root"
 echo "built ${packages[0]}"

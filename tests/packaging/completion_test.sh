@@ -69,7 +69,8 @@ expect "nomogram render hdial --output hdial.p" "hdial.pdf hdial.png"
 expect "nomogram frobnicate " ""
 
 # Every option of the help is offered by some command.
-everything=" $(offered "nomogram -") $(offered "nomogram render hdial -") $(offered "nomogram read hdial -") "
+everything=" $(offered "nomogram -") $(offered "nomogram render hdial -")"
+everything+=" $(offered "nomogram read hdial -") "
 for option in $(help_options "$program"); do
     if [[ $everything != *" $option "* ]]; then
         echo "the completion never offers $option"

@@ -13,7 +13,8 @@ fail() {
 }
 
 # Hints count too: each one is something a desktop shows wrongly.
-report=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$report" ] || fail "desktop-file-validate: $report"
+report=$(desktop-file-validate "$desktop" 2>&1)
+[ $? -eq 0 ] && [ -z "$report" ] || fail "desktop-file-validate: $report"
 report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "$report"
 report=$(appstreamcli validate-tree --no-net --pedantic "$root" 2>&1) || fail "$report"
 

@@ -3,7 +3,8 @@
 
 # Every option the help lists, one a line.
 help_options() {
-    "$1" --help | grep -E '^  -' | sed -E 's/^ +//; s/ {2,}.*//' | tr ', ' '\n\n' | grep -E '^-' | sort -u
+    "$1" --help | grep -E '^  -' | sed -E 's/^ +//; s/ {2,}.*//' | tr ', ' '\n\n' |
+        grep -E '^-' | sort -u
 }
 
 # Every chart name the help lists, one a line.

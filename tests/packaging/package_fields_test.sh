@@ -14,9 +14,11 @@ field() {
 }
 
 version=$("$program" --version | awk '{ print $2 }')
-[ "$(field Version)" = "$version" ] || fail "Version $(field Version), but nomogram --version says $version"
+[ "$(field Version)" = "$version" ] ||
+    fail "Version $(field Version), but nomogram --version says $version"
 [ "$(field Package)" = nomogram ] || fail "Package $(field Package)"
-[[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer \"$(field Maintainer)\""
+[[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] ||
+    fail "Maintainer \"$(field Maintainer)\""
 description=$(field Description)
 [ "$(wc -l <<< "$description")" -gt 3 ] || fail "no long description: $description"
 
