@@ -92,6 +92,12 @@ TEST_F(StraightEdgeWindow, TheEdgeLiesOverTheChartAndLeavesItsPixels) {
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(edge().isLaid());
     EXPECT_EQ(form.grab().toImage(), chart);
+    // Esc typed in a control reaches the window too.
+    drag(QPoint(400, 124), QPoint(700, 628));
+    ASSERT_TRUE(edge().isLaid());
+    QTest::keyClick(&form.field(Field::bValue), Qt::Key_Escape);
+    EXPECT_FALSE(edge().isLaid());
+    EXPECT_EQ(form.field(Field::bValue).text(), "150");
 }
 
 TEST_F(StraightEdgeWindow, ANewChartRemovesTheEdgeAndAFailedSetUpKeepsIt) {
