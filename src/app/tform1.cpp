@@ -9,7 +9,7 @@
 #include "canvas/chart_font.h"
 #include "canvas/raster_canvas.h"
 #include "charts/chart_handlers.h"
-#include "charts/run_chart.h"
+#include "click/run_chart.h"
 #include "drawing/prologue.h"
 #include "reading/marking_canvas.h"
 
@@ -247,8 +247,7 @@ void TForm1::runChartClick(ChartHandler handler) {
     }
     const std::uint64_t fillsBefore = canvas_->fillCount();
     MarkingCanvas marking(canvas_.get());
-    ChartContext ctx{*this, *this, marking, vars_};
-    const auto failure = runChart(handler, ctx);
+    const auto failure = runChart(*entry, *this, *this, marking, vars_);
     // A chart that failed in its set-up has drawn nothing: the previous one is still shown.
     if (canvas_->fillCount() != fillsBefore) {
         shownChart_ = std::move(click);

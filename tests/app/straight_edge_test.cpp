@@ -1,6 +1,6 @@
 #include "app/tform1.h"
 #include "charts/chart_registry.h"
-#include "reading/chart_reading.h"
+#include "click/marked_run.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -130,7 +130,7 @@ TEST(ChartRelations, ScaleFunctionsPlaceValuesWhereTheChartsDrawThem) {
         const ChartEntry* chart = findChart(c.chart);
         FieldTexts texts;
         testing::setFields(texts, c.fields);
-        const MarkedRun run = runMarked(chart->handler, texts);
+        const MarkedRun run = runMarked(*chart, texts);
         ASSERT_FALSE(run.failure) << c.chart;
         ASSERT_EQ(run.marks.scales.size(), 3U) << c.chart;
         const ChartRelation& relation = *findRelation(c.chart);

@@ -2,10 +2,11 @@
 
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
+#include "click/marked_run.h"
 #include "reading/chart_marks.h"
 #include "reading/chart_reading.h"
 #include "reading/geometry.h"
-#include "reading/marked_run.h"
+#include "support/chart_run.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ inline void setFields(FieldTexts& texts, const FieldValues& fields) {
 inline ChartMarks marksOf(ChartHandler handler, const FieldValues& fields = {}) {
     FieldTexts texts;
     setFields(texts, fields);
-    return runMarked(handler, texts).marks;
+    return runMarked(chartOf(handler), texts).marks;
 }
 
 // The marked scales' roles and captions, in the order the chart marked them.
@@ -96,15 +97,6 @@ inline std::optional<double> missBy(const ChartMarks& marks, long double left, l
         return std::nullopt;
     }
     return distanceFrom(Line{from->at, to->at}, at->at);
-}
-
-inline const ChartEntry& chartOf(ChartHandler handler) {
-    for (const ChartEntry& entry : allCharts()) {
-        if (entry.handler == handler) {
-            return entry;
-        }
-    }
-    throw std::logic_error("a handler that is not in the registry");
 }
 
 // A straight edge laid through the points of `left` and `right`, read by the program itself.

@@ -1,4 +1,4 @@
-#include "app/command/isopleth_drawing.h"
+#include "click/isopleth_drawing.h"
 
 #include "reading/chart_relations.h"
 #include "reading/marking_canvas.h"
