@@ -251,9 +251,7 @@ void TForm1::runChartClick(ChartHandler handler) {
     // A chart that failed in its set-up has drawn nothing: the previous one is still shown.
     if (canvas_->fillCount() != fillsBefore) {
         shownChart_ = std::move(click);
-        straightEdge_.setChart(marking.marks(), vars_,
-                               entry == allCharts().end() ? nullptr
-                                                          : findRelation(entry->controlName));
+        straightEdge_.setChart(marking.marks(), vars_, &entry->relation);
     }
     update();
     emit chartDrawn();

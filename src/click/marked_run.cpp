@@ -17,16 +17,11 @@ MarkedRun runMarked(const ChartEntry& chart, const FieldSource& fields) {
 
 ReadingOutcome readChart(const ChartEntry& chart, const FieldSource& fields, long double left,
                          long double right) {
-    const ChartRelation* relation = findRelation(chart.controlName);
-    if (relation == nullptr) {
-        return ReadingFailure{"no relation is known for the chart " +
-                              std::string(chart.controlName)};
-    }
     const MarkedRun run = runMarked(chart, fields);
     if (run.failure) {
         return ReadingFailure{*run.failure};
     }
-    return readMarks(run.marks, *relation, run.vars, left, right);
+    return readMarks(run.marks, chart.relation, run.vars, left, right);
 }
 
 } // namespace nomogram

@@ -8,7 +8,7 @@ namespace nomogram {
 std::optional<std::string> runChart(const ChartEntry& chart, const FieldSource& fields,
                                     RecommendationDisplay& recommendations, Canvas& canvas,
                                     WorkingVariables& vars) {
-    ChartContext ctx{fields, recommendations, canvas, vars};
+    ChartContext ctx{chart, fields, recommendations, canvas, vars};
     try {
         chart.handler(ctx);
     } catch (const ChartFailure& failure) {

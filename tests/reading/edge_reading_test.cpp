@@ -15,7 +15,7 @@ namespace {
 EdgeReading readDefault(ChartHandler handler, const char* chart, Line edge) {
     const FieldTexts fields;
     const MarkedRun run = runMarked(testing::chartOf(handler), fields);
-    return readEdge(run.marks, *findRelation(chart), run.vars, edge);
+    return readEdge(run.marks, findChart(chart)->relation, run.vars, edge);
 }
 
 std::vector<ScaleRole> rolesOf(const EdgeReading& reading) {
