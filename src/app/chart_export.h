@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/command/chart_click.h"
 #include "app/command/command_line.h"
 #include "canvas/paper_scale.h"
+#include "click/chart_click.h"
 
 #include <QSizeF>
 #include <cstddef>

@@ -3,8 +3,8 @@
 #include "app/chart_export_actions.h"
 #include "app/command/chart_images.h"
 #include "app/image_view.h"
+#include "charts/chart_relation.h"
 #include "drawing/prologue.h"
-#include "reading/chart_relations.h"
 #include "reading/marking_canvas.h"
 
 #include <QContextMenuEvent>
@@ -43,7 +43,7 @@ std::optional<std::string> DrawingArea::draw(const ChartClick& click,
     // A chart that failed in its set-up has drawn nothing: the previous one is still shown.
     if (canvas_.fillCount() != fillsBefore) {
         shownChart_ = click;
-        straightEdge_.setChart(marking.marks(), vars_, findRelation(click.chart->controlName));
+        straightEdge_.setChart(marking.marks(), vars_, &click.chart->relation);
     }
     update();
     return failure;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/client_area_canvas.h"
-#include "app/command/chart_click.h"
 #include "app/straight_edge.h"
 #include "canvas/rgb_image.h"
 #include "charts/working_variables.h"
+#include "click/chart_click.h"
 #include "drawing/recommendations.h"
 
 #include <QRect>

@@ -1,9 +1,9 @@
-#include "app/command/chart_click.h"
 #include "canvas/arc_geometry.h"
 #include "canvas/chart_font.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/vector_canvas.h"
 #include "charts/chart_registry.h"
+#include "click/chart_click.h"
 #include "drawing/prologue.h"
 #include "support/rgb_images.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/command/chart_click.h"
-#include "app/command/isopleth_drawing.h"
 #include "app/command/rendered.h"
 #include "canvas/rgb_image.h"
+#include "click/chart_click.h"
+#include "click/isopleth_drawing.h"
 
 #include <span>
 #include <string>

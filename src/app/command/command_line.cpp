@@ -6,7 +6,7 @@
 #include "app/command/read_options.h"
 #include "app/command/reading_text.h"
 #include "canvas/trace_canvas.h"
-#include "reading/chart_reading.h"
+#include "click/marked_run.h"
 
 #include <cstdio>
 #include <variant>
