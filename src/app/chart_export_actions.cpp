@@ -1,8 +1,10 @@
 #include "app/chart_export_actions.h"
 
 #include "app/chart_export.h"
+#include "app/command/chart_images.h"
 #include "app/command/output_file.h"
 #include "app/drawing_area.h"
+#include "canvas/png_encoding.h"
 #include "canvas/raster_canvas.h"
 #include "drawing/prologue.h"
 
@@ -134,13 +136,12 @@ void ChartExportActions::save() {
     std::string bytes;
     if (format == ChartFormat::Png) {
         // What the window shows, pixel for pixel, and the straight edge laid on it.
-        QImage shownImage = area_.clientImage();
+        RgbImage shownImage = area_.areaImage();
         if (const std::optional<ChartReading> edge = area_.straightEdge().isopleth()) {
-            RasterCanvas canvas(shownImage);
-            canvas.clipTo(kAreaLeft, kAreaTop, kAreaRight, kAreaBottom);
+            RasterCanvas canvas(shownImage, kAreaLeft, kAreaTop);
             drawIsopleth(canvas, edge->isopleth);
         }
-        bytes = pngOf(drawingArea(shownImage));
+        bytes = encodePng(shownImage);
     } else if (format == ChartFormat::Svg) {
         bytes = renderSvg(*shown, edges).bytes;
     } else if (format == ChartFormat::Pdf) {

@@ -6,12 +6,8 @@
 
 namespace nomogram {
 
-ClientAreaCanvas::ClientAreaCanvas(QImage& image, const QWidget& surface)
-    : raster_(image), surface_(surface) {
-    // Whatever a chart draws beyond the area its prologue clears would stay on the window for
-    // good, over the controls.
-    raster_.clipTo(kAreaLeft, kAreaTop, kAreaRight, kAreaBottom);
-}
+ClientAreaCanvas::ClientAreaCanvas(RgbImage& areaImage, const QWidget& surface)
+    : raster_(areaImage, kAreaLeft, kAreaTop), surface_(surface) {}
 
 void ClientAreaCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                                 std::int32_t bottom) {

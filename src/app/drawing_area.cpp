@@ -1,11 +1,11 @@
 #include "app/drawing_area.h"
 
-#include "app/chart_export.h"
 #include "app/chart_export_actions.h"
 #include "app/help_actions.h"
+#include "app/image_view.h"
+#include "app/layout_table.h"
 #include "app/sharp_drawing_area.h"
 #include "drawing/prologue.h"
-#include "reading/chart_relations.h"
 #include "reading/marking_canvas.h"
 
 #include <QClipboard>
@@ -31,11 +31,11 @@ bool freely(const QMouseEvent* event) {
 } // namespace
 
 DrawingArea::DrawingArea(QWidget* parent)
-    : QWidget(parent), clientImage_(blankClientImage()), canvas_(clientImage_, *this),
-      exportActions_(new ChartExportActions(*this)), helpActions_(new HelpActions(*this)),
-      copyReadings_(new QAction(tr("Copy readings"), this)) {
+    : QWidget(parent), areaImage_(kAreaRight - kAreaLeft, kAreaBottom - kAreaTop, kOpaqueWhite),
+      canvas_(areaImage_, *this), exportActions_(new ChartExportActions(*this)),
+      helpActions_(new HelpActions(*this)), copyReadings_(new QAction(tr("Copy readings"), this)) {
     setObjectName(QStringLiteral("drawingArea"));
-    setGeometry(clientImage_.rect());
+    setGeometry(0, 0, kClientWidth, kClientHeight);
     // A pinned straight edge follows the pointer without a button held.
     setMouseTracking(true);
     copyReadings_->setShortcut(QKeySequence::Copy);
@@ -62,7 +62,7 @@ std::optional<std::string> DrawingArea::draw(const ChartClick& click,
     if (canvas_.fillCount() != fillsBefore) {
         shownChart_ = click;
         sharpAreaRatio_ = 0;
-        straightEdge_.setChart(marking.marks(), vars_, findRelation(click.chart->controlName));
+        straightEdge_.setChart(marking.marks(), vars_, &click.chart->relation);
     }
     update();
     return failure;
@@ -94,15 +94,18 @@ const QImage& DrawingArea::sharpArea(qreal devicePixelRatio) {
 
 void DrawingArea::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.drawImage(0, 0, clientImage_);
-    // Pixels enlarged by repeating them blur text and thicken every other line, so a scaled
-    // screen shows the chart drawn at its own resolution; outside the area a chart draws
-    // nothing, so the kept image there is white in both.
+    // Outside the area a chart draws nothing: the window's white shows there.
+    painter.fillRect(rect(), Qt::white);
     const qreal ratio = devicePixelRatioF();
-    if (ratio != 1 && shownChart_) {
+    if (ratio == 1 || !shownChart_) {
+        // At a screen scale of 1 a blit: the very pixels the canvas drew.
+        painter.drawImage(clearedArea().topLeft(), imageView(areaImage_));
+    } else {
+        // Pixels enlarged by repeating them blur text and thicken every other line, so a scaled
+        // screen shows the chart drawn at its own resolution.
         painter.drawImage(clearedArea().topLeft(), sharpArea(ratio));
     }
-    straightEdge_.paint(painter, clientImage_);
+    straightEdge_.paint(painter, areaImage_);
 }
 
 void DrawingArea::mousePressEvent(QMouseEvent* event) {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/client_area_canvas.h"
-#include "app/command/chart_click.h"
 #include "app/straight_edge.h"
+#include "canvas/rgb_image.h"
 #include "charts/working_variables.h"
+#include "click/chart_click.h"
 #include "drawing/recommendations.h"
 
 #include <QAction>
@@ -24,10 +25,11 @@ class HelpActions;
 // context menu). On a screen scaled by more than one device pixel per pixel it shows the same
 // chart drawn again at the screen's resolution, so its lines and text stay sharp.
 //
-// A chart draws in client-area coordinates and may reach beyond the area its prologue clears, so
-// this widget spans the whole client area, beneath the other controls, and its coordinates are
-// the client area's. The labels that lie in the cleared area are its children: the first chart
-// paints over them and hides them.
+// A chart draws in client-area coordinates and is cut at the edges of the area its prologue
+// clears: what reaches beyond would stay over the controls for good. This widget spans the whole
+// client area, beneath the other controls, so its coordinates are the client area's. The labels
+// that lie in the cleared area are its children: the first chart paints over them and hides
+// them.
 class DrawingArea final : public QWidget {
     Q_OBJECT
 
@@ -48,7 +50,9 @@ class DrawingArea final : public QWidget {
     // Puts the readout's lines on the clipboard as text (Ctrl+C); nothing without a readout.
     void copyReadings();
 
-    const QImage& clientImage() const { return clientImage_; }
+    // What the drawing area shows at one pixel per pixel: its pixel (0, 0) is the client area's
+    // (335, 3).
+    const RgbImage& areaImage() const { return areaImage_; }
     // The click whose chart is shown; nothing before the first chart.
     const std::optional<ChartClick>& shownChart() const { return shownChart_; }
     const StraightEdge& straightEdge() const { return straightEdge_; }
@@ -71,7 +75,8 @@ class DrawingArea final : public QWidget {
     // The shown chart drawn at the screen's resolution, for a screen that is scaled.
     const QImage& sharpArea(qreal devicePixelRatio);
 
-    QImage clientImage_;
+    // The drawing area (335, 3)-(1015, 683): a chart draws nothing outside it.
+    RgbImage areaImage_;
     QImage sharpArea_;
     // The scale sharpArea_ was drawn for; 0 when it must be drawn anew.
     qreal sharpAreaRatio_ = 0;

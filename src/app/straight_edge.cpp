@@ -84,13 +84,14 @@ QString shownValue(long double v, Unit unit) {
     return text;
 }
 
-// How many of the chart's pixels inside the box are not white.
-int drawnPixels(const QImage& chart, const QRect& box) {
-    const QRect inside = box.intersected(chart.rect());
+// How many of the chart's pixels inside the box, in client-area pixels, are not white.
+int drawnPixels(const RgbImage& area, const QRect& box) {
+    const QRect inside =
+        box.translated(-kAreaLeft, -kAreaTop).intersected(QRect(0, 0, area.width, area.height));
     int count = 0;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
-            count += (chart.pixel(x, y) & 0xFFFFFFU) == 0xFFFFFFU ? 0 : 1;
+            count += area.at(x, y) == kOpaqueWhite ? 0 : 1;
         }
     }
     return count;
@@ -280,7 +281,7 @@ std::optional<ChartReading> StraightEdge::isopleth() const {
     return std::nullopt;
 }
 
-QRect StraightEdge::readoutRect(const QList<ReadoutLine>& lines, const QImage& chart) const {
+QRect StraightEdge::readoutRect(const QList<ReadoutLine>& lines, const RgbImage& area) const {
     const QFontMetrics metrics(chartFont());
     int captions = 0;
     int values = 0;
@@ -301,7 +302,7 @@ QRect StraightEdge::readoutRect(const QList<ReadoutLine>& lines, const QImage& c
         edge_ ? QPointF((edge_->from.x + edge_->to.x) / 2, (edge_->from.y + edge_->to.y) / 2)
               : QPointF(frame.center());
     const auto covered = [&](const QRect& corner) {
-        return drawnPixels(chart, corner) + (edge_ ? edgePixels(*edge_, corner) : 0);
+        return drawnPixels(area, corner) + (edge_ ? edgePixels(*edge_, corner) : 0);
     };
     const auto apart = [&](const QRect& corner) {
         const QPointF away = QPointF(corner.center()) - middle;
@@ -314,20 +315,20 @@ QRect StraightEdge::readoutRect(const QList<ReadoutLine>& lines, const QImage& c
     });
 }
 
-void StraightEdge::paint(QPainter& painter, const QImage& chart) const {
+void StraightEdge::paint(QPainter& painter, const RgbImage& area) const {
     if (!edge_) {
         return;
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     // One device pixel wide on any screen, like the chart's own lines.
-    QPen pen(QColor(toRgb(kStraightEdgeColor)), 1);
+    QPen pen(QColor(rgbOf(kStraightEdgeColor)), 1);
     pen.setCosmetic(true);
     painter.setPen(pen);
     painter.drawLine(QPointF(edge_->from.x, edge_->from.y), QPointF(edge_->to.x, edge_->to.y));
     const QList<ReadoutLine> lines = readout();
     if (!lines.isEmpty()) {
-        const QRect box = readoutRect(lines, chart);
+        const QRect box = readoutRect(lines, area);
         painter.fillRect(box, QColor(255, 255, 255, 230));
         painter.drawRect(box.adjusted(0, 0, -1, -1));
         painter.setFont(chartFont());

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "canvas/rgb_image.h"
+#include "charts/chart_relation.h"
 #include "charts/working_variables.h"
 #include "reading/chart_marks.h"
 #include "reading/chart_reading.h"
-#include "reading/chart_relations.h"
 #include "reading/edge_reading.h"
 #include "reading/geometry.h"
 
-#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -61,11 +61,11 @@ class StraightEdge {
     // draws one; nothing when it does not cross both outer scales.
     std::optional<ChartReading> isopleth() const;
 
-    // `chart`: the chart's pixels beneath, at one pixel per chart pixel.
-    void paint(QPainter& painter, const QImage& chart) const;
+    // `area`: the chart's pixels beneath, the drawing area (335, 3)-(1015, 683).
+    void paint(QPainter& painter, const RgbImage& area) const;
     // Where the readout is painted: the corner of the plot frame where it covers the fewest of
     // the chart's drawn pixels and of the edge's, and of those the one farthest from the edge.
-    QRect readoutRect(const QList<ReadoutLine>& lines, const QImage& chart) const;
+    QRect readoutRect(const QList<ReadoutLine>& lines, const RgbImage& area) const;
 
   private:
     // The point of the outer scales' graduation within the snapping distance of `at`, or `at`.

@@ -1,13 +1,12 @@
 #include "app/tform1.h"
 
-#include "app/command/chart_click.h"
 #include "app/drawing_area.h"
 #include "app/failure_report.h"
 #include "app/layout_table.h"
 #include "app/layout_widgets.h"
 #include "app/static_text.h"
 #include "canvas/chart_font.h"
-#include "reading/chart_relations.h"
+#include "click/chart_click.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -109,11 +108,10 @@ QWidget* TForm1::addControl(const ControlSpec& item) {
     case ControlKind::ChartButton: {
         const ChartEntry& chart = chartOf(item);
         QPushButton* button = makeButton(item, parent);
-        if (const ChartRelation* relation = findRelation(chart.controlName)) {
-            button->setToolTip(button->toolTip() + QStringLiteral(", ") +
-                               QString::fromUtf8(relation->formula.data(),
-                                                 static_cast<qsizetype>(relation->formula.size())));
-        }
+        const std::string_view formula = chart.relation.formula;
+        button->setToolTip(
+            button->toolTip() + QStringLiteral(", ") +
+            QString::fromUtf8(formula.data(), static_cast<qsizetype>(formula.size())));
         connect(button, &QPushButton::clicked, this, [this, &chart] { chartButtonClick(chart); });
         return button;
     }

@@ -1,9 +1,12 @@
 #include "app/chart_export.h"
 #include "app/chart_export_actions.h"
+#include "app/command/chart_images.h"
 #include "app/drawing_area.h"
 #include "app/tform1.h"
+#include "click/marked_run.h"
 #include "reading/chart_reading.h"
 #include "support/pdf_contents.h"
+#include "support/rgb_images.h"
 #include "support/window_controls.h"
 
 #include <QAction>
@@ -97,7 +100,7 @@ TEST_F(ExportFromWindow, SavesThePictureOnScreenInTheFormatOfTheExtension) {
     EXPECT_TRUE(suggestions.front().endsWith("/testType1.png"));
     const QImage png = QImage::fromData(saved("chart.png"), "PNG");
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
-              drawingArea(form.drawingArea().clientImage()));
+              testing::qtImage(form.drawingArea().areaImage()));
 
     saveAs("chart.SVG");
     EXPECT_TRUE(saved("chart.SVG").contains(">TEST TYPE 1: NOMOGRAM</text>"));
@@ -241,7 +244,7 @@ TEST_F(ExportFromWindow, SaveAndPrintCarryTheStraightEdge) {
     EXPECT_EQ(page, testing::pdfPageContents(renderPdf(shown, edge).bytes));
     EXPECT_NE(page, testing::pdfPageContents(renderPdf(shown).bytes));
     // The window's own picture is left as it was.
-    EXPECT_EQ(drawingArea(form.drawingArea().clientImage()),
+    EXPECT_EQ(testing::qtImage(form.drawingArea().areaImage()),
               QImage::fromData(QByteArray::fromStdString(renderPng(shown).bytes), "PNG")
                   .convertToFormat(QImage::Format_RGB32));
 }

@@ -1,8 +1,9 @@
-#include "app/command/chart_click.h"
 #include "app/drawing_area.h"
 #include "app/tform1.h"
 #include "canvas/chart_font.h"
 #include "charts/chart_registry.h"
+#include "click/chart_click.h"
+#include "click/marked_run.h"
 #include "reading/chart_reading.h"
 #include "support/text_calls.h"
 #include "support/window_controls.h"
@@ -55,7 +56,7 @@ class ScaledScreen : public ::testing::Test {
 
     // The device pixels of a text cell the chart wrote at (x, y).
     QImage cell(const QImage& screenImage, const TextCall& text) {
-        const TextCell size = chartTextCell(QString::fromStdString(text.text));
+        const TextCell size = chartTextCell(text.text);
         return screenImage.copy(
             QRectF(text.x * ratio, text.y * ratio, size.width * ratio, size.height * ratio)
                 .toAlignedRect());

@@ -1,8 +1,9 @@
-#include "app/command/chart_click.h"
 #include "app/drawing_area.h"
 #include "app/tform1.h"
 #include "canvas/chart_font.h"
 #include "charts/chart_registry.h"
+#include "click/chart_click.h"
+#include "click/marked_run.h"
 #include "drawing/format_fixed.h"
 #include "reading/chart_reading.h"
 #include "support/straight_edge.h"
@@ -267,12 +268,12 @@ TEST_F(StraightEdgeWindow, TheReadoutCoversTheFewestDrawnPixels) {
     for (const ChartEntry& chart : allCharts()) {
         click(chart.controlName);
         drag(QPointF(600, 340), QPointF(760, 360));
-        const QRect box = edge().readoutRect(edge().readout(), form.drawingArea().clientImage());
+        const QRect box = edge().readoutRect(edge().readout(), form.drawingArea().areaImage());
         testing::TextRecorder recorder;
         NoRecommendationLabels labels;
         drawClick(ChartClick(chart), recorder, labels);
         for (const testing::TextCall& text : recorder.texts) {
-            const TextCell cell = chartTextCell(QString::fromStdString(text.text));
+            const TextCell cell = chartTextCell(text.text);
             EXPECT_FALSE(box.intersects(QRect(text.x, text.y, cell.width, cell.height)))
                 << chart.controlName << ": " << text.text;
         }
@@ -282,13 +283,19 @@ TEST_F(StraightEdgeWindow, TheReadoutCoversTheFewestDrawnPixels) {
 TEST_F(StraightEdgeWindow, TheEdgeLiesOverTheChartAndLeavesItsPixels) {
     click("testType1");
     const QImage chart = form.grab().toImage();
-    const QImage kept = form.drawingArea().clientImage();
+    const RgbImage kept = form.drawingArea().areaImage();
     drag(QPointF(400, 124), QPointF(700, 628));
     EXPECT_NE(form.grab().toImage(), chart);
-    EXPECT_EQ(form.drawingArea().clientImage(), kept);
+    EXPECT_EQ(form.drawingArea().areaImage(), kept);
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(edge().isLaid());
     EXPECT_EQ(form.grab().toImage(), chart);
+    // Esc typed in a control reaches the window too.
+    drag(QPointF(400, 124), QPointF(700, 628));
+    ASSERT_TRUE(edge().isLaid());
+    QTest::keyClick(&form.field(Field::bValue), Qt::Key_Escape);
+    EXPECT_FALSE(edge().isLaid());
+    EXPECT_EQ(form.field(Field::bValue).text(), "150");
 }
 
 TEST_F(StraightEdgeWindow, ANewChartRemovesTheEdgeAndAFailedSetUpKeepsIt) {

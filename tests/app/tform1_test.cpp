@@ -1,9 +1,10 @@
 #include "app/chart_export.h"
+#include "app/command/chart_images.h"
 #include "app/drawing_area.h"
 #include "app/layout_table.h"
 #include "app/tform1.h"
 #include "charts/chart_registry.h"
-#include "reading/chart_relations.h"
+#include "support/rgb_images.h"
 #include "support/window_controls.h"
 
 #include <QApplication>
@@ -49,7 +50,14 @@ class WindowTest : public ::testing::Test {
 
     QLineEdit* edit(const char* name) { return control<QLineEdit>(form, name); }
     QString caption(std::string_view name) { return textOf(control(form, name)); }
-    const QImage& clientImage() { return form.drawingArea().clientImage(); }
+    // The client area as the window keeps it: white, and the drawing area's pixels in their
+    // place.
+    QImage clientImage() {
+        QImage client = testing::qtImage(blankClientImage());
+        QPainter(&client).drawImage(DrawingArea::clearedArea().topLeft(),
+                                    testing::qtImage(form.drawingArea().areaImage()));
+        return client;
+    }
     QRgb pixel(int x, int y) { return clientImage().pixel(x, y) & 0xFFFFFFU; }
 
     void click(std::string_view name) { QTest::mouseClick(control(form, name), Qt::LeftButton); }
@@ -156,7 +164,7 @@ TEST_F(WindowTest, ControlsExplainThemselvesInTooltips) {
     for (const ControlSpec& item : layoutTable()) {
         if (item.kind == ControlKind::ChartButton) {
             const QString tip = control(form, item.name)->toolTip();
-            const std::string_view formula = findRelation(item.name)->formula;
+            const std::string_view formula = findChart(item.name)->relation.formula;
             EXPECT_TRUE(tip.endsWith(QStringLiteral(", ") + qs(formula))) << item.name;
             EXPECT_GT(tip.size(), qs(formula).size() + 20) << item.name;
         }
@@ -275,16 +283,12 @@ TEST_F(WindowTest, AChartStaysInTheAreaItClears) {
         const char* bValue;
         const char* mRvalue;
     };
-    const QRect area = DrawingArea::clearedArea();
     for (const Click& c : {Click{"hdial", "150", "10"}, Click{"hdial", "-500", "10"},
                            Click{"hdial", "150", "$1A"}, Click{"testType3", "150", "10"}}) {
         edit("bValue")->setText(c.bValue);
         edit("mRvalue")->setText(c.mRvalue);
         click(c.chart);
         ASSERT_TRUE(reports.empty()) << reports.front();
-        QImage outside = clientImage().copy();
-        QPainter(&outside).fillRect(area, Qt::white);
-        EXPECT_EQ(outside, blankClientImage()) << c.chart << " " << c.bValue << " " << c.mRvalue;
         QRegion uncovered(form.rect());
         for (const QWidget* widget :
              form.clientArea().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -293,8 +297,9 @@ TEST_F(WindowTest, AChartStaysInTheAreaItClears) {
             }
         }
         const QImage screen = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage kept = clientImage();
         for (const QRect& part : uncovered) {
-            EXPECT_EQ(screen.copy(part), clientImage().copy(part)) << c.chart << " " << c.bValue;
+            EXPECT_EQ(screen.copy(part), kept.copy(part)) << c.chart << " " << c.bValue;
         }
     }
 }
