@@ -55,8 +55,11 @@ void drawAxis(ChartContext& ctx, const ParallelScale& scale) {
 void drawCaptions(ChartContext& ctx, const ParallelScale& scale) {
     for (const Caption& caption : scale.captions) {
         const std::int32_t rp = roundToPixel(scale.captionAt(ctx));
+        const std::string text = caption.text.empty()
+                                     ? std::string(ctx.chart.relation.rule(scale.role).caption)
+                                     : caption.text;
         ctx.canvas.textOut(wrapAdd(linePixel(ctx.vars.*scale.line), caption.dx),
-                           wrapAdd(wrapAdd(ctx.vars.yBase, caption.dy), rp), caption.text);
+                           wrapAdd(wrapAdd(ctx.vars.yBase, caption.dy), rp), text);
     }
 }
 

@@ -19,11 +19,12 @@ struct Label {
     std::string text;
 };
 
-// A caption at (line x + dx, yBase + dy + roundToPixel(caption position)).
+// A caption at (line x + dx, yBase + dy + roundToPixel(caption position)). An empty text stands
+// for the scale's own caption, as its chart's entry names it.
 struct Caption {
     std::int32_t dx;
     std::int32_t dy;
-    std::string text;
+    std::string text = {};
 };
 
 // One scale of a parallel-scale chart, read by drawScale.
@@ -61,7 +62,8 @@ void drawAxis(ChartContext& ctx, const ParallelScale& scale);
 void drawCaptions(ChartContext& ctx, const ParallelScale& scale);
 void drawScale(ChartContext& ctx, const ParallelScale& scale);
 
-// The common caption: on the line, 20 pixels above its position.
-Caption captionAbove(std::string text);
+// The common caption, the scale's own unless a text is given: on the line, 20 pixels above its
+// position.
+Caption captionAbove(std::string text = {});
 
 } // namespace nomogram

@@ -39,7 +39,7 @@ std::array<LogScale, 3> scales() {
                 },
             .labels = [](float v) { return numberLabel(nearTens(v, 0.05L), 30, v, 0); },
             .axisFromF = divide(1.0L, extendedTan(0.3490655555555556L)),
-            .captions = {{-30, -22, "Latitude:"}},
+            .captions = {{-30, -22}},
             .captionF = cotDegrees(60),
         },
         {
@@ -57,7 +57,7 @@ std::array<LogScale, 3> scales() {
                     return numberLabel(v == 1 || (v > 9 && nearTens(v, 0.01L)), 20, v, 0);
                 },
             .axisFromF = extendedTan(kDegree),
-            .captions = {captionAbove("SD:")},
+            .captions = {captionAbove()},
             .captionF = tanDegrees(1),
         },
         {
@@ -75,7 +75,7 @@ std::array<LogScale, 3> scales() {
                 },
             .labels = [](float v) { return numberLabel(nearTens(v, 0.01L), 40, v, 0); },
             .axisFromF = 0.0523359120770581L,
-            .captions = {captionAbove("Wall Declination")},
+            .captions = {captionAbove()},
             .captionF = sinDegrees(3),
         },
     }};

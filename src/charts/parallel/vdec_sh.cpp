@@ -42,7 +42,7 @@ std::array<LogScale, 3> scales() {
                 },
             .labels = [](float v) { return numberLabel(nearTens(v, 0.05L), 30, v, 0); },
             .axisFromF = 0.9396927216282188L,
-            .captions = {{-30, -22, "Latitude:"}},
+            .captions = {{-30, -22}},
             .captionF = cosDegrees(60),
         },
         {
@@ -57,7 +57,7 @@ std::array<LogScale, 3> scales() {
             .tick = [](float v) { return nearTens(v, 0.01L) ? Tick{10} : Tick{5}; },
             .labels = [](float v) { return numberLabel(v > 9 && nearTens(v, 0.01L), 20, v, 0); },
             .axisFromF = 0.2588188315049383L,
-            .captions = {captionAbove("SH:")},
+            .captions = {captionAbove()},
             .captionF = sinDegrees(15),
         },
         {
@@ -76,7 +76,7 @@ std::array<LogScale, 3> scales() {
             .labels = [](float v) { return numberLabel(nearTens(v, 0.01L), 30, v, 0); },
             .axisFromF = 0.9848077786116991L,
             // Placed from the top end of the scale, which is its last value here.
-            .captions = {captionAbove("Wall Declination")},
+            .captions = {captionAbove()},
             .captionF = cosDegrees(60),
         },
     }};
