@@ -10,8 +10,9 @@
 
 namespace nomogram {
 
-// The circle of a circular chart and its horizontal diameter, in window coordinates (no 350
-// offset): the circle is inscribed in the square (left, top)-(right, bottom).
+// The circle of a circular chart and its horizontal diameter, in window coordinates (not
+// offset by the frame's left edge): the circle is inscribed in the square (left, top)-(right,
+// bottom).
 struct Circle {
     std::int32_t left;  // xLeft, the diameter's left end
     std::int32_t right; // xRight, the diameter's right end

@@ -38,7 +38,7 @@ std::array<LogScale, 3> scales() {
                     return nearTens(v, 0.01L) ? Tick{10, 20} : Tick{10};
                 },
             .labels = [](float v) { return numberLabel(nearTens(v, 0.01L), 30, v, 0); },
-            .axisFromF = 2.0000015320521505L,
+            .axisFromF = 2.0000015320521505L, // cosec 30°, the first latitude
             .captions = {{-30, -22}},
             .captionF = cosecDegrees(80),
         },
@@ -71,7 +71,7 @@ std::array<LogScale, 3> scales() {
                     return nearTens(v, 0.01L) ? Tick{10, 20} : Tick{10};
                 },
             .labels = [](float v) { return numberLabel(nearTens(v, 0.01L), 40, v, 0); },
-            .axisFromF = extendedTan(0.052359833333333335L),
+            .axisFromF = extendedTan(0.052359833333333335L), // tan(3 × 3.14159/180)
             .captions = {captionAbove()},
             .captionF = tanDegrees(3),
         },

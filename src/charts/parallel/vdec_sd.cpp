@@ -38,7 +38,7 @@ std::array<LogScale, 3> scales() {
                     return nearTens(v, 0.05L) ? Tick{10, 20} : Tick{10};
                 },
             .labels = [](float v) { return numberLabel(nearTens(v, 0.05L), 30, v, 0); },
-            .axisFromF = divide(1.0L, extendedTan(0.3490655555555556L)),
+            .axisFromF = divide(1.0L, extendedTan(0.3490655555555556L)), // cot(20 × 3.14159/180)
             .captions = {{-30, -22}},
             .captionF = cotDegrees(60),
         },
@@ -74,7 +74,7 @@ std::array<LogScale, 3> scales() {
                     return nearTens(v, 0.01L) ? Tick{10, 15} : Tick{10};
                 },
             .labels = [](float v) { return numberLabel(nearTens(v, 0.01L), 40, v, 0); },
-            .axisFromF = 0.0523359120770581L,
+            .axisFromF = 0.0523359120770581L, // sin 3°, the first declination
             .captions = {captionAbove()},
             .captionF = sinDegrees(3),
         },
