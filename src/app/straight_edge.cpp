@@ -4,6 +4,7 @@
 #include "canvas/raster_canvas.h"
 #include "drawing/format_fixed.h"
 #include "drawing/prologue.h"
+#include "reading/scale_function.h"
 #include "reading/value_text.h"
 
 #include <QFontMetrics>
@@ -43,29 +44,39 @@ int roleRank(ScaleRole role) {
     return 3;
 }
 
-// The point of the segment from a to b nearest p.
-Point nearestOnSegment(Point a, Point b, Point p) {
+// How far along the segment from a to b its point nearest p lies, from 0 to 1.
+double nearestFraction(Point a, Point b, Point p) {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double squared = dx * dx + dy * dy;
     if (squared == 0) {
-        return a;
+        return 0;
     }
-    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / squared, 0.0, 1.0);
-    return between(a, b, t);
+    return std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / squared, 0.0, 1.0);
 }
 
-// The point of a scale's line of graduations nearest p; nothing for a scale without any.
-std::optional<Point> nearestOnScale(const MarkedScale& scale, Point p) {
+// A point of a scale's line of graduations, and the value a reader finds there.
+struct ScalePoint {
+    Point at;
+    long double value;
+};
+
+// The point of a scale's line of graduations nearest p, its value interpolated along the scale's
+// function; nothing for a scale without graduations.
+std::optional<ScalePoint> nearestOnScale(const MarkedScale& scale, const ScaleFunction& f,
+                                         Point p) {
     const std::vector<Graduation>& marks = scale.graduations;
     if (marks.empty()) {
         return std::nullopt;
     }
-    Point best = marks.front().at;
+    ScalePoint best{marks.front().at, marks.front().value};
     for (std::size_t i = 1; i < marks.size(); ++i) {
-        const Point candidate = nearestOnSegment(marks[i - 1].at, marks[i].at, p);
-        if (distance(candidate, p) < distance(best, p)) {
-            best = candidate;
+        const Graduation& from = marks[i - 1];
+        const Graduation& to = marks[i];
+        const double t = nearestFraction(from.at, to.at, p);
+        const Point candidate = between(from.at, to.at, t);
+        if (distance(candidate, p) < distance(best.at, p)) {
+            best = {candidate, valueBetween(f, from.value, to.value, t)};
         }
     }
     return best;
@@ -146,7 +157,7 @@ void StraightEdge::press(Point at, bool freely) {
     }
     if (pinned_) {
         // A click puts the free end down where it is.
-        pinned_ = false;
+        pinned_.reset();
         edge_->to = snapped(at, freely);
         return;
     }
@@ -177,32 +188,39 @@ void StraightEdge::release() {
 
 bool StraightEdge::pin(Point at, bool freely) {
     release();
-    pinned_ = false;
+    pinned_.reset();
     if (!marks_ || relation_ == nullptr) {
         return false;
     }
     const MarkedScale* scale = nullptr;
-    double nearest = kSnapDistance;
+    std::optional<ScalePoint> on;
     for (const MarkedScale& candidate : marks_->scales) {
-        const std::optional<Point> on = nearestOnScale(candidate, at);
-        if (isOuter(candidate.role) && on && distance(*on, at) <= nearest) {
-            nearest = distance(*on, at);
+        if (!isOuter(candidate.role)) {
+            continue;
+        }
+        const auto near = nearestOnScale(candidate, relation_->function(candidate.role, vars_), at);
+        if (near && distance(near->at, at) <= kSnapDistance &&
+            (!on || distance(near->at, at) < distance(on->at, at))) {
+            on = near;
             scale = &candidate;
         }
     }
     if (scale == nullptr) {
         return false;
     }
-    const Point end = freely ? *nearestOnScale(*scale, at) : nearestGraduation(*scale, at)->at;
-    edge_ = Line{end, at};
-    pinned_ = true;
+    if (!freely) {
+        const Graduation& graduation = *nearestGraduation(*scale, at);
+        on = ScalePoint{graduation.at, graduation.value};
+    }
+    edge_ = Line{on->at, at};
+    pinned_ = PinnedEnd{scale->role, on->value};
     return true;
 }
 
 void StraightEdge::remove() {
     edge_.reset();
     release();
-    pinned_ = false;
+    pinned_.reset();
 }
 
 std::optional<EdgeReading> StraightEdge::reading() const {

@@ -50,7 +50,13 @@ class StraightEdge {
 
     bool isLaid() const { return edge_.has_value(); }
     bool isDragging() const { return press_.has_value(); }
-    bool isPinned() const { return pinned_; }
+    bool isPinned() const { return pinned_.has_value(); }
+    // The outer scale the pinned end lies on and its value there.
+    struct PinnedEnd {
+        ScaleRole role;
+        long double value;
+    };
+    const std::optional<PinnedEnd>& pinnedEnd() const { return pinned_; }
     const std::optional<Line>& line() const { return edge_; }
 
     // The scales left, center and right, then the exact answer; empty without an edge.
@@ -85,7 +91,7 @@ class StraightEdge {
     // Where the button went down, while it is held.
     std::optional<Point> press_;
     std::optional<Point> pressPointer_;
-    bool pinned_ = false;
+    std::optional<PinnedEnd> pinned_;
 };
 
 } // namespace nomogram

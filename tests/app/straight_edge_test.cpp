@@ -139,6 +139,8 @@ TEST_F(StraightEdgeWindow, PinningThenMovingReadsTheSweptValues) {
     const auto [latitude40, hours3] = hdialPoints(40, 3);
     doubleClickAt(area(), latitude40 + QPointF(2, 1));
     ASSERT_TRUE(edge().isPinned());
+    EXPECT_EQ(edge().pinnedEnd()->role, ScaleRole::Left);
+    EXPECT_EQ(edge().pinnedEnd()->value, 40);
     hover(hours3 + QPointF(2, 0));
     QStringList lines = readout();
     ASSERT_EQ(lines.size(), 4);
@@ -180,6 +182,8 @@ TEST_F(StraightEdgeWindow, ShiftPinsToThePointItself) {
     ASSERT_TRUE(edge().isPinned());
     EXPECT_NEAR(edge().line()->from.x, middle.x(), 1e-9);
     EXPECT_NEAR(edge().line()->from.y, middle.y(), 1e-9);
+    EXPECT_GT(edge().pinnedEnd()->value, 20.1);
+    EXPECT_LT(edge().pinnedEnd()->value, 20.9);
     hover(hdialPoints(20, 3).second);
     const double latitude = readout()[0].mid(11).chopped(1).toDouble();
     EXPECT_GT(latitude, 20.1);
