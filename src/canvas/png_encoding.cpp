@@ -161,10 +161,10 @@ bool writePng(const RgbImage& image, const PngLayout& layout, Output& output,
         return false;
     }
     png_set_write_fn(png, &output, appendBytes, flushNothing);
-    // Measured on a chart: no filter and a fast level write it in a fraction of the time the
-    // default takes, at about the same size, since the palette rows are short and mostly white.
+    // Measured on the charts' palette rows: without a filter, level 3 takes no longer than level
+    // 1 and writes a sixth less; level 6 and the adaptive filters take three times as long.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, 1);
+    png_set_compression_level(png, 3);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
                  static_cast<png_uint_32>(image.height), layout.bitDepth, layout.colorType,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
