@@ -5,6 +5,7 @@
 #include "app/layout_table.h"
 #include "app/layout_widgets.h"
 #include "app/static_text.h"
+#include "app/window_icon.h"
 #include "canvas/chart_font.h"
 #include "click/chart_click.h"
 
@@ -53,6 +54,7 @@ TForm1::TForm1(QWidget* parent)
         QStringLiteral("Nomogram for sundial design - October 6, 2009 - ") +
         QString::fromUtf8(kSiteAddress.data(), static_cast<qsizetype>(kSiteAddress.size())) +
         QStringLiteral(" - Vedezoz"));
+    setWindowIcon(programIcon());
     setFont(chartFont());
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);

@@ -8,6 +8,7 @@
 #include "support/window_controls.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -171,6 +172,25 @@ TEST_F(WindowTest, ControlsExplainThemselvesInTooltips) {
     }
     for (const Field field : kAllFields) {
         EXPECT_FALSE(form.field(field).toolTip().isEmpty()) << fieldName(field);
+    }
+}
+
+// The program's own icon: its straight edge's blue runs across it, its corners are clear.
+TEST_F(WindowTest, TheWindowHasTheProgramsIcon) {
+    const QIcon icon = form.windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {32, 64, 128}) {
+        const QImage image = icon.pixmap(size, size).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size;
+        int blue = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                blue += colour.blue() > 150 && colour.red() < 60 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(blue, size / 2) << size;
     }
 }
 
