@@ -157,7 +157,11 @@ void ChartExportActions::save() {
         dialogs_.warn(tr("The chart was not saved: %1.").arg(QString::fromStdString(*problem)));
         return;
     }
-    settings().setValue(QLatin1String(kSaveFolderKey), QFileInfo(path).absolutePath());
+    rememberSaveFolder(path);
+}
+
+void ChartExportActions::rememberSaveFolder(const QString& savedFile) {
+    settings().setValue(QLatin1String(kSaveFolderKey), QFileInfo(savedFile).absolutePath());
 }
 
 void ChartExportActions::print() {

@@ -42,10 +42,14 @@ class ChartExportActions final : public QObject {
     void save();
     void print();
     void showMenu(const QList<QAction*>& actions, const QPoint& globalPos);
+    // Shows a failure with the dialogs' warning.
+    void warn(const QString& message) const { dialogs_.warn(message); }
 
     // The folder the save dialog opens in: the one last saved to, kept between runs, else the
     // user's pictures folder, else the home folder.
     static QString saveFolder();
+    // Keeps the folder of a file just saved for the next save dialog.
+    static void rememberSaveFolder(const QString& savedFile);
 
   private:
     // The straight edge on the chart, if it crosses both outer scales, as the values of an

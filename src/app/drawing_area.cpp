@@ -5,6 +5,7 @@
 #include "app/image_view.h"
 #include "app/layout_table.h"
 #include "app/sharp_drawing_area.h"
+#include "app/sweep_table_window.h"
 #include "drawing/prologue.h"
 #include "reading/marking_canvas.h"
 
@@ -41,6 +42,7 @@ DrawingArea::DrawingArea(QWidget* parent)
     copyReadings_->setShortcut(QKeySequence::Copy);
     addAction(copyReadings_);
     connect(copyReadings_, &QAction::triggered, this, &DrawingArea::copyReadings);
+    connect(showSweepTable_, &QAction::triggered, this, &DrawingArea::showSweepTable);
     for (QAction*& separator : menuSeparators_) {
         separator = new QAction(this);
         separator->setSeparator(true);
@@ -82,6 +84,21 @@ void DrawingArea::copyReadings() {
     if (!text.isEmpty()) {
         QGuiApplication::clipboard()->setText(text);
     }
+}
+
+void DrawingArea::showSweepTable() {
+    const std::optional<SweepOutcome> sweep = straightEdge_.sweep();
+    if (!sweep || !shownChart_) {
+        return;
+    }
+    if (const auto* failure = std::get_if<ReadingFailure>(&*sweep)) {
+        exportActions_->warn(QString::fromStdString(failure->message));
+        return;
+    }
+    auto* table = new SweepTableWindow(*shownChart_, std::get<ChartSweep>(*sweep), window());
+    table->setAttribute(Qt::WA_DeleteOnClose);
+    table->show();
+    sweepTable_ = table;
 }
 
 const QImage& DrawingArea::sharpArea(qreal devicePixelRatio) {
@@ -150,13 +167,16 @@ void DrawingArea::contextMenuEvent(QContextMenuEvent* event) {
         event->ignore();
         return;
     }
-    const QList<QAction*> actions{copyReadings_,
-                                  menuSeparators_[0],
-                                  exportActions_->saveAction(),
-                                  exportActions_->printAction(),
-                                  menuSeparators_[1],
-                                  helpActions_->helpAction(),
-                                  helpActions_->aboutAction()};
+    QList<QAction*> actions{copyReadings_,
+                            menuSeparators_[0],
+                            exportActions_->saveAction(),
+                            exportActions_->printAction(),
+                            menuSeparators_[1],
+                            helpActions_->helpAction(),
+                            helpActions_->aboutAction()};
+    if (straightEdge_.isPinned()) {
+        actions.insert(1, showSweepTable_);
+    }
     exportActions_->showMenu(actions, event->globalPos());
 }
 

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <array>
@@ -19,6 +20,7 @@ namespace nomogram {
 
 class ChartExportActions;
 class HelpActions;
+class SweepTableWindow;
 
 // Where the charts are drawn and read: it keeps the image of the last chart, so a repaint shows
 // it again, lays the straight edge over it, and saves and prints it (Ctrl+S, Ctrl+P and its
@@ -49,6 +51,11 @@ class DrawingArea final : public QWidget {
     bool removeStraightEdge();
     // Puts the readout's lines on the clipboard as text (Ctrl+C); nothing without a readout.
     void copyReadings();
+    // With an end of the straight edge pinned, opens the table of the sweep from its value in a
+    // window of its own.
+    void showSweepTable();
+    // The table window opened last, while it is open.
+    SweepTableWindow* sweepTableWindow() const { return sweepTable_; }
 
     // What the drawing area shows at one pixel per pixel: its pixel (0, 0) is the client area's
     // (335, 3).
@@ -58,6 +65,7 @@ class DrawingArea final : public QWidget {
     const StraightEdge& straightEdge() const { return straightEdge_; }
     ChartExportActions& exportActions() const { return *exportActions_; }
     QAction* copyReadingsAction() const { return copyReadings_; }
+    QAction* sweepTableAction() const { return showSweepTable_; }
     HelpActions& helpActions() const { return *helpActions_; }
 
   protected:
@@ -67,8 +75,8 @@ class DrawingArea final : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     // On an outer scale, pins the straight edge there; elsewhere unpins it.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // Right of the control panel, the context menu offers to copy the readings, save or print the
-    // chart, help and about.
+    // Right of the control panel, the context menu offers to copy the readings, the table of the
+    // sweep while an end is pinned, to save or print the chart, help and about.
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
@@ -89,6 +97,8 @@ class DrawingArea final : public QWidget {
     ChartExportActions* exportActions_;
     HelpActions* helpActions_;
     QAction* copyReadings_;
+    QAction* showSweepTable_;
+    QPointer<SweepTableWindow> sweepTable_;
     std::array<QAction*, 2> menuSeparators_{};
 };
 

@@ -299,6 +299,13 @@ std::optional<ChartReading> StraightEdge::isopleth() const {
     return std::nullopt;
 }
 
+std::optional<SweepOutcome> StraightEdge::sweep() const {
+    if (!pinned_ || !marks_ || relation_ == nullptr) {
+        return std::nullopt;
+    }
+    return sweepMarks(*marks_, *relation_, vars_, SweepSettings{pinned_->role, pinned_->value});
+}
+
 QRect StraightEdge::readoutRect(const QList<ReadoutLine>& lines, const RgbImage& area) const {
     const QFontMetrics metrics(chartFont());
     int captions = 0;

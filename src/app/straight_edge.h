@@ -5,6 +5,7 @@
 #include "charts/working_variables.h"
 #include "reading/chart_marks.h"
 #include "reading/chart_reading.h"
+#include "reading/chart_sweep.h"
 #include "reading/edge_reading.h"
 #include "reading/geometry.h"
 
@@ -66,6 +67,10 @@ class StraightEdge {
     // The edge as an isopleth through the two outer values it reads, as `render --isopleth`
     // draws one; nothing when it does not cross both outer scales.
     std::optional<ChartReading> isopleth() const;
+
+    // The table of the sweep from the pinned end's value over the other outer scale's labelled
+    // graduations; nothing when no end is pinned.
+    std::optional<SweepOutcome> sweep() const;
 
     // `area`: the chart's pixels beneath, the drawing area (335, 3)-(1015, 683).
     void paint(QPainter& painter, const RgbImage& area) const;
