@@ -53,7 +53,8 @@ std::string chartNames(std::string_view separator) {
 
 ChartArguments parseChartArguments(std::span<const std::string_view> args,
                                    std::span<const std::string_view> optionNames,
-                                   const OptionReader& readOption) {
+                                   const OptionReader& readOption,
+                                   std::span<const std::string_view> flagNames) {
     std::optional<std::string_view> chartName;
     std::vector<std::pair<Field, std::string>> fields;
     std::optional<std::string> error;
@@ -83,6 +84,14 @@ ChartArguments parseChartArguments(std::span<const std::string_view> args,
             continue;
         }
         const std::string_view name = arg.substr(0, arg.find('='));
+        if (std::ranges::find(flagNames, name) != flagNames.end()) {
+            if (name != arg) {
+                fail("option " + quotedArg(name) + " takes no value");
+            } else {
+                fail(readOption(name, {}));
+            }
+            continue;
+        }
         const OptionValue option = valueOf(arg, args.subspan(i + 1));
         const auto fieldTarget = fieldOption(name);
         if (!fieldTarget && std::ranges::find(optionNames, name) == optionNames.end()) {

@@ -4,8 +4,13 @@
 #include "app/command/output_file.h"
 #include "app/command/read_options.h"
 #include "app/command/reading_text.h"
+#include "app/command/table_csv.h"
+#include "app/command/table_json.h"
+#include "app/command/table_options.h"
+#include "app/command/table_text.h"
 #include "canvas/trace_canvas.h"
 #include "reading/chart_reading.h"
+#include "reading/chart_sweep.h"
 
 #include <cstdio>
 #include <variant>
@@ -27,7 +32,8 @@ int printText(const std::string& text) {
 
 Rendered renderOps(const RenderRequest& request) {
     TraceCanvas trace;
-    const DrawnChart drawn = drawWithIsopleths(request.click, request.isopleths, trace, trace);
+    const DrawnChart drawn =
+        drawWithIsopleths(request.click, request.isopleths, trace, trace, request.fan);
     if (drawn.failure) {
         trace.recordFailure(*drawn.failure);
     }
@@ -102,6 +108,39 @@ int runRead(std::span<const std::string_view> args) {
     return printText(readingReport(std::get<ChartReading>(outcome)));
 }
 
+std::string tableIn(TableFormat format, const ChartClick& click, const ChartSweep& sweep) {
+    switch (format) {
+    case TableFormat::Csv:
+        return tableCsv(sweep);
+    case TableFormat::Json:
+        return tableJson(click, sweep);
+    case TableFormat::Text:
+        break;
+    }
+    return tableText(click, sweep);
+}
+
+int runTable(std::span<const std::string_view> args) {
+    const TableCommand command = parseTableArguments(args);
+    if (const auto status = unlessRequest(command)) {
+        return *status;
+    }
+    const auto& request = std::get<TableRequest>(command);
+    FieldTexts fields;
+    request.click.copyFieldsTo(fields);
+    const SweepOutcome outcome = sweepChart(*request.click.chart, fields, request.sweep);
+    if (const auto* failure = std::get_if<ReadingFailure>(&outcome)) {
+        printError(failure->message);
+        return 1;
+    }
+    const std::string table = tableIn(request.format, request.click, std::get<ChartSweep>(outcome));
+    if (const auto problem = writeOutput(request.outputPath, table)) {
+        printError(*problem);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int usageError(std::string_view message) {
@@ -122,6 +161,9 @@ std::optional<int> runCommandLine(std::span<const std::string_view> args,
     if (first == "read") {
         return runRead(args.subspan(1));
     }
+    if (first == "table") {
+        return runTable(args.subspan(1));
+    }
     if (first == "--help" || first == "-h") {
         return printText(helpText());
     }
@@ -130,7 +172,7 @@ std::optional<int> runCommandLine(std::span<const std::string_view> args,
     }
     if (!first.starts_with('-')) {
         return usageError("unknown command \"" + std::string(first) +
-                          "\" (the commands are render and read)");
+                          "\" (the commands are render, read and table)");
     }
     return std::nullopt;
 }

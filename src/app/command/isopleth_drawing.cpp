@@ -28,26 +28,44 @@ std::string isoplethText(const IsoplethValues& values) {
 }
 
 DrawnChart drawWithIsopleths(const ChartClick& click, std::span<const IsoplethValues> isopleths,
-                             Canvas& canvas, RecommendationDisplay& recommendations) {
+                             Canvas& canvas, RecommendationDisplay& recommendations,
+                             const std::optional<SweepSettings>& fan) {
     MarkingCanvas marking(&canvas);
     WorkingVariables vars;
-    DrawnChart drawn{drawClick(click, marking, recommendations, vars), {}};
-    if (drawn.failure || isopleths.empty()) {
+    DrawnChart drawn{drawClick(click, marking, recommendations, vars), {}, std::nullopt};
+    if (drawn.failure || (isopleths.empty() && !fan)) {
         return drawn;
     }
     const ChartRelation* relation = findRelation(click.chart->controlName);
+    const ReadingFailure unknown{"no relation is known for the chart " +
+                                 std::string(click.chart->controlName)};
     for (const IsoplethValues& values : isopleths) {
-        ReadingOutcome outcome =
-            relation == nullptr
-                ? ReadingFailure{"no relation is known for the chart " +
-                                 std::string(click.chart->controlName)}
-                : readMarks(marking.marks(), *relation, vars, values.left, values.right);
+        ReadingOutcome outcome = relation == nullptr ? unknown
+                                                     : readMarks(marking.marks(), *relation, vars,
+                                                                 values.left, values.right);
         if (const auto* reading = std::get_if<ChartReading>(&outcome)) {
             drawIsopleth(canvas, reading->isopleth);
         }
         drawn.isopleths.push_back({values, std::move(outcome)});
     }
+    if (fan) {
+        drawn.fan =
+            LaidFan{*fan, relation == nullptr ? SweepOutcome{unknown}
+                                              : sweepMarks(marking.marks(), *relation, vars, *fan)};
+        if (const auto* sweep = std::get_if<ChartSweep>(&drawn.fan->outcome)) {
+            for (const SweepRow& row : sweep->rows) {
+                if (const auto* reading = std::get_if<ChartReading>(&row.reading)) {
+                    drawIsopleth(canvas, reading->isopleth);
+                }
+            }
+        }
+    }
     return drawn;
+}
+
+std::string fanText(const SweepSettings& fan) {
+    return std::string(fan.held == ScaleRole::Left ? "--fan-left " : "--fan-right ") +
+           valueText(fan.value);
 }
 
 void drawIsopleth(Canvas& canvas, const Line& isopleth) {

@@ -13,6 +13,12 @@ Rendered renderedChart(std::string bytes, const DrawnChart& drawn) {
                                                 ": " + failure->message);
         }
     }
+    if (drawn.fan) {
+        if (const auto* failure = std::get_if<ReadingFailure>(&drawn.fan->outcome)) {
+            rendered.isoplethFailures.push_back(fanText(drawn.fan->settings) + ": " +
+                                                failure->message);
+        }
+    }
     return rendered;
 }
 

@@ -41,6 +41,7 @@ void drawLatitudeScale(ChartContext& ctx, const Circle& circle) {
         ctx.canvas.markGraduation(ScaleRole::Left, latitude, at.x, at.y);
         if (everyTen && latitude < 90) {
             textAt(ctx.canvas, alongTick(p, 15), std::to_string(latitude));
+            ctx.canvas.markLabel(ScaleRole::Left);
         }
         if (everyTen && latitude < 70) {
             const PixelPoint vertical =
@@ -63,6 +64,7 @@ void drawHourScale(ChartContext& ctx, const Circle& circle) {
         ctx.canvas.markGraduation(ScaleRole::Right, quarters / 4.0L, at.x, at.y);
         if (wholeHour && quarters < 24) {
             textAt(ctx.canvas, alongTick(p, 15), std::to_string(quarters / 4));
+            ctx.canvas.markLabel(ScaleRole::Right);
         }
     }
     textAt(ctx.canvas, PixelPoint{circle.left, wrapAdd(circle.top, 14)}, caption);
@@ -81,6 +83,7 @@ void drawAngleScale(ChartContext& ctx, const Circle& circle, std::int32_t captio
         ctx.canvas.markGraduation(ScaleRole::Center, angle, at.x, at.y);
         if (everyTen && angle > 0) {
             textAt(ctx.canvas, pixelOf(p, -5, -25), std::to_string(angle));
+            ctx.canvas.markLabel(ScaleRole::Center);
         }
     }
     textAt(ctx.canvas, PixelPoint{captionX, wrapAdd(wrapAdd(circle.top, 20), intDiv(circle.d, 2))},

@@ -18,6 +18,7 @@ void drawCircleScale(ChartContext& ctx, const Circle& circle, ScaleRole role, Ha
         const PixelPoint at = drawCircleTick(ctx.canvas, p, TickLength{15});
         ctx.canvas.markGraduation(role, value, at.x, at.y);
         textAt(ctx.canvas, alongTick(p, 15), std::to_string(value));
+        ctx.canvas.markLabel(role);
     }
     textAt(ctx.canvas, captionAt, caption);
 }
@@ -30,6 +31,7 @@ void drawDiameterScale(ChartContext& ctx, const Circle& circle) {
         const PixelPoint at = drawDiameterTick(ctx.canvas, p, TickLength{10});
         ctx.canvas.markGraduation(ScaleRole::Center, value, at.x, at.y);
         textAt(ctx.canvas, pixelOf(p, 0, 20), std::to_string(value));
+        ctx.canvas.markLabel(ScaleRole::Center);
     }
     const std::int32_t halfD = intDiv(circle.d, 2);
     textAt(ctx.canvas,

@@ -41,6 +41,7 @@ void drawDeclinationScale(ChartContext& ctx) {
         const Pixel point = drawLineGraduation(ctx, ScaleRole::Left, delta, vars.xLeft, position);
         if (delta < 11 || delta == 15 || delta == 24) {
             ctx.canvas.textOut(wrapSub(point.x, 20), wrapSub(point.y, 8), formatFixed(delta, 0));
+            ctx.canvas.markLabel(ScaleRole::Left);
         }
     }
     const float zero = leftPosition(ctx, tangentOf(0.0L));
@@ -65,6 +66,7 @@ void drawHourScale(ChartContext& ctx) {
             ctx.canvas.textOut(wrapSub(point.x, 35), wrapSub(point.y, 8), formatFixed(hours, 2));
             ctx.canvas.textOut(wrapAdd(point.x, 5), wrapSub(point.y, 8),
                                formatFixed(extendedTan(quarters * kHour / 4.0L), 2));
+            ctx.canvas.markLabel(ScaleRole::Right);
         }
     }
     // rightBase is 0 here, so these are the positions of the 0-hour and 6-hour graduations.
@@ -90,6 +92,7 @@ void drawDistanceScale(ChartContext& ctx) {
         const Pixel point = drawDiagonalGraduation(ctx, u, counter / 10.0L, tick);
         if (u < 1) {
             ctx.canvas.textOut(wrapAdd(point.x, 10), wrapSub(point.y, 10), formatFixed(u, 1));
+            ctx.canvas.markLabel(ScaleRole::Center);
         }
     }
 }

@@ -22,6 +22,7 @@ void drawLeftScale(ChartContext& ctx) {
             drawLineGraduation(ctx, ScaleRole::Left, l, vars.xLeft, leftPosition(ctx, l));
         if (l < 11 || l == 15) {
             ctx.canvas.textOut(wrapSub(point.x, 20), wrapSub(point.y, 8), formatFixed(l, 0));
+            ctx.canvas.markLabel(ScaleRole::Left);
         }
     }
     const float zero = leftPosition(ctx, 0.0F);
@@ -43,6 +44,7 @@ void drawRightScale(ChartContext& ctx) {
             drawLineGraduation(ctx, ScaleRole::Right, r, vars.xRight, rightPosition(ctx, r));
         if (fracPart(r) < 0.05L) {
             ctx.canvas.textOut(wrapSub(point.x, 35), wrapSub(point.y, 8), formatFixed(r, 2));
+            ctx.canvas.markLabel(ScaleRole::Right);
         }
     }
     const float ten = rightPosition(ctx, 10.0F);
@@ -65,9 +67,11 @@ void drawCenterScale(ChartContext& ctx) {
         const Pixel point = drawDiagonalGraduation(ctx, c, c, tick);
         if (c < 1) {
             ctx.canvas.textOut(wrapAdd(point.x, 10), wrapSub(point.y, 10), formatFixed(c, 1));
+            ctx.canvas.markLabel(ScaleRole::Center);
         }
         if (fracPart(c) < 0.01L) {
             ctx.canvas.textOut(wrapSub(point.x, 20), point.y, formatFixed(c, 0));
+            ctx.canvas.markLabel(ScaleRole::Center);
         }
     }
 }
