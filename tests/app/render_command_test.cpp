@@ -86,7 +86,7 @@ TEST(RenderCommand, ExitStatusesAndMessages) {
          2,
          "",
          "",
-         "nomogram: unknown command \"rendr\" (the commands are render and read)"},
+         "nomogram: unknown command \"rendr\" (the commands are render, read and table)"},
         {{"--version"}, 0, "nomogram " NOMOGRAM_VERSION "\n", "", ""},
         {{"--help"}, 0, "", "nomogram render CHART", ""},
         {{"render", "--help"}, 0, "", "Exit status", ""},

@@ -110,6 +110,40 @@ TEST(RenderOptions, IsoplethsAreKeptInTheOrderGiven) {
     EXPECT_EQ(isopleths[2].right, 7);
 }
 
+TEST(RenderOptions, AFanHoldsOneValueAndTakesEveryGraduationOnlyWhenAsked) {
+    EXPECT_FALSE(request(parse({"hdial"})).fan);
+    const RenderCommand left = parse({"hdial", "--fan-left", "40"});
+    ASSERT_TRUE(request(left).fan);
+    EXPECT_EQ(request(left).fan->held, ScaleRole::Left);
+    EXPECT_EQ(request(left).fan->value, 40);
+    EXPECT_EQ(request(left).fan->graduations, SweptGraduations::Labelled);
+    const RenderCommand right = parse({"--every", "hdial", "--fan-right=2.5", "-o", "fan.pdf"});
+    ASSERT_TRUE(request(right).fan);
+    EXPECT_EQ(request(right).fan->held, ScaleRole::Right);
+    EXPECT_EQ(request(right).fan->value, 2.5L);
+    EXPECT_EQ(request(right).fan->graduations, SweptGraduations::Every);
+
+    const struct {
+        std::vector<std::string_view> args;
+        std::string message;
+    } errors[] = {
+        {{"hdial", "--fan-left", "40", "--fan-right", "3"},
+         "one fan at a time: give --fan-left L or --fan-right R, not both"},
+        {{"hdial", "--every"},
+         "option \"--every\" widens a fan: give --fan-left L or --fan-right R"},
+        {{"hdial", "--fan-left", "40°"},
+         "option \"--fan-left\" takes a decimal number such as 40, 3.5 or -2, not \"40°\""},
+        {{"hdial", "--fan-right"}, "option \"--fan-right\" needs a value"},
+        {{"hdial", "--fan-left", "40", "--every=no"}, "option \"--every\" takes no value"},
+    };
+    for (const auto& e : errors) {
+        const RenderCommand command = parse(e.args);
+        const auto* error = std::get_if<UsageError>(&command);
+        ASSERT_NE(error, nullptr) << e.message;
+        EXPECT_EQ(error->message, e.message);
+    }
+}
+
 TEST(RenderOptions, AnIsoplethIsTwoDecimalNumbers) {
     for (const std::string_view value : {"40", "40,", ",3", "40,3,1", "40;3", "40 3", "40, 3",
                                          "4x,3", "40,nan", "inf,3", "40.3", ""}) {
@@ -141,8 +175,10 @@ TEST(RenderOptions, HelpAndVersionWinOverErrors) {
 
 TEST(RenderOptions, HelpNamesEveryChartBothCommandsAndTheScale) {
     const std::string help = helpText();
-    for (const char* usage : {"nomogram render CHART", "nomogram read CHART --left L --right R",
-                              "--isopleth L,R", "--left L", "--right R"}) {
+    for (const char* usage :
+         {"nomogram render CHART", "nomogram read CHART --left L --right R",
+          "nomogram table CHART (--left L | --right R)", "--isopleth L,R", "--left L", "--right R",
+          "--fan-left L", "--fan-right R", "--every", "text, csv or json"}) {
         EXPECT_NE(help.find(usage), std::string::npos) << usage;
     }
     for (const ChartEntry& chart : allCharts()) {

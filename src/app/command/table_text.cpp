@@ -27,11 +27,12 @@ std::string fieldsLine(const ChartClick& click) {
 
 std::string tableText(const ChartClick& click, const ChartSweep& sweep) {
     const ScaleReading& held = sweep.held;
+    const bool every = sweep.graduations == SweptGraduations::Every;
     std::string text = std::string(click.chart->controlName) + ": " + std::string(sweep.formula) +
-                       "\n" + fieldsLine(click) + "\nheld: " + held.caption + " " +
-                       valueText(*held.value, held.unit) + " at " + pointText(*held.at) +
-                       "\nswept: " + sweep.swept.caption + ", its " +
-                       std::string(graduationsName(sweep.graduations)) + " graduations\n\n";
+                       "\n" + fieldsLine(click) + "\nheld: " + held.caption + " = " +
+                       valueText(*held.value, held.unit) + ", at " + pointText(*held.at) +
+                       "\nswept: " + sweep.swept.caption + ", " +
+                       (every ? "every graduation" : "its labelled graduations") + "\n\n";
     const SweepTable table = sweepTable(sweep);
     std::vector<std::vector<std::string>> rows{{table.headings.begin(), table.headings.end()}};
     for (const TableRow& row : table.rows) {

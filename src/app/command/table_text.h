@@ -12,7 +12,7 @@ namespace nomogram {
 // aligned columns, values in six significant digits and "-" where a row has none:
 //   hdial: tan H = sin φ × tan(15° × t)
 //   fields: mRvalue 10, bValue 150, yDisp -150, vAngle 60
-//   held: Latitude 40° at (400, 437)
+//   held: Latitude = 40°, at (400, 437)
 //   swept: Hour from local noon, its labelled graduations
 //
 //   Hour from local noon (h)  x (px)  y (px)  Local hour angle read (°)  exact (°)  ...
