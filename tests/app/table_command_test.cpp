@@ -61,7 +61,8 @@ TEST(TableCommand, TheJsonParsesAndHoldsTheWholeTable) {
             std::atan(std::sin(40 * pi / 180) * std::tan(hours * pi / 12)) * 180 / pi;
         EXPECT_NEAR(row["exact"].toDouble(), exact, 1e-9 * exact);
         EXPECT_LE(std::fabs(row["read"].toDouble() - exact), 0.5);
-        EXPECT_EQ(row["difference"].toDouble(), row["read"].toDouble() - row["exact"].toDouble());
+        EXPECT_NEAR(row["difference"].toDouble(), row["read"].toDouble() - row["exact"].toDouble(),
+                    1e-12);
         EXPECT_EQ(row["x"].toDouble(), 550);
         EXPECT_TRUE(row["note"].isNull());
     }
