@@ -1,9 +1,9 @@
 #include "app/chart_export.h"
 
+#include "app/command/chart_images.h"
 #include "app/command/reading_text.h"
-#include "app/layout_table.h"
 #include "canvas/chart_font.h"
-#include "canvas/raster_canvas.h"
+#include "canvas/chart_glyphs.h"
 #include "canvas/vector_canvas.h"
 #include "drawing/prologue.h"
 
@@ -12,7 +12,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <algorithm>
 
 namespace nomogram {
@@ -26,27 +25,12 @@ constexpr int kAreaSize = kAreaRight - kAreaLeft; // the area is square
 constexpr int kNoteLines = 4;
 
 double noteLineHeight() {
-    return chartTextCell(QStringLiteral("0")).height;
+    return chartTextCell("0").height;
 }
 
 QString chartName(const ChartClick& click) {
     return QString::fromUtf8(click.chart->controlName.data(),
                              static_cast<qsizetype>(click.chart->controlName.size()));
-}
-
-QString documentTitle(const ChartClick& click) {
-    return QStringLiteral("nomogram: ") + chartName(click);
-}
-
-// "mRvalue 10, bValue 150, yDisp -150, vAngle 60"
-QString fieldsText(const ChartClick& click) {
-    QStringList parts;
-    for (const Field field : kAllFields) {
-        const std::string_view name = fieldName(field);
-        parts << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) +
-                     QLatin1Char(' ') + QString::fromStdString(click.field(field));
-    }
-    return parts.join(QStringLiteral(", "));
 }
 
 // The area on a white ground, drawn onto the painter's (0, 0)-(680, 680).
@@ -60,52 +44,6 @@ DrawnChart paintArea(QPainter& painter, const ChartClick& click,
 
 } // namespace
 
-QImage blankClientImage() {
-    QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
-QImage drawingArea(const QImage& clientImage) {
-    return clientImage.copy(kAreaLeft, kAreaTop, kAreaSize, kAreaBottom - kAreaTop);
-}
-
-std::string pngOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
-        return {};
-    }
-    return bytes.toStdString();
-}
-
-Rendered renderPng(const ChartClick& click, std::span<const IsoplethValues> isopleths) {
-    QImage client = blankClientImage();
-    RasterCanvas canvas(client);
-    NoRecommendationLabels labels;
-    const DrawnChart drawn = drawWithIsopleths(click, isopleths, canvas, labels);
-    return renderedChart(pngOf(drawingArea(client)), drawn);
-}
-
-Rendered renderSvg(const ChartClick& click, std::span<const IsoplethValues> isopleths) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(kAreaSize, kAreaSize));
-    svg.setViewBox(QRect(0, 0, kAreaSize, kAreaSize));
-    // One unit is one pixel of the window, a CSS pixel.
-    svg.setResolution(96);
-    svg.setTitle(documentTitle(click));
-    svg.setDescription(fieldsText(click));
-    QPainter painter(&svg);
-    const DrawnChart drawn = paintArea(painter, click, isopleths);
-    painter.end();
-    return renderedChart(bytes.toStdString(), drawn);
-}
-
 Rendered renderPdf(const ChartClick& click, std::span<const IsoplethValues> isopleths) {
     QByteArray bytes;
     DrawnChart drawn;
@@ -113,7 +51,7 @@ Rendered renderPdf(const ChartClick& click, std::span<const IsoplethValues> isop
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&buffer);
-        pdf.setTitle(documentTitle(click));
+        pdf.setTitle(QString::fromStdString(documentTitle(click)));
         pdf.setCreator(QStringLiteral("nomogram " NOMOGRAM_VERSION));
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
@@ -154,7 +92,8 @@ PageOutcome paintChartPage(QPagedPaintDevice& device, const ChartClick& click,
     painter.setPen(Qt::black);
     painter.drawText(QPointF(0, kAreaSize + 2 * noteHeight), scale);
     painter.drawText(QPointF(0, kAreaSize + 3 * noteHeight),
-                     chartName(click) + QStringLiteral(": ") + fieldsText(click));
+                     chartName(click) + QStringLiteral(": ") +
+                         QString::fromStdString(fieldsText(click)));
     double baseline = kAreaSize + 3 * noteHeight;
     for (const LaidIsopleth& isopleth : outcome.isopleths) {
         if (const auto* reading = std::get_if<ChartReading>(&isopleth.outcome)) {

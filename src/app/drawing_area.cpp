@@ -1,9 +1,10 @@
 #include "app/drawing_area.h"
 
-#include "app/chart_export.h"
 #include "app/chart_export_actions.h"
+#include "app/command/chart_images.h"
+#include "app/image_view.h"
+#include "charts/chart_relation.h"
 #include "drawing/prologue.h"
-#include "reading/chart_relations.h"
 #include "reading/marking_canvas.h"
 
 #include <QContextMenuEvent>
@@ -25,7 +26,7 @@ DrawingArea::DrawingArea(QWidget* parent)
     : QWidget(parent), clientImage_(blankClientImage()), canvas_(clientImage_, *this),
       exportActions_(new ChartExportActions(*this)) {
     setObjectName(QStringLiteral("drawingArea"));
-    setGeometry(clientImage_.rect());
+    setGeometry(0, 0, clientImage_.width, clientImage_.height);
 }
 
 DrawingArea::~DrawingArea() = default;
@@ -42,7 +43,7 @@ std::optional<std::string> DrawingArea::draw(const ChartClick& click,
     // A chart that failed in its set-up has drawn nothing: the previous one is still shown.
     if (canvas_.fillCount() != fillsBefore) {
         shownChart_ = click;
-        straightEdge_.setChart(marking.marks(), vars_, findRelation(click.chart->controlName));
+        straightEdge_.setChart(marking.marks(), vars_, &click.chart->relation);
     }
     update();
     return failure;
@@ -59,7 +60,8 @@ bool DrawingArea::removeStraightEdge() {
 
 void DrawingArea::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.drawImage(0, 0, clientImage_);
+    // At a screen scale of 1 a blit: the very pixels the canvas drew.
+    painter.drawImage(0, 0, imageView(clientImage_));
     straightEdge_.paint(painter);
 }
 

@@ -27,17 +27,8 @@ Rendered renderImage(const RenderRequest& request, char* programPath) {
     int argc = 1;
     char* argv[] = {programPath, nullptr};
     const QGuiApplication application(argc, argv);
-    switch (request.format) {
-    case ChartFormat::Png:
-        return renderPng(request.click, request.isopleths);
-    case ChartFormat::Svg:
-        return renderSvg(request.click, request.isopleths);
-    case ChartFormat::Pdf:
-        return renderPdf(request.click, request.isopleths);
-    case ChartFormat::Ops:
-        break;
-    }
-    return {};
+    return request.format == ChartFormat::Pdf ? renderPdf(request.click, request.isopleths)
+                                              : Rendered{};
 }
 
 } // namespace nomogram

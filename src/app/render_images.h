@@ -4,8 +4,8 @@
 
 namespace nomogram {
 
-// Draws a chart as PNG, SVG or PDF without a window, in the request's format. Starts the graphics
-// library for it, on no screen unless a platform was chosen in QT_QPA_PLATFORM.
+// Draws a chart as PDF without a window. Starts the graphics library for it, on no screen unless
+// a platform was chosen in QT_QPA_PLATFORM.
 Rendered renderImage(const RenderRequest& request, char* programPath);
 
 } // namespace nomogram

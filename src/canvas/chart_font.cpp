@@ -1,18 +1,21 @@
 #include "canvas/chart_font.h"
 
+#include "canvas/chart_font_bytes.h"
+
+#include <QByteArray>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace nomogram {
 namespace {
 
-const char* const kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
 QString loadedFamily() {
     static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFile));
+        const std::span<const unsigned char> bytes = chartFontBytes();
+        const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QStringLiteral("DejaVu Sans") : families.front();
     }();
@@ -36,11 +39,6 @@ QFont chartFont() {
 QFont chartFontWithCellHeight(int cellHeight) {
     // The family's line spacing is about 1.17 of its pixel size.
     return fontWithPixelSize(std::max(1, static_cast<int>(std::lround(cellHeight / 1.17))));
-}
-
-TextCell chartTextCell(const QString& text) {
-    const QFontMetrics metrics(chartFont());
-    return TextCell{metrics.horizontalAdvance(text), metrics.height(), metrics.ascent()};
 }
 
 } // namespace nomogram

@@ -1,6 +1,5 @@
 #include "reading/chart_sweep.h"
 
-#include "reading/marked_run.h"
 #include "reading/value_text.h"
 
 #include <utility>
@@ -64,20 +63,6 @@ SweepOutcome sweepMarks(const ChartMarks& marks, const ChartRelation& relation,
                                            : readPlaced(marks, relation, vars, end, sweep.held)});
     }
     return sweep;
-}
-
-SweepOutcome sweepChart(const ChartEntry& chart, const FieldSource& fields,
-                        const SweepSettings& settings) {
-    const ChartRelation* relation = findRelation(chart.controlName);
-    if (relation == nullptr) {
-        return ReadingFailure{"no relation is known for the chart " +
-                              std::string(chart.controlName)};
-    }
-    const MarkedRun run = runMarked(chart.handler, fields);
-    if (run.failure) {
-        return ReadingFailure{*run.failure};
-    }
-    return sweepMarks(run.marks, *relation, run.vars, settings);
 }
 
 } // namespace nomogram

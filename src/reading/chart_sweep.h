@@ -1,11 +1,9 @@
 #pragma once
 
-#include "charts/chart_registry.h"
-#include "charts/fields.h"
+#include "charts/chart_relation.h"
 #include "charts/working_variables.h"
 #include "reading/chart_marks.h"
 #include "reading/chart_reading.h"
-#include "reading/chart_relations.h"
 
 #include <string>
 #include <string_view>
@@ -68,10 +66,5 @@ ScaleRole sweptRole(ScaleRole held);
 // that says so.
 SweepOutcome sweepMarks(const ChartMarks& marks, const ChartRelation& relation,
                         const WorkingVariables& vars, const SweepSettings& settings);
-
-// Runs a chart with the fields given, drawing nothing, and sweeps it. Fails as sweepMarks does,
-// and with the chart's own message when the chart fails.
-SweepOutcome sweepChart(const ChartEntry& chart, const FieldSource& fields,
-                        const SweepSettings& settings);
 
 } // namespace nomogram

@@ -1,7 +1,7 @@
 #include "app/drawing_area.h"
 #include "app/tform1.h"
 #include "charts/chart_registry.h"
-#include "reading/chart_reading.h"
+#include "click/marked_run.h"
 #include "support/window_controls.h"
 
 #include <QApplication>
@@ -85,7 +85,7 @@ TEST_F(StraightEdgeWindow, AScaleTheEdgeMissesIsOffScale) {
 TEST_F(StraightEdgeWindow, TheEdgeLiesOverTheChartAndLeavesItsPixels) {
     click("testType1");
     const QImage chart = form.grab().toImage();
-    const QImage kept = form.drawingArea().clientImage();
+    const RgbImage kept = form.drawingArea().clientImage();
     drag(QPoint(400, 124), QPoint(700, 628));
     EXPECT_NE(form.grab().toImage(), chart);
     EXPECT_EQ(form.drawingArea().clientImage(), kept);

@@ -3,6 +3,7 @@
 #include "app/command/table_csv.h"
 #include "app/command/table_text.h"
 #include "charts/chart_registry.h"
+#include "click/marked_run.h"
 #include "reading/value_text.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "charts/chart_registry.h"
+#include "click/marked_run.h"
 #include "reading/chart_sweep.h"
 #include "reading/scale_geometry.h"
 #include "support/straight_edge.h"

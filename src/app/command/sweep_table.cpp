@@ -1,5 +1,7 @@
 #include "app/command/sweep_table.h"
 
+#include "reading/value_text.h"
+
 #include <string_view>
 #include <variant>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/command/chart_click.h"
+#include "click/chart_click.h"
 #include "drawing/canvas.h"
 #include "drawing/recommendations.h"
 #include "reading/chart_reading.h"
@@ -53,9 +53,6 @@ struct DrawnChart {
 DrawnChart drawWithIsopleths(const ChartClick& click, std::span<const IsoplethValues> isopleths,
                              Canvas& canvas, RecommendationDisplay& recommendations,
                              const std::optional<SweepSettings>& fan = std::nullopt);
-
-// "--fan-left 40": the option that asks for a fan.
-std::string fanText(const SweepSettings& fan);
 
 // The straight edge's line in its colour, its ends rounded to pixels.
 void drawIsopleth(Canvas& canvas, const Line& isopleth);

@@ -1,6 +1,6 @@
-#include "app/command/isopleth_drawing.h"
+#include "click/isopleth_drawing.h"
 
-#include "reading/chart_relations.h"
+#include "charts/chart_relation.h"
 #include "reading/marking_canvas.h"
 #include "reading/value_text.h"
 
@@ -36,22 +36,16 @@ DrawnChart drawWithIsopleths(const ChartClick& click, std::span<const IsoplethVa
     if (drawn.failure || (isopleths.empty() && !fan)) {
         return drawn;
     }
-    const ChartRelation* relation = findRelation(click.chart->controlName);
-    const ReadingFailure unknown{"no relation is known for the chart " +
-                                 std::string(click.chart->controlName)};
     for (const IsoplethValues& values : isopleths) {
-        ReadingOutcome outcome = relation == nullptr ? unknown
-                                                     : readMarks(marking.marks(), *relation, vars,
-                                                                 values.left, values.right);
+        ReadingOutcome outcome =
+            readMarks(marking.marks(), click.chart->relation, vars, values.left, values.right);
         if (const auto* reading = std::get_if<ChartReading>(&outcome)) {
             drawIsopleth(canvas, reading->isopleth);
         }
         drawn.isopleths.push_back({values, std::move(outcome)});
     }
     if (fan) {
-        drawn.fan =
-            LaidFan{*fan, relation == nullptr ? SweepOutcome{unknown}
-                                              : sweepMarks(marking.marks(), *relation, vars, *fan)};
+        drawn.fan = LaidFan{*fan, sweepMarks(marking.marks(), click.chart->relation, vars, *fan)};
         if (const auto* sweep = std::get_if<ChartSweep>(&drawn.fan->outcome)) {
             for (const SweepRow& row : sweep->rows) {
                 if (const auto* reading = std::get_if<ChartReading>(&row.reading)) {
@@ -61,11 +55,6 @@ DrawnChart drawWithIsopleths(const ChartClick& click, std::span<const IsoplethVa
         }
     }
     return drawn;
-}
-
-std::string fanText(const SweepSettings& fan) {
-    return std::string(fan.held == ScaleRole::Left ? "--fan-left " : "--fan-right ") +
-           valueText(fan.value);
 }
 
 void drawIsopleth(Canvas& canvas, const Line& isopleth) {
