@@ -27,7 +27,7 @@ Rendered renderImage(const RenderRequest& request, char* programPath) {
     int argc = 1;
     char* argv[] = {programPath, nullptr};
     const QGuiApplication application(argc, argv);
-    return request.format == ChartFormat::Pdf ? renderPdf(request.click, request.isopleths)
+    return request.format == ChartFormat::Pdf ? renderPdf(request.click, request.edges)
                                               : Rendered{};
 }
 

@@ -27,16 +27,15 @@ std::string isoplethText(const IsoplethValues& values) {
     return valueText(values.left) + "," + valueText(values.right);
 }
 
-DrawnChart drawWithIsopleths(const ChartClick& click, std::span<const IsoplethValues> isopleths,
-                             Canvas& canvas, RecommendationDisplay& recommendations,
-                             const std::optional<SweepSettings>& fan) {
+DrawnChart drawWithIsopleths(const ChartClick& click, const StraightEdges& edges, Canvas& canvas,
+                             RecommendationDisplay& recommendations) {
     MarkingCanvas marking(&canvas);
     WorkingVariables vars;
     DrawnChart drawn{drawClick(click, marking, recommendations, vars), {}, std::nullopt};
-    if (drawn.failure || (isopleths.empty() && !fan)) {
+    if (drawn.failure) {
         return drawn;
     }
-    for (const IsoplethValues& values : isopleths) {
+    for (const IsoplethValues& values : edges.isopleths) {
         ReadingOutcome outcome =
             readMarks(marking.marks(), click.chart->relation, vars, values.left, values.right);
         if (const auto* reading = std::get_if<ChartReading>(&outcome)) {
@@ -44,7 +43,7 @@ DrawnChart drawWithIsopleths(const ChartClick& click, std::span<const IsoplethVa
         }
         drawn.isopleths.push_back({values, std::move(outcome)});
     }
-    if (fan) {
+    if (const auto& fan = edges.fan) {
         drawn.fan = LaidFan{*fan, sweepMarks(marking.marks(), click.chart->relation, vars, *fan)};
         if (const auto* sweep = std::get_if<ChartSweep>(&drawn.fan->outcome)) {
             for (const SweepRow& row : sweep->rows) {

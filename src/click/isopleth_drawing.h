@@ -21,6 +21,13 @@ struct IsoplethValues {
     long double right;
 };
 
+// The straight edges to lay across a chart after it is drawn: one through each pair of values, in
+// the order given, then the fan of a sweep, where one is asked for.
+struct StraightEdges {
+    std::vector<IsoplethValues> isopleths;
+    std::optional<SweepSettings> fan;
+};
+
 // "40,3": the values as --isopleth takes them.
 std::string isoplethText(const IsoplethValues& values);
 
@@ -48,11 +55,10 @@ struct DrawnChart {
 
 // Draws the click's chart and then, on top, the isopleth of each pair of values that reads on
 // it, and the fan: the straight edge from the held value to each swept graduation. The chart is
-// read from the marks of this very drawing. Without isopleths and fan it draws exactly what
+// read from the marks of this very drawing. Without straight edges it draws exactly what
 // drawClick draws.
-DrawnChart drawWithIsopleths(const ChartClick& click, std::span<const IsoplethValues> isopleths,
-                             Canvas& canvas, RecommendationDisplay& recommendations,
-                             const std::optional<SweepSettings>& fan = std::nullopt);
+DrawnChart drawWithIsopleths(const ChartClick& click, const StraightEdges& edges, Canvas& canvas,
+                             RecommendationDisplay& recommendations);
 
 // The straight edge's line in its colour, its ends rounded to pixels.
 void drawIsopleth(Canvas& canvas, const Line& isopleth);

@@ -234,7 +234,7 @@ TEST(ChartExport, PaperKeepsAQuarterMillimetrePerPixelWhereTheChartFits) {
 // The straight edge lies over the chart in its blue, in each format; nothing else changes.
 TEST(ChartExport, AStraightEdgeIsDrawnInEveryFormat) {
     const ChartClick click(*findChart("hdial"));
-    const std::vector<IsoplethValues> edges{{40, 3}};
+    const StraightEdges edges{{{40, 3}}, std::nullopt};
     const QRgb blue = rgbOf(kStraightEdgeColor);
     ASSERT_EQ(blue, qRgb(0, 102, 204));
 

@@ -30,7 +30,7 @@ Traced traceWith(const ChartEntry& chart, const std::vector<IsoplethValues>& iso
         click.setField(field, text);
     }
     TraceCanvas trace;
-    Traced traced{"", drawWithIsopleths(click, isopleths, trace, trace, fan)};
+    Traced traced{"", drawWithIsopleths(click, StraightEdges{isopleths, fan}, trace, trace)};
     if (traced.drawn.failure) {
         trace.recordFailure(*traced.drawn.failure);
     }

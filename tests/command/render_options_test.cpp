@@ -97,10 +97,10 @@ TEST(RenderOptions, UsageErrorsSayWhatIsWrong) {
 }
 
 TEST(RenderOptions, IsoplethsAreKeptInTheOrderGiven) {
-    EXPECT_TRUE(request(parse({"hdial"})).isopleths.empty());
+    EXPECT_TRUE(request(parse({"hdial"})).edges.isopleths.empty());
     const RenderCommand command =
         parse({"hdial", "--isopleth", "40,3", "--isopleth=-2.5,.5", "--isopleth", "+1,007"});
-    const std::vector<IsoplethValues>& isopleths = request(command).isopleths;
+    const std::vector<IsoplethValues>& isopleths = request(command).edges.isopleths;
     ASSERT_EQ(isopleths.size(), 3U);
     EXPECT_EQ(isopleths[0].left, 40);
     EXPECT_EQ(isopleths[0].right, 3);
@@ -111,17 +111,17 @@ TEST(RenderOptions, IsoplethsAreKeptInTheOrderGiven) {
 }
 
 TEST(RenderOptions, AFanHoldsOneValueAndTakesEveryGraduationOnlyWhenAsked) {
-    EXPECT_FALSE(request(parse({"hdial"})).fan);
+    EXPECT_FALSE(request(parse({"hdial"})).edges.fan);
     const RenderCommand left = parse({"hdial", "--fan-left", "40"});
-    ASSERT_TRUE(request(left).fan);
-    EXPECT_EQ(request(left).fan->held, ScaleRole::Left);
-    EXPECT_EQ(request(left).fan->value, 40);
-    EXPECT_EQ(request(left).fan->graduations, SweptGraduations::Labelled);
+    ASSERT_TRUE(request(left).edges.fan);
+    EXPECT_EQ(request(left).edges.fan->held, ScaleRole::Left);
+    EXPECT_EQ(request(left).edges.fan->value, 40);
+    EXPECT_EQ(request(left).edges.fan->graduations, SweptGraduations::Labelled);
     const RenderCommand right = parse({"--every", "hdial", "--fan-right=2.5", "-o", "fan.pdf"});
-    ASSERT_TRUE(request(right).fan);
-    EXPECT_EQ(request(right).fan->held, ScaleRole::Right);
-    EXPECT_EQ(request(right).fan->value, 2.5L);
-    EXPECT_EQ(request(right).fan->graduations, SweptGraduations::Every);
+    ASSERT_TRUE(request(right).edges.fan);
+    EXPECT_EQ(request(right).edges.fan->held, ScaleRole::Right);
+    EXPECT_EQ(request(right).edges.fan->value, 2.5L);
+    EXPECT_EQ(request(right).edges.fan->graduations, SweptGraduations::Every);
 
     const struct {
         std::vector<std::string_view> args;

@@ -33,8 +33,7 @@ int printText(const std::string& text) {
 
 Rendered renderOps(const RenderRequest& request) {
     TraceCanvas trace;
-    const DrawnChart drawn =
-        drawWithIsopleths(request.click, request.isopleths, trace, trace, request.fan);
+    const DrawnChart drawn = drawWithIsopleths(request.click, request.edges, trace, trace);
     if (drawn.failure) {
         trace.recordFailure(*drawn.failure);
     }
@@ -87,9 +86,9 @@ std::optional<int> runRender(std::span<const std::string_view> args, const Image
     case ChartFormat::Ops:
         return writeRendered(request, renderOps(request));
     case ChartFormat::Png:
-        return writeRendered(request, renderPng(request.click, request.isopleths));
+        return writeRendered(request, renderPng(request.click, request.edges));
     case ChartFormat::Svg:
-        return writeRendered(request, renderSvg(request.click, request.isopleths));
+        return writeRendered(request, renderSvg(request.click, request.edges));
     case ChartFormat::Pdf:
         break;
     }

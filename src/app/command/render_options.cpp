@@ -82,7 +82,7 @@ RenderCommand parseRenderArguments(std::span<const std::string_view> args) {
         }
     }
     return RenderRequest{std::get<ChartClick>(std::move(parsed)), *format, output,
-                         std::move(isopleths), fan};
+                         StraightEdges{std::move(isopleths), fan}};
 }
 
 } // namespace nomogram

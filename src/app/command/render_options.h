@@ -21,8 +21,7 @@ struct RenderRequest {
     ChartClick click;
     ChartFormat format;
     std::optional<std::string> outputPath; // nothing: standard output
-    std::vector<IsoplethValues> isopleths; // in the order given
-    std::optional<SweepSettings> fan;
+    StraightEdges edges;
 };
 using RenderCommand = std::variant<RenderRequest, ShowHelp, ShowVersion, UsageError>;
 

@@ -4,6 +4,7 @@
 #include "reading/chart_sweep.h"
 
 #include <string>
+#include <vector>
 
 namespace nomogram {
 
@@ -18,5 +19,15 @@ namespace nomogram {
 //   Hour from local noon (h)  x (px)  y (px)  Local hour angle read (°)  exact (°)  ...
 //   1                         550     ...
 std::string tableText(const ChartClick& click, const ChartSweep& sweep);
+
+// The lines above the table that name the held value and what was swept:
+// "held: Latitude = 40°, at (400, 437)" and "swept: Hour from local noon, its labelled
+// graduations".
+std::string heldLine(const ChartSweep& sweep);
+std::string sweptLine(const ChartSweep& sweep);
+
+// The table's cells as the text shows them, the heads of the columns first: values in six
+// significant digits, "-" where a row has none.
+std::vector<std::vector<std::string>> tableCells(const ChartSweep& sweep);
 
 } // namespace nomogram
