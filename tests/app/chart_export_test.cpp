@@ -267,5 +267,46 @@ TEST(ChartExport, AStraightEdgeIsDrawnInEveryFormat) {
     EXPECT_TRUE(testing::pdfPageContents(renderPdf(click, edges).bytes).contains(strokeBlue));
 }
 
+// The fan lies over the chart in the straight edge's blue in each format; on paper its table
+// follows the chart, on a further page when long, and the chart stays at true scale.
+TEST(ChartExport, AFanIsDrawnInEveryFormatAndItsTableFollowsOnPaper) {
+    const ChartClick hdial(*findChart("hdial"));
+    const StraightEdges fan{{}, SweepSettings{ScaleRole::Left, 40}};
+    const QImage plain = testing::qtImage(drawingArea(blankClientImage()));
+    const auto image = [](const Rendered& png) {
+        return QImage::fromData(QByteArray::fromStdString(png.bytes), "PNG")
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage chart = image(renderPng(hdial));
+    const QImage fanned = image(renderPng(hdial, fan));
+    int blue = 0;
+    for (int y = 0; y < chart.height(); ++y) {
+        for (int x = 0; x < chart.width(); ++x) {
+            if (fanned.pixel(x, y) != chart.pixel(x, y)) {
+                EXPECT_EQ(fanned.pixel(x, y), qRgb(0, 102, 204)) << x << ", " << y;
+                ++blue;
+            }
+        }
+    }
+    // Five edges of about 340 columns each, less where they cross one another.
+    EXPECT_GT(blue, 5 * 330);
+    EXPECT_LT(blue, 5 * 360);
+    EXPECT_NE(plain, chart);
+    EXPECT_NE(renderSvg(hdial, fan).bytes.find("stroke=\"#0066cc\""), std::string::npos);
+
+    const auto pages = [](const Rendered& pdf) {
+        static const QRegularExpression page(QStringLiteral("/Type /Page\\n"));
+        return QString::fromLatin1(QByteArray::fromStdString(pdf.bytes)).count(page);
+    };
+    EXPECT_EQ(pages(renderPdf(hdial)), 1);
+    EXPECT_EQ(pages(renderPdf(hdial, fan)), 1);
+    // Ninety-one latitudes make a table longer than the room under the chart.
+    const ChartClick hdial3(*findChart("hdial3"));
+    const Rendered long_ =
+        renderPdf(hdial3, {{}, SweepSettings{ScaleRole::Right, 2, SweptGraduations::Every}});
+    EXPECT_EQ(pages(long_), 2);
+    EXPECT_EQ(pdfScales(long_.bytes), pdfScales(renderPdf(hdial3).bytes));
+}
+
 } // namespace
 } // namespace nomogram
