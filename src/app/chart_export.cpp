@@ -143,21 +143,31 @@ PageOutcome paintChartPage(QPagedPaintDevice& device, const ChartClick& click,
                          QString::fromStdString(fieldsText(click)));
     const std::vector<std::vector<std::string>> lines = noteLines(click, outcome);
     const std::vector<double> starts = columnStarts(lines);
+    const auto drawLine = [&](const std::vector<std::string>& line, double baseline) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const double x = line.size() < 2 ? 0 : starts[i];
+            painter.drawText(QPointF(x, baseline), QString::fromStdString(line[i]));
+        }
+    };
+    // The table's column heads, its first line of several cells: a further page repeats them.
+    const auto heads =
+        std::ranges::find_if(lines, [](const auto& line) { return line.size() > 1; });
     const TextCell cell = chartTextCell("0");
     const double pageHeight = printable.height() / millimetresPerPixel;
     double baseline = kAreaSize + 3 * noteHeight;
-    for (const auto& line : lines) {
+    for (auto line = lines.begin(); line != lines.end(); ++line) {
         baseline += noteHeight;
         if (baseline + cell.height - cell.ascent > pageHeight) {
             if (!device.newPage()) {
                 break;
             }
             baseline = cell.ascent;
+            if (heads != lines.end() && line > heads) {
+                drawLine(*heads, baseline);
+                baseline += noteHeight;
+            }
         }
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            const double x = line.size() < 2 ? 0 : starts[i];
-            painter.drawText(QPointF(x, baseline), QString::fromStdString(line[i]));
-        }
+        drawLine(*line, baseline);
     }
     painter.end();
     return outcome;
