@@ -45,7 +45,7 @@ QImage windowArea(const ChartClick& click) {
         form.field(field).setText(QString::fromStdString(click.field(field)));
     }
     QTest::mouseClick(control(form, click.chart->controlName), Qt::LeftButton);
-    return testing::qtImage(drawingArea(form.drawingArea().clientImage()));
+    return testing::qtImage(form.drawingArea().areaImage());
 }
 
 TEST(ChartExport, EveryChartsPngIsWhatAFreshWindowShows) {
@@ -305,7 +305,13 @@ TEST(ChartExport, AFanIsDrawnInEveryFormatAndItsTableFollowsOnPaper) {
     const Rendered long_ =
         renderPdf(hdial3, {{}, SweepSettings{ScaleRole::Right, 2, SweptGraduations::Every}});
     EXPECT_EQ(pages(long_), 2);
-    EXPECT_EQ(pdfScales(long_.bytes), pdfScales(renderPdf(hdial3).bytes));
+    // The writer's units to points, then the chart's pixels to those units: as without a fan.
+    const std::vector<double> fanScales = pdfScales(long_.bytes);
+    const std::vector<double> plainScales = pdfScales(renderPdf(hdial3).bytes);
+    ASSERT_GE(fanScales.size(), 2U);
+    ASSERT_GE(plainScales.size(), 2U);
+    EXPECT_EQ(fanScales[0], plainScales[0]);
+    EXPECT_EQ(fanScales[1], plainScales[1]);
 }
 
 } // namespace

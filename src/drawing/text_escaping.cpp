@@ -1,6 +1,6 @@
-#include "canvas/xml_text.h"
+#include "drawing/text_escaping.h"
 
-#include "canvas/utf8_code_points.h"
+#include "drawing/utf8_code_points.h"
 
 namespace nomogram {
 namespace {
@@ -31,7 +31,7 @@ bool xmlCanHold(char32_t code) {
 
 } // namespace
 
-std::string xmlText(std::string_view text) {
+std::string xmlEscaped(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     forEachCodePoint(text, [&out](char32_t code) {
