@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace nomogram {
@@ -161,6 +163,33 @@ TEST(ChartExport, ThePdfDrawsAPixelAQuarterMillimetreWide) {
     // The first takes the writer's units to points; the chart's own follow.
     const double pointsPerPixel = scales.front() * scales.back();
     EXPECT_NEAR(pointsPerPixel / 72 * 25.4, 0.25, 1e-6);
+}
+
+int pdfPages(const std::string& pdf) {
+    static const std::regex page(R"(/Type /Page[^s])");
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+}
+
+// The texts drawn on all pages: one "BT" each.
+int pdfTexts(const std::string& pdf) {
+    static const QRegularExpression begin(QStringLiteral("\\bBT\\b"));
+    return static_cast<int>(testing::pdfPageContents(pdf).count(begin));
+}
+
+// However many straight edges, the chart stays at its true scale on the first page, and the
+// notes that do not fit under it go on to further pages.
+TEST(ChartExport, ManyStraightEdgesKeepTheTrueScaleAndCarryTheirNotesOver) {
+    const ChartClick click(*findChart("hdial"));
+    const std::vector<IsoplethValues> one{{40, 3}};
+    const std::vector<IsoplethValues> many(200, IsoplethValues{40, 3});
+    const std::string pdf = renderPdf(click, many).bytes;
+    const std::vector<double> scales = pdfScales(pdf);
+    ASSERT_GE(scales.size(), 2U);
+    EXPECT_NEAR(scales[0] * scales[1] / 72 * 25.4, 0.25, 1e-6);
+    EXPECT_GE(pdfPages(pdf), 3);
+    EXPECT_EQ(pdfPages(renderPdf(click, one).bytes), 1);
+    EXPECT_EQ(pdfTexts(pdf) - pdfTexts(renderPdf(click, one).bytes), 199);
 }
 
 TEST(ChartExport, PaperKeepsAQuarterMillimetrePerPixelWhereTheChartFits) {

@@ -37,10 +37,11 @@ class StraightEdgeWindow : public ::testing::Test {
         form.show();
     }
 
-    // The points of two values on hdial's outer scales, as the chart drew them.
-    std::pair<QPoint, QPoint> hdialPoints(long double latitude, long double hours) {
+    // The points of two values on a chart's outer scales, as the chart drew them.
+    std::pair<QPoint, QPoint> outerPoints(std::string_view chart, long double left,
+                                          long double right) {
         const FieldTexts fields;
-        const auto outcome = readChart(*findChart("hdial"), fields, latitude, hours);
+        const auto outcome = readChart(*findChart(chart), fields, left, right);
         const auto& reading = std::get<ChartReading>(outcome);
         return {pixelOf(*reading.left.at), pixelOf(*reading.right.at)};
     }
@@ -50,7 +51,7 @@ class StraightEdgeWindow : public ::testing::Test {
 
 TEST_F(StraightEdgeWindow, ADragReadsTheThreeScalesAndTheExactAnswer) {
     QTest::mouseClick(form.control("hdial"), Qt::LeftButton);
-    const auto [latitude40, hours3] = hdialPoints(40, 3);
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
     dragEdge(form, latitude40, hours3);
     ASSERT_TRUE(form.straightEdge().isLaid());
     const QStringList readout = form.straightEdge().readout();
@@ -62,6 +63,22 @@ TEST_F(StraightEdgeWindow, ADragReadsTheThreeScalesAndTheExactAnswer) {
     EXPECT_NEAR(read, 32.7324, 0.5);
     EXPECT_EQ(readout[2], QStringLiteral("Hour from local noon: 3 h"));
     EXPECT_EQ(readout[3], QString::fromUtf8("exact: 32.7324°"));
+}
+
+// The captions of the vertical decliners end in a colon already.
+TEST_F(StraightEdgeWindow, ACaptionThatEndsInAColonTakesNoSecondOne) {
+    for (const char* chart : {"vdecSD", "vdecSH", "vdecDL"}) {
+        QTest::mouseClick(form.control(chart), Qt::LeftButton);
+        const auto [latitude40, declination20] = outerPoints(chart, 40, 20);
+        dragEdge(form, latitude40, declination20);
+        const QStringList readout = form.straightEdge().readout();
+        ASSERT_EQ(readout.size(), 4) << chart;
+        EXPECT_EQ(readout[0], QString::fromUtf8("Latitude: 40°")) << chart;
+        EXPECT_TRUE(readout[1].startsWith(QString::fromLatin1(chart + 4) + QStringLiteral(": ")))
+            << readout[1].toStdString();
+        EXPECT_FALSE(readout.join(QLatin1Char('|')).contains(QStringLiteral("::")))
+            << readout.join(QLatin1Char('|')).toStdString();
+    }
 }
 
 TEST_F(StraightEdgeWindow, AScaleTheEdgeMissesIsOffScale) {
