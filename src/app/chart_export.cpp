@@ -6,6 +6,7 @@
 #include "canvas/raster_canvas.h"
 #include "canvas/vector_canvas.h"
 #include "drawing/prologue.h"
+#include "drawing/text_escaping.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -21,12 +22,17 @@ namespace {
 constexpr int kAreaSize = kAreaRight - kAreaLeft; // the area is square
 
 // The note under a chart on paper takes four lines: a blank one, then the scale and the chart with
-// its fields on the baselines of the next two, and the descent of the last; then a line for each
-// straight edge.
+// its fields on the baselines of the next two, and the descent of the last. A line for each
+// straight edge follows, on further pages where the first is full.
 constexpr int kNoteLines = 4;
 
 double noteLineHeight() {
     return chartTextCell(QStringLiteral("0")).height;
+}
+
+// The title and the description go into the SVG file as they are given.
+QString svgText(const QString& text) {
+    return QString::fromStdString(xmlEscaped(text.toStdString()));
 }
 
 QString chartName(const ChartClick& click) {
@@ -98,8 +104,8 @@ Rendered renderSvg(const ChartClick& click, std::span<const IsoplethValues> isop
     svg.setViewBox(QRect(0, 0, kAreaSize, kAreaSize));
     // One unit is one pixel of the window, a CSS pixel.
     svg.setResolution(96);
-    svg.setTitle(documentTitle(click));
-    svg.setDescription(fieldsText(click));
+    svg.setTitle(svgText(documentTitle(click)));
+    svg.setDescription(svgText(fieldsText(click)));
     QPainter painter(&svg);
     const DrawnChart drawn = paintArea(painter, click, isopleths);
     painter.end();
@@ -122,10 +128,9 @@ Rendered renderPdf(const ChartClick& click, std::span<const IsoplethValues> isop
     return renderedChart(bytes.toStdString(), drawn);
 }
 
-double chartScaleOnPage(const QSizeF& printable, std::size_t isopleths) {
-    const double noteLines = kNoteLines + static_cast<double>(isopleths);
+double chartScaleOnPage(const QSizeF& printable) {
     return std::min({kMillimetresPerPixel, printable.width() / kAreaSize,
-                     printable.height() / (kAreaSize + noteLines * noteLineHeight())});
+                     printable.height() / (kAreaSize + kNoteLines * noteLineHeight())});
 }
 
 PageOutcome paintChartPage(QPagedPaintDevice& device, const ChartClick& click,
@@ -138,7 +143,7 @@ PageOutcome paintChartPage(QPagedPaintDevice& device, const ChartClick& click,
     // smaller than the page layout says: the device rounds the margins.
     const double unitsPerMillimetre = device.logicalDpiX() / 25.4;
     const QSizeF printable = QSizeF(painter.window().size()) / unitsPerMillimetre;
-    const double millimetresPerPixel = chartScaleOnPage(printable, isopleths.size());
+    const double millimetresPerPixel = chartScaleOnPage(printable);
     const double noteHeight = noteLineHeight();
     const double chartWidth = kAreaSize * millimetresPerPixel;
     painter.translate((printable.width() - chartWidth) / 2 * unitsPerMillimetre, 0);
@@ -153,14 +158,26 @@ PageOutcome paintChartPage(QPagedPaintDevice& device, const ChartClick& click,
     painter.setFont(chartFont());
     painter.setPen(Qt::black);
     painter.drawText(QPointF(0, kAreaSize + 2 * noteHeight), scale);
+    // The fields as the user typed them, control characters shown rather than drawn.
     painter.drawText(QPointF(0, kAreaSize + 3 * noteHeight),
-                     chartName(click) + QStringLiteral(": ") + fieldsText(click));
+                     chartName(click) + QStringLiteral(": ") +
+                         QString::fromStdString(escapedControls(fieldsText(click).toStdString())));
+    const TextCell cell = chartTextCell(QStringLiteral("0"));
+    const double pageHeight = printable.height() / millimetresPerPixel;
     double baseline = kAreaSize + 3 * noteHeight;
     for (const LaidIsopleth& isopleth : outcome.isopleths) {
-        if (const auto* reading = std::get_if<ChartReading>(&isopleth.outcome)) {
-            baseline += noteHeight;
-            painter.drawText(QPointF(0, baseline), QString::fromStdString(isoplethNote(*reading)));
+        const auto* reading = std::get_if<ChartReading>(&isopleth.outcome);
+        if (reading == nullptr) {
+            continue;
         }
+        baseline += noteHeight;
+        if (baseline + cell.height - cell.ascent > pageHeight) {
+            if (!device.newPage()) {
+                break;
+            }
+            baseline = cell.ascent;
+        }
+        painter.drawText(QPointF(0, baseline), QString::fromStdString(isoplethNote(*reading)));
     }
     painter.end();
     return outcome;

@@ -5,7 +5,7 @@
 namespace nomogram {
 
 // Draws a chart as PNG, SVG or PDF without a window, in the request's format. Starts the graphics
-// library for it, on no screen unless a platform was chosen in QT_QPA_PLATFORM.
+// library for it on its headless platform, whatever QT_QPA_PLATFORM says.
 Rendered renderImage(const RenderRequest& request, char* programPath);
 
 } // namespace nomogram

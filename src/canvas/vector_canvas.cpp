@@ -5,6 +5,7 @@
 #include "canvas/raster_canvas.h"
 #include "drawing/arithmetic.h"
 #include "drawing/prologue.h"
+#include "drawing/text_escaping.h"
 
 #include <QPainterPath>
 #include <QPen>
@@ -105,7 +106,8 @@ void VectorCanvas::lineTo(std::int32_t x, std::int32_t y) {
 }
 
 void VectorCanvas::textOut(std::int32_t x, std::int32_t y, const std::string& text) {
-    const QString string = QString::fromStdString(text);
+    // A control character has no glyph to print, and no place in an SVG file.
+    const QString string = QString::fromStdString(xmlCharacters(text));
     const TextCell cell = chartTextCell(string);
     const QRectF rect(x, y, cell.width, cell.height);
     if (cell.width > 0 && meet(rect, kArea)) {

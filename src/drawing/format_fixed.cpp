@@ -1,5 +1,7 @@
 #include "drawing/format_fixed.h"
 
+#include "drawing/utf8.h"
+
 #include <array>
 #include <atomic>
 #include <charconv>
@@ -11,7 +13,9 @@
 namespace nomogram {
 namespace {
 
-std::atomic<char> gSeparator{'.'};
+// The separator's bytes, at most four as it is one UTF-8 character, first byte lowest, the rest
+// zero: read and set at once.
+std::atomic<std::uint32_t> gSeparator{'.'};
 
 constexpr long double kHalfMargin = 1.1920928955e-07L;
 constexpr int kMaxDecimals = 18;
@@ -39,21 +43,37 @@ std::string integerDigits(long double whole) {
 
 } // namespace
 
-char decimalSeparator() {
-    return gSeparator.load();
+std::string decimalSeparator() {
+    std::string separator;
+    for (std::uint32_t bytes = gSeparator.load(); bytes != 0; bytes >>= 8U) {
+        separator += static_cast<char>(bytes & 0xFFU);
+    }
+    return separator;
 }
 
-void setDecimalSeparator(char separator) {
-    gSeparator.store(separator);
+void setDecimalSeparator(std::string_view separator) {
+    const std::string first = separatorOfLocale(separator);
+    std::uint32_t bytes = 0;
+    for (std::size_t i = first.size(); i-- > 0;) {
+        bytes = (bytes << 8U) | static_cast<unsigned char>(first[i]);
+    }
+    gSeparator.store(bytes);
+}
+
+std::string separatorOfLocale(std::string_view decimalPoint) {
+    if (decimalPoint.empty()) {
+        return ".";
+    }
+    const Utf8Character first = utf8CharacterAt(decimalPoint, 0);
+    return first.codePoint > 0 ? std::string(decimalPoint.substr(0, first.length)) : ".";
 }
 
 void readDecimalSeparatorFromLocale() {
-    char separator = '.';
+    std::string separator = ".";
     if (std::setlocale(LC_NUMERIC, "") != nullptr) {
         const std::lconv* conventions = std::localeconv();
-        if (conventions != nullptr && conventions->decimal_point != nullptr &&
-            conventions->decimal_point[0] != '\0') {
-            separator = conventions->decimal_point[0];
+        if (conventions != nullptr && conventions->decimal_point != nullptr) {
+            separator = separatorOfLocale(conventions->decimal_point);
         }
     }
     // Every other conversion in the program stays locale-independent.
@@ -79,7 +99,7 @@ std::string formatFixed(long double v, int decimals) {
         digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
     }
     if (places > 0) {
-        digits.insert(digits.size() - static_cast<std::size_t>(places), 1, decimalSeparator());
+        digits.insert(digits.size() - static_cast<std::size_t>(places), decimalSeparator());
     }
     if (v < 0) {
         digits.insert(0, 1, '-');
