@@ -1,3 +1,4 @@
+#include "support/file_text.h"
 #include "support/program_run.h"
 
 #include <QDir>
@@ -14,19 +15,10 @@
 namespace nomogram {
 namespace {
 
+using testing::fileText;
+using testing::fixtureText;
 using testing::ProgramSetting;
 using testing::runProgram;
-
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string fixture(const std::string& name) {
-    return fileText(std::filesystem::path(NOMOGRAM_FIXTURES) / name);
-}
 
 class RenderOutput : public ::testing::Test {
   protected:
@@ -48,7 +40,9 @@ TEST_F(RenderOutput, AFailedWriteLeavesTheOldFileWhole) {
         fullDisk.fileSizeLimit = 1024;
         const auto run = runProgram({"render", "hdial", "-o", file}, fullDisk);
         EXPECT_EQ(run.exitCode, 1) << format;
-        EXPECT_EQ(run.err, "nomogram: cannot write \"" + file + "\": File too large\n") << format;
+        // The font library may complain too that it cannot write its cache.
+        EXPECT_TRUE(run.err.ends_with("nomogram: cannot write \"" + file + "\": File too large\n"))
+            << format << ": " << run.err;
         EXPECT_EQ(fileText(file), good) << format;
         EXPECT_EQ(files(), QStringList{QString::fromStdString("chart." + format)}) << format;
         QFile::remove(QString::fromStdString(file));
@@ -60,7 +54,7 @@ TEST_F(RenderOutput, WritersAtOnceLeaveOneWholeChart) {
     const std::vector<std::string> charts{"testType1", "hdial", "anaXY", "mPdial2", "testType3"};
     std::set<std::string> wholeCharts;
     for (const std::string& chart : charts) {
-        wholeCharts.insert(fixture("ops/" + chart + ".ops"));
+        wholeCharts.insert(fixtureText("ops/" + chart + ".ops"));
     }
     const std::string file = path("chart.ops");
     for (int round = 0; round < 10; ++round) {
@@ -92,16 +86,16 @@ TEST_F(RenderOutput, AFileInUseIsReplacedNotRewritten) {
         runProgram({"render", "hdial", "--format", "png", "-o", path("nomogram-gui.so")}, copy);
     EXPECT_EQ(run.signal, 0);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(fileText(path("nomogram-gui.so")), fixture("render/hdial.png"));
+    EXPECT_EQ(fileText(path("nomogram-gui.so")), fixtureText("render/hdial.png"));
 }
 
 TEST_F(RenderOutput, DashWritesToStandardOutput) {
     const auto ops = runProgram({"render", "hdial", "-o", "-"});
     EXPECT_EQ(ops.exitCode, 0);
-    EXPECT_EQ(ops.out, fixture("ops/hdial.ops"));
+    EXPECT_EQ(ops.out, fixtureText("ops/hdial.ops"));
     const auto png = runProgram({"render", "hdial", "--format", "png", "-o", "-"});
     EXPECT_EQ(png.exitCode, 0);
-    EXPECT_EQ(png.out, fixture("render/hdial.png"));
+    EXPECT_EQ(png.out, fixtureText("render/hdial.png"));
     EXPECT_TRUE(files().isEmpty());
 }
 
