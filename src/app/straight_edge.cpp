@@ -63,7 +63,7 @@ QStringList StraightEdge::readout() const {
         const QString value =
             crossed ? QString::fromStdString(valueText(scale.crossing->value, scale.unit))
                     : QStringLiteral("off scale");
-        lines << QString::fromStdString(scale.caption) + QStringLiteral(": ") + value;
+        lines << QString::fromStdString(labelled(scale.caption, value.toStdString()));
         if (crossed && scale.role == ScaleRole::Left) {
             left = scale.crossing->value;
         } else if (crossed && scale.role == ScaleRole::Right) {

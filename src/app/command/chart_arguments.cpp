@@ -1,5 +1,6 @@
 #include "app/command/chart_arguments.h"
 
+#include "app/command/window_arguments.h"
 #include "charts/chart_registry.h"
 
 #include <algorithm>
@@ -73,6 +74,10 @@ ChartArguments parseChartArguments(std::span<const std::string_view> args,
         }
         if (arg == "--version") {
             version = true;
+            continue;
+        }
+        if (auto flagError = flagValueError(arg)) {
+            fail(std::move(flagError));
             continue;
         }
         if (arg.size() < 2 || arg.front() != '-') {

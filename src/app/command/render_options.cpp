@@ -48,6 +48,8 @@ RenderCommand parseRenderArguments(std::span<const std::string_view> args) {
             isopleths.push_back(*values);
         } else if (value.empty()) {
             return "option " + quotedArg(name) + " needs a file name";
+        } else if (value == "-") {
+            output.reset(); // standard output, as in most tools
         } else {
             output = std::string(value);
         }
@@ -56,6 +58,12 @@ RenderCommand parseRenderArguments(std::span<const std::string_view> args) {
     ChartArguments parsed = parseChartArguments(args, kRenderOptions, readOption);
     if (auto other = unlessClick<RenderCommand>(parsed)) {
         return std::move(*other);
+    }
+    const std::optional<ChartFormat> named = output ? formatOfExtension(*output) : std::nullopt;
+    if (format && named && *named != *format) {
+        return UsageError{"--format " + std::string(formatName(*format)) +
+                          " contradicts the extension of " + quotedArg(*output) + ", which names " +
+                          std::string(formatName(*named))};
     }
     if (!format) {
         format = output ? formatOfFile(*output) : ChartFormat::Ops;
