@@ -1,18 +1,29 @@
 #include "canvas/chart_font.h"
 
+#include "canvas/chart_font_data.h"
+
+#include <QByteArray>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QRawFont>
 #include <QStringList>
 #include <cmath>
 
 namespace nomogram {
 namespace {
 
-const char* const kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+QByteArray builtInFont() {
+    const std::span<const unsigned char> data = chartFontData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()),
+                                   static_cast<qsizetype>(data.size()));
+}
 
 QString loadedFamily() {
     static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFile));
+        // The system's fonts are read first, so that the built-in font, added after them,
+        // takes the place of any of them that bears its name and style.
+        QFontDatabase::families();
+        const int id = QFontDatabase::addApplicationFontFromData(builtInFont());
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QStringLiteral("DejaVu Sans") : families.front();
     }();
@@ -36,6 +47,14 @@ QFont chartFont() {
 QFont chartFontWithCellHeight(int cellHeight) {
     // The family's line spacing is about 1.17 of its pixel size.
     return fontWithPixelSize(std::max(1, static_cast<int>(std::lround(cellHeight / 1.17))));
+}
+
+bool chartFontIsBuiltIn() {
+    // The header table holds the checksum of the whole file and the dates of its version.
+    const QRawFont drawnWith = QRawFont::fromFont(chartFont());
+    const QRawFont builtIn(builtInFont(), kChartFontPixelSize);
+    return drawnWith.isValid() && builtIn.isValid() &&
+           drawnWith.fontTable("head") == builtIn.fontTable("head");
 }
 
 TextCell chartTextCell(const QString& text) {

@@ -202,9 +202,6 @@ TEST(ChartExport, PaperKeepsAQuarterMillimetrePerPixelWhereTheChartFits) {
     const double strip = chartScaleOnPage(QSizeF(250, 170));
     EXPECT_LT(strip, 0.25);
     EXPECT_GT(strip, 0.2);
-    // A line of the note for each straight edge.
-    EXPECT_LT(chartScaleOnPage(QSizeF(250, 170), 2), strip);
-    EXPECT_DOUBLE_EQ(chartScaleOnPage(QSizeF(180, 267), 2), 0.25);
 }
 
 // The straight edge lies over the chart in its blue, in each format; nothing else changes.

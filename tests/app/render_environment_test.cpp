@@ -1,3 +1,4 @@
+#include "support/file_text.h"
 #include "support/program_run.h"
 
 #include <QTemporaryDir>
@@ -12,21 +13,11 @@
 namespace nomogram {
 namespace {
 
+using testing::fileText;
+using testing::fixtureText;
 using testing::ProgramSetting;
 using testing::runProgram;
-
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A PDF records when it was made; nothing else in it may change between two runs.
-std::string withoutCreationDate(const std::string& pdf) {
-    static const std::regex date(R"(/CreationDate \(D:[^)]*\))");
-    return std::regex_replace(pdf, date, "/CreationDate ()");
-}
+using testing::withoutCreationDate;
 
 // Font settings that would change every glyph if the charts took their font from the system: no
 // fonts at all, and a serif face that calls itself DejaVu Sans.
@@ -42,20 +33,31 @@ class FontSettings {
                                  (root / "cache").string() + "</cachedir>\n";
         noFonts_ = (root / "none.conf").string();
         std::ofstream(noFonts_) << head << "</fontconfig>\n";
-        impostor_ = (root / "impostor.conf").string();
-        std::ofstream(impostor_)
-            << head << "<dir>" << (root / "fonts").string() << "</dir>\n"
-            << "<match target=\"scan\"><test name=\"family\"><string>DejaVu Serif</string></test>"
-               "<edit name=\"family\" mode=\"assign\" binding=\"same\"><string>DejaVu Sans"
-               "</string></edit></match>\n</fontconfig>\n";
+        const auto impostor =
+            [&](const std::string& name, const std::string& foundry) {
+                const std::string file = (root / name).string();
+                std::ofstream(file)
+                    << head << "<dir>" << (root / "fonts").string() << "</dir>\n"
+                    << "<match target=\"scan\"><test name=\"family\"><string>DejaVu Serif</string>"
+                       "</test><edit name=\"family\" mode=\"assign\" binding=\"same\"><string>"
+                       "DejaVu Sans</string></edit><edit name=\"foundry\" mode=\"assign\"><string>"
+                    << foundry << "</string></edit></match>\n</fontconfig>\n";
+                return file;
+            };
+        impostor_ = impostor("impostor.conf", "PfEd");
+        otherMaker_ = impostor("other-maker.conf", "aaaa");
     }
     const std::string& noFonts() const { return noFonts_; }
+    // Of the built-in font's own maker.
     const std::string& impostor() const { return impostor_; }
+    // Of another maker, which the font database prefers.
+    const std::string& impostorOfAnotherMaker() const { return otherMaker_; }
 
   private:
     QTemporaryDir folder_;
     std::string noFonts_;
     std::string impostor_;
+    std::string otherMaker_;
 };
 
 // render needs no display and no fonts of the system: whatever the environment says, the same
@@ -90,8 +92,7 @@ TEST(RenderEnvironment, EveryEnvironmentGivesTheSameChart) {
             EXPECT_EQ(run.signal, 0) << what << format;
             EXPECT_EQ(run.exitCode, 0) << what << format;
             EXPECT_EQ(run.err, "") << what << format;
-            const std::string expected =
-                fileText(std::filesystem::path(NOMOGRAM_FIXTURES) / "render" / ("hdial." + format));
+            const std::string expected = fixtureText("render/hdial." + format);
             EXPECT_TRUE(withoutCreationDate(fileText(file)) == withoutCreationDate(expected))
                 << what << format;
             std::filesystem::remove(file);
@@ -112,9 +113,26 @@ TEST(RenderEnvironment, ADecimalSeparatorOfSeveralBytesIsWrittenWhole) {
     const auto run = runProgram({"render", "anaXY"}, setting);
     EXPECT_EQ(run.exitCode, 0);
     static const std::regex decimal(R"((TextOut [^"]*"-?\d+)\.(\d+"))");
-    const std::string golden =
-        fileText(std::filesystem::path(NOMOGRAM_FIXTURES) / "ops" / "anaXY.ops");
+    const std::string golden = fixtureText("ops/anaXY.ops");
     EXPECT_EQ(run.out, std::regex_replace(golden, decimal, "$1\xD9\xAB$2"));
+}
+
+// Where the font database would draw the chart's texts with a font of another maker that bears
+// the chart font's name, render says so rather than draw other pixels.
+TEST(RenderEnvironment, AFontThatTakesTheChartFontsNameIsAClearError) {
+    const FontSettings fonts;
+    const QTemporaryDir folder;
+    ProgramSetting setting;
+    setting.environment = {{"FONTCONFIG_FILE", fonts.impostorOfAnotherMaker()}};
+    for (const std::string format : {"png", "svg", "pdf"}) {
+        const std::string file = folder.filePath(QStringLiteral("hdial.")).toStdString() + format;
+        const auto run = runProgram({"render", "hdial", "-o", file}, setting);
+        EXPECT_EQ(run.exitCode, 1) << format;
+        EXPECT_EQ(run.err, "nomogram: the chart font cannot be used: a font of this system bears "
+                           "its name, DejaVu Sans\n")
+            << format;
+        EXPECT_FALSE(std::filesystem::exists(file)) << format;
+    }
 }
 
 // A machine without the font's folder draws the same charts.
@@ -131,8 +149,7 @@ TEST(RenderEnvironment, AMachineWithoutTheFontFileGivesTheSameChart) {
         }
         EXPECT_EQ(run.exitCode, 0) << format;
         EXPECT_EQ(run.err, "") << format;
-        const std::string expected =
-            fileText(std::filesystem::path(NOMOGRAM_FIXTURES) / "render" / ("hdial." + format));
+        const std::string expected = fixtureText("render/hdial." + format);
         EXPECT_TRUE(withoutCreationDate(fileText(file)) == withoutCreationDate(expected)) << format;
     }
 }
