@@ -2,7 +2,7 @@
 
 #include "app/chart_export.h"
 #include "app/command/output_file.h"
-#include "app/tform1.h"
+#include "app/drawing_area.h"
 
 #include <QAction>
 #include <QFile>
@@ -39,21 +39,23 @@ QString askSaveFileName(QWidget* parent, const QString& suggestedName) {
     return dialog.selectedFiles().front();
 }
 
-ChartExportActions::Dialogs standardDialogs(QWidget* parent) {
+// The dialogs belong to the window that shows `area`.
+ChartExportActions::Dialogs standardDialogs(QWidget* area) {
     return {
-        .saveFileName = [parent](const QString& name) { return askSaveFileName(parent, name); },
+        .saveFileName =
+            [area](const QString& name) { return askSaveFileName(area->window(), name); },
         .setUpPrinter =
-            [parent](QPrinter& printer) {
-                QPrintDialog dialog(&printer, parent);
+            [area](QPrinter& printer) {
+                QPrintDialog dialog(&printer, area->window());
                 return dialog.exec() == QDialog::Accepted;
             },
         .tell =
-            [parent](const QString& message) {
-                QMessageBox::information(parent, QStringLiteral("nomogram"), message);
+            [area](const QString& message) {
+                QMessageBox::information(area->window(), QStringLiteral("nomogram"), message);
             },
         .showMenu =
-            [parent](const QList<QAction*>& actions, const QPoint& globalPos) {
-                QMenu menu(parent);
+            [area](const QList<QAction*>& actions, const QPoint& globalPos) {
+                QMenu menu(area->window());
                 menu.addActions(actions);
                 menu.exec(globalPos);
             },
@@ -62,13 +64,13 @@ ChartExportActions::Dialogs standardDialogs(QWidget* parent) {
 
 } // namespace
 
-ChartExportActions::ChartExportActions(TForm1& form)
-    : QObject(&form), form_(form), save_(new QAction(tr("Save chart..."), &form)),
-      print_(new QAction(tr("Print chart..."), &form)), dialogs_(standardDialogs(&form)) {
+ChartExportActions::ChartExportActions(DrawingArea& area)
+    : QObject(&area), area_(area), save_(new QAction(tr("Save chart..."), &area)),
+      print_(new QAction(tr("Print chart..."), &area)), dialogs_(standardDialogs(&area)) {
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    form.addAction(save_);
-    form.addAction(print_);
+    area.addAction(save_);
+    area.addAction(print_);
     connect(save_, &QAction::triggered, this, &ChartExportActions::save);
     connect(print_, &QAction::triggered, this, &ChartExportActions::print);
 }
@@ -78,7 +80,7 @@ void ChartExportActions::setDialogs(Dialogs dialogs) {
 }
 
 void ChartExportActions::save() {
-    const std::optional<ChartClick>& shown = form_.shownChart();
+    const std::optional<ChartClick>& shown = area_.shownChart();
     if (!shown) {
         dialogs_.tell(tr("There is no chart to save yet: draw one first."));
         return;
@@ -92,7 +94,7 @@ void ChartExportActions::save() {
     std::string bytes;
     if (format == ChartFormat::Png) {
         // What the window shows, pixel for pixel.
-        bytes = pngOf(drawingArea(form_.clientImage()));
+        bytes = pngOf(drawingArea(area_.clientImage()));
     } else if (format == ChartFormat::Svg) {
         bytes = renderSvg(*shown).bytes;
     } else if (format == ChartFormat::Pdf) {
@@ -110,7 +112,7 @@ void ChartExportActions::save() {
 }
 
 void ChartExportActions::print() {
-    const std::optional<ChartClick>& shown = form_.shownChart();
+    const std::optional<ChartClick>& shown = area_.shownChart();
     if (!shown) {
         dialogs_.tell(tr("There is no chart to print yet: draw one first."));
         return;

@@ -11,10 +11,10 @@ class QPrinter;
 
 namespace nomogram {
 
-class TForm1;
+class DrawingArea;
 
-// Save (Ctrl+S) and Print (Ctrl+P) of the chart the window shows, and the context menu of the
-// drawing area that offers both.
+// Save (Ctrl+S) and Print (Ctrl+P) of the chart the drawing area shows, and its context menu that
+// offers both.
 class ChartExportActions final : public QObject {
   public:
     // Where the user is asked and told; replaceable, so that all of it runs without dialogs.
@@ -27,8 +27,8 @@ class ChartExportActions final : public QObject {
         std::function<void(const QList<QAction*>& actions, const QPoint& globalPos)> showMenu;
     };
 
-    // Adds the two actions to the window.
-    explicit ChartExportActions(TForm1& form);
+    // Adds the two actions to the drawing area; their shortcuts work anywhere in its window.
+    explicit ChartExportActions(DrawingArea& area);
 
     void setDialogs(Dialogs dialogs);
     QAction* saveAction() const { return save_; }
@@ -39,7 +39,7 @@ class ChartExportActions final : public QObject {
     void showMenu(const QPoint& globalPos);
 
   private:
-    TForm1& form_;
+    DrawingArea& area_;
     QAction* save_;
     QAction* print_;
     Dialogs dialogs_;

@@ -6,15 +6,15 @@
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
-#include <vector>
 
 namespace nomogram {
 
-// The window's canvas: draws into the kept image of the client area, and hides the labels that
-// lie in the drawing area once a fill has painted over them.
+// The window's canvas: draws into the kept image of the client area, and hides the widgets lying
+// on the surface that shows it (its children, placed in the image's coordinates) once a fill has
+// painted over them.
 class ClientAreaCanvas final : public Canvas {
   public:
-    ClientAreaCanvas(QImage& image, std::vector<QWidget*> coverableLabels);
+    ClientAreaCanvas(QImage& image, const QWidget& surface);
 
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                   std::int32_t bottom) override;
@@ -35,7 +35,7 @@ class ClientAreaCanvas final : public Canvas {
 
   private:
     RasterCanvas raster_;
-    std::vector<QWidget*> coverableLabels_;
+    const QWidget& surface_;
     std::uint64_t fillCount_ = 0;
 };
 

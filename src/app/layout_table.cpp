@@ -1,7 +1,5 @@
 #include "app/layout_table.h"
 
-#include "app/tform1.h"
-
 #include <array>
 
 namespace nomogram {
@@ -13,7 +11,6 @@ constexpr Color kRed = 0x0000FF;
 constexpr Color kOrange = 33023;
 
 using K = ControlKind;
-using F = TForm1;
 
 ControlSpec label(std::string_view name, std::string_view caption, int left, int top, int width,
                   int height) {
@@ -36,14 +33,27 @@ ControlSpec yellowLabel(std::string_view name, std::string_view caption, int lef
     return item;
 }
 
-ControlSpec button(std::string_view name, std::string_view caption, int left, int top, int tabOrder,
-                   void (TForm1::*onClick)()) {
-    return ControlSpec{K::Button, name, caption, left, top, 75, 25, tabOrder, onClick};
+ControlSpec recommendation(std::string_view name, Field field, std::string_view caption, int left,
+                           int top, int width) {
+    ControlSpec item = yellowLabel(name, caption, left, top, width, 16);
+    item.kind = K::Recommendation;
+    item.field = field;
+    return item;
 }
 
-ControlSpec edit(std::string_view name, std::string_view text, int left, int top, int height,
-                 int tabOrder) {
-    return ControlSpec{K::Edit, name, text, left, top, 35, height, tabOrder};
+// The button that runs the chart registered under `name`.
+ControlSpec button(std::string_view name, std::string_view caption, int left, int top,
+                   int tabOrder) {
+    return ControlSpec{K::ChartButton, name, caption, left, top, 75, 25, tabOrder};
+}
+
+// A field is named after the field it edits and starts with its initial text.
+ControlSpec edit(Field field, int left, int top, int height, int tabOrder) {
+    ControlSpec item{
+        K::ParameterField, fieldName(field), initialFieldText(field), left, top, 35, height,
+        tabOrder};
+    item.field = field;
+    return item;
 }
 
 const std::array kLayout = [] {
@@ -59,13 +69,11 @@ const std::array kLayout = [] {
                                  "    ",
                                  344, 16, 358, 271);
     advisory.fontHeight = 30;
-    ControlSpec stop{K::StaticText,       "StaticText1", "   S T O P", 16, 376, 120, 28, 13,
-                     &F::StaticText1Click};
+    ControlSpec stop{K::Stop, "StaticText1", "   S T O P", 16, 376, 120, 28, 13};
     stop.background = kRed;
     stop.fontColor = kYellow;
     stop.fontHeight = 25;
-    ControlSpec reset{K::StaticText,       "StaticText2", "  RESET ", 168, 377, 115, 29, 15,
-                      &F::StaticText2Click};
+    ControlSpec reset{K::Reset, "StaticText2", "  RESET ", 168, 377, 115, 29, 15};
     reset.background = kOrange;
     reset.fontHeight = 25;
     return std::array{
@@ -98,9 +106,9 @@ const std::array kLayout = [] {
                     344, 416, 408, 181, 30),
         yellowLabel("Label9", "", 344, 448, 1, 31, 30),
         label("Label11", "displaceY (up or down) ", 16, 496, 126, 16),
-        yellowLabel("recmRvalue", "-0-", 224, 432, 17, 16),
-        yellowLabel("recDisplaceY", "-0-", 224, 501, 17, 16),
-        yellowLabel("recBvalue", "-0-", 224, 568, 17, 16),
+        recommendation("recmRvalue", Field::mRvalue, "-0-", 224, 432, 17),
+        recommendation("recDisplaceY", Field::yDisp, "-0-", 224, 501, 17),
+        recommendation("recBvalue", Field::bValue, "-0-", 224, 568, 17),
         yellowLabel("Label13", "recommend", 152, 432, 66, 16),
         yellowLabel("Label15", "recommend", 152, 501, 66, 16),
         yellowLabel("Label16", "recommend", 152, 568, 66, 16),
@@ -112,31 +120,31 @@ const std::array kLayout = [] {
               112, 206, 169, 46),
         label("Label18", "Type 4 formula is: 1/C = 1/L + 1/R", 112, 350, 180, 16),
         label("Label19", "Type 4: angle between lines (60 is norm)", 16, 600, 212, 16),
-        yellowLabel("Label20", "recommend 60", 208, 619, 81, 16),
+        recommendation("Label20", Field::vAngle, "recommend 60", 208, 619, 81),
         label("Label21", "vAngle (angular separation)", 18, 619, 147, 16),
         titleLabel("Label22", "Type 3 nomogram:  circular", 16, 268, 147, 16),
         label("Label23", "Type 3 formula isL L = C * R", 112, 294, 147, 16),
-        button("hdial", "hdial", 16, 48, 0, &F::hdialClick),
-        button("vdial", "vdial", 112, 48, 1, &F::vdialClick),
-        button("mPdial", "mPdial", 208, 48, 2, &F::mPdialClick),
-        button("sunRiseSet", "sunRiseSet", 16, 79, 3, &F::sunRiseSetClick),
-        button("vdecSD", "vdecSD", 112, 79, 4, &F::vdecSDClick),
-        button("vdecSH", "vdecSH", 208, 79, 5, &F::vdecSHClick),
-        button("vdecDL", "vdecDL", 16, 112, 6, &F::vdecDLClick),
-        button("mPdial2", "mPdial2", 16, 206, 7, &F::mPdial2Click),
-        edit("mRvalue", "10", 248, 432, 15, 8),
-        edit("bValue", "150", 248, 568, 16, 9),
-        button("testType1", "testType1", 208, 16, 10, &F::testType1Click),
-        button("testType2", "testType2", 208, 176, 11, &F::testType2Click),
-        button("testType4", "testType4", 208, 320, 12, &F::testType4Click),
+        button("hdial", "hdial", 16, 48, 0),
+        button("vdial", "vdial", 112, 48, 1),
+        button("mPdial", "mPdial", 208, 48, 2),
+        button("sunRiseSet", "sunRiseSet", 16, 79, 3),
+        button("vdecSD", "vdecSD", 112, 79, 4),
+        button("vdecSH", "vdecSH", 208, 79, 5),
+        button("vdecDL", "vdecDL", 16, 112, 6),
+        button("mPdial2", "mPdial2", 16, 206, 7),
+        edit(Field::mRvalue, 248, 432, 15, 8),
+        edit(Field::bValue, 248, 568, 16, 9),
+        button("testType1", "testType1", 208, 16, 10),
+        button("testType2", "testType2", 208, 176, 11),
+        button("testType4", "testType4", 208, 320, 12),
         stop,
-        edit("yDisp", "-150", 248, 501, 16, 14),
+        edit(Field::yDisp, 248, 501, 16, 14),
         reset,
-        edit("vAngle", "60", 248, 600, 16, 16),
-        button("testType3", "testType3", 208, 264, 17, &F::testType3Click),
-        button("hdial3", "hdial3", 16, 293, 18, &F::hdial3Click),
-        button("anaXY", "ana:x:y", 112, 112, 19, &F::anaXYClick),
-        button("anaGnomon", "ana:gnomon", 208, 112, 20, &F::anaGnomonClick),
+        edit(Field::vAngle, 248, 600, 16, 16),
+        button("testType3", "testType3", 208, 264, 17),
+        button("hdial3", "hdial3", 16, 293, 18),
+        button("anaXY", "ana:x:y", 112, 112, 19),
+        button("anaGnomon", "ana:gnomon", 208, 112, 20),
     };
 }();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/fields.h"
 #include "drawing/canvas.h"
 
 #include <optional>
@@ -8,9 +9,20 @@
 
 namespace nomogram {
 
-class TForm1;
-
-enum class ControlKind { Button, Edit, StaticText, Label };
+// What a control of the main window is, and so what a click on it does.
+enum class ControlKind {
+    Label,
+    // A yellow label that shows the value a chart suggests for `field`.
+    Recommendation,
+    // Runs the chart the registry holds under the control's name.
+    ChartButton,
+    // Edits the parameter field `field`.
+    ParameterField,
+    // Clickable texts: STOP closes the window, RESET puts the four fields back to their initial
+    // texts.
+    Stop,
+    Reset,
+};
 
 // One control of the main window, with its place in client-area pixels.
 struct ControlSpec {
@@ -22,7 +34,7 @@ struct ControlSpec {
     int width;
     int height;
     std::optional<int> tabOrder = std::nullopt;
-    void (TForm1::*onClick)() = nullptr;
+    std::optional<Field> field = std::nullopt;
     std::optional<Color> background = std::nullopt;
     std::optional<Color> fontColor = std::nullopt;
     std::optional<int> fontHeight = std::nullopt;

@@ -12,8 +12,8 @@
 
 namespace {
 
-// The window and the PNG, SVG and PDF drawings live in a module beside the program, loaded only
-// for them: a trace of operations is drawn without loading the graphics libraries at all.
+// The window and the PNG, SVG and PDF drawings live in a module of their own, loaded only for
+// them: a trace of operations is drawn without loading the graphics libraries at all.
 constexpr const char* kGuiModule = "nomogram-gui.so";
 using GuiMain = int (*)(int, char**);
 
@@ -23,8 +23,19 @@ std::filesystem::path programFolder(const char* programPath) {
     return (error ? std::filesystem::path(programPath) : self).parent_path();
 }
 
+// Beside the program in the build folder; in the program's private library folder, found from
+// the program's own folder, once installed or unpacked anywhere.
+std::filesystem::path guiModulePath(const char* programPath) {
+    const std::filesystem::path folder = programFolder(programPath);
+    std::error_code error;
+    if (std::filesystem::exists(folder / kGuiModule, error)) {
+        return folder / kGuiModule;
+    }
+    return folder / NOMOGRAM_MODULE_DIR / kGuiModule;
+}
+
 int runGuiModule(int argc, char* argv[]) {
-    const std::string path = (programFolder(argv[0]) / kGuiModule).string();
+    const std::string path = guiModulePath(argv[0]).lexically_normal().string();
     // Never closed: the graphics library keeps threads and exit handlers in it.
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* entry = module == nullptr ? nullptr : dlsym(module, "nomogramGuiMain");

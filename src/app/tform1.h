@@ -1,32 +1,24 @@
 #pragma once
 
-#include "app/command/chart_click.h"
-#include "app/straight_edge.h"
+#include "app/recommendation_labels.h"
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
-#include "charts/working_variables.h"
-#include "drawing/recommendations.h"
 
-#include <QImage>
+#include <QLineEdit>
 #include <QWidget>
+#include <array>
 #include <functional>
-#include <map>
-#include <memory>
-#include <optional>
 #include <string>
-
-class QLabel;
-class QLineEdit;
 
 namespace nomogram {
 
-class ChartExportActions;
-class ClientAreaCanvas;
+struct ChartClick;
+class DrawingArea;
+struct ControlSpec;
 
-// The main window: fifteen chart buttons, four fields, the recommendation labels, STOP, RESET
-// and the drawing area. The drawing is kept in an image of the client area, so a repaint shows
-// the chart again.
-class TForm1 final : public QWidget, public FieldSource, public RecommendationDisplay {
+// The main window: the controls of the layout table (fifteen chart buttons, four fields, the
+// recommendation labels, STOP, RESET and the explanatory labels) beside the drawing area.
+class TForm1 final : public QWidget {
     Q_OBJECT
 
   public:
@@ -36,64 +28,30 @@ class TForm1 final : public QWidget, public FieldSource, public RecommendationDi
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    std::string fieldText(Field field) const override;
-    void showRecommendations(const Recommendations& captions) override;
-
     void setFailureReport(FailureReport report);
-    const QImage& clientImage() const { return clientImage_; }
-    const WorkingVariables& workingVariables() const { return vars_; }
-    // The click whose chart the drawing area shows; nothing before the first chart.
-    const std::optional<ChartClick>& shownChart() const { return shownChart_; }
-    ChartExportActions& exportActions() const { return *exportActions_; }
-    QWidget* control(std::string_view name) const;
-    const StraightEdge& straightEdge() const { return straightEdge_; }
+    DrawingArea& drawingArea() const { return *drawingArea_; }
+    QLineEdit& field(Field which) const;
 
   public slots:
-    void hdialClick();
-    void vdialClick();
-    void mPdialClick();
-    void sunRiseSetClick();
-    void vdecSDClick();
-    void vdecSHClick();
-    void vdecDLClick();
-    void mPdial2Click();
-    void testType1Click();
-    void testType2Click();
-    void testType4Click();
-    void testType3Click();
-    void hdial3Click();
-    void anaXYClick();
-    void anaGnomonClick();
+    // Every chart button's click: draws its chart with the fields' texts and reports a failure.
+    void chartButtonClick(const ChartEntry& chart);
+    // STOP.
     void StaticText1Click();
+    // RESET.
     void StaticText2Click();
 
-  signals:
-    // A chart has drawn (completed or failed) into the client image.
-    void chartDrawn();
-
   protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Esc reaches the window from whichever control has the focus, none of them using it.
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    // The drawing area offers to save or print its chart.
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    void buildControls();
-    void runChartClick(ChartHandler handler);
-    QLineEdit* edit(Field field) const;
-    QLabel* label(std::string_view name) const;
+    QWidget* addControl(const ControlSpec& item);
+    ChartClick clickWithFields(const ChartEntry& chart) const;
 
-    QImage clientImage_;
-    std::unique_ptr<ClientAreaCanvas> canvas_;
-    WorkingVariables vars_;
-    std::map<std::string, QWidget*, std::less<>> controls_;
+    DrawingArea* drawingArea_ = nullptr;
+    std::array<QLineEdit*, kAllFields.size()> fields_{};
+    RecommendationLabels recommendations_;
     FailureReport failureReport_;
-    std::optional<ChartClick> shownChart_;
-    StraightEdge straightEdge_;
-    ChartExportActions* exportActions_ = nullptr;
 };
 
 } // namespace nomogram

@@ -1,6 +1,8 @@
 #include "app/chart_export.h"
 #include "app/chart_export_actions.h"
+#include "app/drawing_area.h"
 #include "app/tform1.h"
+#include "support/window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +22,7 @@ class ExportFromWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         form.setFailureReport([](const std::string&) { return true; });
-        form.exportActions().setDialogs({
+        form.drawingArea().exportActions().setDialogs({
             .saveFileName =
                 [this](const QString& suggested) {
                     suggestions << suggested;
@@ -42,9 +44,9 @@ class ExportFromWindow : public ::testing::Test {
         });
     }
 
-    void click(const char* name) { QTest::mouseClick(form.control(name), Qt::LeftButton); }
-    void setField(const char* name, const char* text) {
-        qobject_cast<QLineEdit*>(form.control(name))->setText(QString::fromLatin1(text));
+    void click(const char* name) { QTest::mouseClick(control(form, name), Qt::LeftButton); }
+    void setField(Field field, const char* text) {
+        form.field(field).setText(QString::fromLatin1(text));
     }
     QByteArray saved(const char* name) {
         QFile file(folder.filePath(QString::fromLatin1(name)));
@@ -52,7 +54,7 @@ class ExportFromWindow : public ::testing::Test {
     }
     void saveAs(const char* name) {
         answer = QString::fromLatin1(name);
-        form.exportActions().save();
+        form.drawingArea().exportActions().save();
     }
 
     TForm1 form;
@@ -65,16 +67,16 @@ class ExportFromWindow : public ::testing::Test {
 
 TEST_F(ExportFromWindow, BeforeAnyChartThereIsNothingToSaveOrPrint) {
     answer = QStringLiteral("chart.png");
-    form.exportActions().save();
-    form.exportActions().print();
+    form.drawingArea().exportActions().save();
+    form.drawingArea().exportActions().print();
     EXPECT_EQ(told, QStringList({"There is no chart to save yet: draw one first.",
                                  "There is no chart to print yet: draw one first."}));
     EXPECT_TRUE(suggestions.isEmpty());
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("printed.pdf"))));
     // A chart that fails in its set-up draws nothing, so there is still nothing.
-    setField("mRvalue", "abc");
+    setField(Field::mRvalue, "abc");
     click("testType1");
-    EXPECT_FALSE(form.shownChart());
+    EXPECT_FALSE(form.drawingArea().shownChart());
 }
 
 TEST_F(ExportFromWindow, SavesThePictureOnScreenInTheFormatOfTheExtension) {
@@ -82,7 +84,8 @@ TEST_F(ExportFromWindow, SavesThePictureOnScreenInTheFormatOfTheExtension) {
     saveAs("chart.png");
     EXPECT_EQ(suggestions, QStringList{"testType1.png"});
     const QImage png = QImage::fromData(saved("chart.png"), "PNG");
-    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), drawingArea(form.clientImage()));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
+              drawingArea(form.drawingArea().clientImage()));
 
     saveAs("chart.SVG");
     EXPECT_TRUE(saved("chart.SVG").contains(">TEST TYPE 1: NOMOGRAM</text>"));
@@ -94,19 +97,20 @@ TEST_F(ExportFromWindow, SavesThePictureOnScreenInTheFormatOfTheExtension) {
 TEST_F(ExportFromWindow, TheChartShownIsTheLastOneThatClearedTheArea) {
     click("testType1");
     // Fails in its set-up: the screen still shows testType1 as drawn with mRvalue 10.
-    setField("mRvalue", "abc");
+    setField(Field::mRvalue, "abc");
     click("testType1");
-    ASSERT_TRUE(form.shownChart());
-    EXPECT_EQ(form.shownChart()->field(Field::mRvalue), "10");
+    ASSERT_TRUE(form.drawingArea().shownChart());
+    EXPECT_EQ(form.drawingArea().shownChart()->field(Field::mRvalue), "10");
     // Fails part way: what it drew is shown.
-    setField("mRvalue", "10");
-    setField("yDisp", "x");
+    setField(Field::mRvalue, "10");
+    setField(Field::yDisp, "x");
     click("testType1");
-    EXPECT_EQ(form.shownChart()->field(Field::yDisp), "x");
+    EXPECT_EQ(form.drawingArea().shownChart()->field(Field::yDisp), "x");
     // The fields may change afterwards; the saved drawing is the one on screen.
-    setField("yDisp", "-150");
+    setField(Field::yDisp, "-150");
     saveAs("chart.svg");
-    EXPECT_EQ(saved("chart.svg"), QByteArray::fromStdString(renderSvg(*form.shownChart()).bytes));
+    EXPECT_EQ(saved("chart.svg"),
+              QByteArray::fromStdString(renderSvg(*form.drawingArea().shownChart()).bytes));
     EXPECT_FALSE(saved("chart.svg").contains(">0</text>"));
 }
 
@@ -127,36 +131,41 @@ TEST_F(ExportFromWindow, RefusesAnUnknownExtensionAndReportsAFailedWrite) {
 TEST_F(ExportFromWindow, PrintsThroughThePrinterItSetUp) {
     click("testType3");
     answer = QString();
-    form.exportActions().print();
+    form.drawingArea().exportActions().print();
     EXPECT_TRUE(saved("printed.pdf").isEmpty());
     answer = QStringLiteral("yes");
-    form.exportActions().print();
+    form.drawingArea().exportActions().print();
     EXPECT_TRUE(saved("printed.pdf").startsWith("%PDF-"));
     EXPECT_TRUE(told.isEmpty());
 }
 
 TEST_F(ExportFromWindow, ShortcutsAreCtrlSAndCtrlP) {
-    EXPECT_EQ(form.exportActions().saveAction()->shortcut(),
+    EXPECT_EQ(form.drawingArea().exportActions().saveAction()->shortcut(),
               QKeySequence(QStringLiteral("Ctrl+S")));
-    EXPECT_EQ(form.exportActions().printAction()->shortcut(),
+    EXPECT_EQ(form.drawingArea().exportActions().printAction()->shortcut(),
               QKeySequence(QStringLiteral("Ctrl+P")));
     form.show();
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
-    QTest::keyClick(form.control("mRvalue"), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(&form.field(Field::mRvalue), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(told, QStringList({"There is no chart to save yet: draw one first.",
                                  "There is no chart to print yet: draw one first."}));
 }
 
 TEST_F(ExportFromWindow, TheDrawingAreaHasTheContextMenu) {
-    const auto rightClick = [this](QPoint at) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, form.mapToGlobal(at));
-        QApplication::sendEvent(&form, &event);
+    // Sent where the pointer is: to the drawing area, or to a label lying on it, which passes it
+    // on.
+    const auto rightClick = [this](QWidget* widget, QPoint at) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &event);
     };
-    rightClick(QPoint(100, 300)); // among the controls
+    rightClick(&form.drawingArea(), QPoint(100, 300)); // among the controls
     EXPECT_TRUE(menu.isEmpty());
-    rightClick(QPoint(335, 300));
+    rightClick(&form.drawingArea(), QPoint(335, 300));
+    EXPECT_EQ(menu, QStringList({"Save chart...", "Print chart..."}));
+    menu.clear();
+    rightClick(control(form, "advisory"), QPoint(10, 10));
     EXPECT_EQ(menu, QStringList({"Save chart...", "Print chart..."}));
 }
 

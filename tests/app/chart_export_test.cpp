@@ -1,9 +1,11 @@
 #include "app/chart_export.h"
+#include "app/drawing_area.h"
 #include "app/tform1.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/trace_canvas.h"
 #include "charts/chart_registry.h"
 #include "support/pdf_contents.h"
+#include "support/window_controls.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -37,12 +39,10 @@ QImage windowArea(const ChartClick& click) {
     TForm1 form;
     form.setFailureReport([](const std::string&) { return true; });
     for (const Field field : kAllFields) {
-        const std::string_view name = fieldName(field);
-        qobject_cast<QLineEdit*>(form.control(name))
-            ->setText(QString::fromStdString(click.field(field)));
+        form.field(field).setText(QString::fromStdString(click.field(field)));
     }
-    QTest::mouseClick(form.control(click.chart->controlName), Qt::LeftButton);
-    return drawingArea(form.clientImage());
+    QTest::mouseClick(control(form, click.chart->controlName), Qt::LeftButton);
+    return drawingArea(form.drawingArea().clientImage());
 }
 
 TEST(ChartExport, EveryChartsPngIsWhatAFreshWindowShows) {

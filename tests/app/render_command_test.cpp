@@ -1,7 +1,9 @@
 #include "app/chart_export.h"
+#include "app/drawing_area.h"
 #include "app/tform1.h"
 #include "support/file_text.h"
 #include "support/nomogram_process.h"
+#include "support/window_controls.h"
 
 #include <QDir>
 #include <QFile>
@@ -159,10 +161,10 @@ QImage windowArea(const char* chart, const std::vector<std::pair<const char*, QS
     TForm1 form;
     form.setFailureReport([](const std::string&) { return true; });
     for (const auto& [name, text] : fields) {
-        qobject_cast<QLineEdit*>(form.control(name))->setText(text);
+        control<QLineEdit>(form, name)->setText(text);
     }
-    QTest::mouseClick(form.control(chart), Qt::LeftButton);
-    return drawingArea(form.clientImage());
+    QTest::mouseClick(control(form, chart), Qt::LeftButton);
+    return drawingArea(form.drawingArea().clientImage());
 }
 
 TEST_F(RenderToFile, PngIsTheWindowsPicturePixelForPixel) {

@@ -1,6 +1,8 @@
+#include "app/drawing_area.h"
 #include "app/tform1.h"
 #include "charts/chart_registry.h"
 #include "reading/chart_reading.h"
+#include "support/window_controls.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -23,11 +25,11 @@ void send(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
     QApplication::sendEvent(&widget, &event);
 }
 
-void dragEdge(QWidget& form, QPoint from, QPoint to) {
-    send(form, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    send(form, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
-    send(form, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    send(form, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+void dragEdge(QWidget& area, QPoint from, QPoint to) {
+    send(area, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(area, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    send(area, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(area, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
 class StraightEdgeWindow : public ::testing::Test {
@@ -46,15 +48,19 @@ class StraightEdgeWindow : public ::testing::Test {
         return {pixelOf(*reading.left.at), pixelOf(*reading.right.at)};
     }
 
+    void click(std::string_view name) { QTest::mouseClick(control(form, name), Qt::LeftButton); }
+    void drag(QPoint from, QPoint to) { dragEdge(form.drawingArea(), from, to); }
+    const StraightEdge& edge() { return form.drawingArea().straightEdge(); }
+
     TForm1 form;
 };
 
 TEST_F(StraightEdgeWindow, ADragReadsTheThreeScalesAndTheExactAnswer) {
-    QTest::mouseClick(form.control("hdial"), Qt::LeftButton);
+    click("hdial");
     const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
-    dragEdge(form, latitude40, hours3);
-    ASSERT_TRUE(form.straightEdge().isLaid());
-    const QStringList readout = form.straightEdge().readout();
+    drag(latitude40, hours3);
+    ASSERT_TRUE(edge().isLaid());
+    const QStringList readout = edge().readout();
     ASSERT_EQ(readout.size(), 4) << readout.join(" | ").toStdString();
     EXPECT_EQ(readout[0], QString::fromUtf8("Latitude: 40°"));
     // Read from the graduations, within half a graduation (one degree) of the exact 32.73°.
@@ -68,10 +74,10 @@ TEST_F(StraightEdgeWindow, ADragReadsTheThreeScalesAndTheExactAnswer) {
 // The captions of the vertical decliners end in a colon already.
 TEST_F(StraightEdgeWindow, ACaptionThatEndsInAColonTakesNoSecondOne) {
     for (const char* chart : {"vdecSD", "vdecSH", "vdecDL"}) {
-        QTest::mouseClick(form.control(chart), Qt::LeftButton);
+        click(chart);
         const auto [latitude40, declination20] = outerPoints(chart, 40, 20);
-        dragEdge(form, latitude40, declination20);
-        const QStringList readout = form.straightEdge().readout();
+        drag(latitude40, declination20);
+        const QStringList readout = edge().readout();
         ASSERT_EQ(readout.size(), 4) << chart;
         EXPECT_EQ(readout[0], QString::fromUtf8("Latitude: 40°")) << chart;
         EXPECT_TRUE(readout[1].startsWith(QString::fromLatin1(chart + 4) + QStringLiteral(": ")))
@@ -82,10 +88,10 @@ TEST_F(StraightEdgeWindow, ACaptionThatEndsInAColonTakesNoSecondOne) {
 }
 
 TEST_F(StraightEdgeWindow, AScaleTheEdgeMissesIsOffScale) {
-    QTest::mouseClick(form.control("hdial"), Qt::LeftButton);
+    click("hdial");
     // A short horizontal edge between the left and center lines crosses only the latitude.
-    dragEdge(form, QPoint(380, 300), QPoint(450, 300));
-    const QStringList readout = form.straightEdge().readout();
+    drag(QPoint(380, 300), QPoint(450, 300));
+    const QStringList readout = edge().readout();
     ASSERT_EQ(readout.size(), 4);
     EXPECT_TRUE(readout[0].startsWith("Latitude: "));
     EXPECT_EQ(readout[1], QStringLiteral("Local hour angle: off scale"));
@@ -94,31 +100,37 @@ TEST_F(StraightEdgeWindow, AScaleTheEdgeMissesIsOffScale) {
 }
 
 TEST_F(StraightEdgeWindow, TheEdgeLiesOverTheChartAndLeavesItsPixels) {
-    QTest::mouseClick(form.control("testType1"), Qt::LeftButton);
+    click("testType1");
     const QImage chart = form.grab().toImage();
-    const QImage kept = form.clientImage();
-    dragEdge(form, QPoint(400, 124), QPoint(700, 628));
+    const QImage kept = form.drawingArea().clientImage();
+    drag(QPoint(400, 124), QPoint(700, 628));
     EXPECT_NE(form.grab().toImage(), chart);
-    EXPECT_EQ(form.clientImage(), kept);
+    EXPECT_EQ(form.drawingArea().clientImage(), kept);
     QTest::keyClick(&form, Qt::Key_Escape);
-    EXPECT_FALSE(form.straightEdge().isLaid());
+    EXPECT_FALSE(edge().isLaid());
     EXPECT_EQ(form.grab().toImage(), chart);
+    // Esc typed in a control reaches the window too.
+    drag(QPoint(400, 124), QPoint(700, 628));
+    ASSERT_TRUE(edge().isLaid());
+    QTest::keyClick(&form.field(Field::bValue), Qt::Key_Escape);
+    EXPECT_FALSE(edge().isLaid());
+    EXPECT_EQ(form.field(Field::bValue).text(), "150");
 }
 
 TEST_F(StraightEdgeWindow, ANewChartRemovesTheEdgeAndAFailedSetUpKeepsIt) {
-    QTest::mouseClick(form.control("testType1"), Qt::LeftButton);
-    dragEdge(form, QPoint(400, 124), QPoint(700, 628));
-    form.control("mRvalue")->setProperty("text", "abc");
-    QTest::mouseClick(form.control("testType2"), Qt::LeftButton);
-    EXPECT_TRUE(form.straightEdge().isLaid());
-    form.control("mRvalue")->setProperty("text", "10");
-    QTest::mouseClick(form.control("testType2"), Qt::LeftButton);
-    EXPECT_FALSE(form.straightEdge().isLaid());
+    click("testType1");
+    drag(QPoint(400, 124), QPoint(700, 628));
+    form.field(Field::mRvalue).setText("abc");
+    click("testType2");
+    EXPECT_TRUE(edge().isLaid());
+    form.field(Field::mRvalue).setText("10");
+    click("testType2");
+    EXPECT_FALSE(edge().isLaid());
 }
 
 TEST_F(StraightEdgeWindow, NothingToReadBeforeAChart) {
-    dragEdge(form, QPoint(400, 124), QPoint(700, 628));
-    EXPECT_FALSE(form.straightEdge().isLaid());
+    drag(QPoint(400, 124), QPoint(700, 628));
+    EXPECT_FALSE(edge().isLaid());
 }
 
 } // namespace

@@ -1,13 +1,19 @@
+#include "app/chart_export.h"
+#include "app/drawing_area.h"
 #include "app/layout_table.h"
 #include "app/tform1.h"
+#include "charts/chart_registry.h"
+#include "support/window_controls.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace nomogram {
@@ -39,11 +45,12 @@ class WindowTest : public ::testing::Test {
         });
     }
 
-    QLineEdit* edit(const char* name) { return qobject_cast<QLineEdit*>(form.control(name)); }
-    QString caption(const char* name) { return textOf(form.control(name)); }
-    QRgb pixel(int x, int y) { return form.clientImage().pixel(x, y) & 0xFFFFFFU; }
+    QLineEdit* edit(const char* name) { return control<QLineEdit>(form, name); }
+    QString caption(std::string_view name) { return textOf(control(form, name)); }
+    const QImage& clientImage() { return form.drawingArea().clientImage(); }
+    QRgb pixel(int x, int y) { return clientImage().pixel(x, y) & 0xFFFFFFU; }
 
-    void click(const char* name) { QTest::mouseClick(form.control(name), Qt::LeftButton); }
+    void click(std::string_view name) { QTest::mouseClick(control(form, name), Qt::LeftButton); }
 
     TForm1 form;
     std::vector<std::string> reports;
@@ -60,7 +67,7 @@ TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
     EXPECT_EQ(form.windowTitle(), "Nomogram for sundial design - October 6, 2009 - "
                                   "http://nomogram.example.org - Vedezoz");
     for (const ControlSpec& item : layoutTable()) {
-        QWidget* widget = form.control(item.name);
+        QWidget* widget = control(form, item.name);
         ASSERT_NE(widget, nullptr) << item.name;
         EXPECT_EQ(widget->geometry(), QRect(item.left, item.top, item.width, item.height))
             << item.name;
@@ -88,18 +95,74 @@ TEST_F(WindowTest, TabOrderFollowsTheLayout) {
         "mPdial2", "mRvalue",     "bValue", "testType1",  "testType2", "testType4", "StaticText1",
         "yDisp",   "StaticText2", "vAngle", "testType3",  "hdial3",    "anaXY",     "anaGnomon"};
     for (std::size_t i = 1; i < order.size(); ++i) {
-        EXPECT_EQ(form.control(order[i - 1])->nextInFocusChain(), form.control(order[i]))
+        EXPECT_EQ(control(form, order[i - 1])->nextInFocusChain(), control(form, order[i]))
             << order[i - 1];
     }
 }
 
+TEST_F(WindowTest, EachButtonRunsTheChartOfItsName) {
+    std::vector<std::string_view> buttons;
+    for (const ControlSpec& item : layoutTable()) {
+        if (item.kind == ControlKind::ChartButton) {
+            buttons.push_back(item.name);
+        }
+    }
+    ASSERT_EQ(buttons.size(), allCharts().size());
+    for (const ChartEntry& chart : allCharts()) {
+        EXPECT_EQ(std::ranges::count(buttons, chart.controlName), 1) << chart.controlName;
+        click(chart.controlName);
+        ASSERT_TRUE(form.drawingArea().shownChart()) << chart.controlName;
+        EXPECT_EQ(form.drawingArea().shownChart()->chart, &chart) << chart.controlName;
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(WindowTest, EachFieldEditsTheFieldOfItsName) {
+    for (const Field field : kAllFields) {
+        EXPECT_EQ(form.field(field).objectName(), qs(fieldName(field)));
+    }
+    // What the chart reads is what its field holds: yDisp's text fails testType1 part way.
+    form.field(Field::yDisp).setText("y");
+    click("testType1");
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_TRUE(reports.front().starts_with("\"y\" is an invalid integer.")) << reports.front();
+    EXPECT_EQ(form.drawingArea().shownChart()->field(Field::yDisp), "y");
+}
+
+TEST_F(WindowTest, EachChartFamilySetsTheRecommendationLabels) {
+    struct Case {
+        const char* chart;
+        const char* mRvalue;
+        const char* displaceY;
+        const char* bValue;
+        const char* vAngle;
+    };
+    for (const Case& c : {Case{"testType3", "N/A", "N/A", "N/A", "recommend: N/A"},
+                          Case{"testType4", "10", "-150", "150", "recommend: 60"},
+                          Case{"mPdial2", "10", "-150", "150", "recommend: N/A"}}) {
+        click(c.chart);
+        EXPECT_EQ(caption("recmRvalue"), c.mRvalue) << c.chart;
+        EXPECT_EQ(caption("recDisplaceY"), c.displaceY) << c.chart;
+        EXPECT_EQ(caption("recBvalue"), c.bValue) << c.chart;
+        EXPECT_EQ(caption("Label20"), c.vAngle) << c.chart;
+    }
+    // A label grows to its caption, so "-150" never reads as "-15", and keeps its height.
+    QWidget* displaceY = control(form, "recDisplaceY");
+    EXPECT_GE(displaceY->width(), displaceY->sizeHint().width());
+    EXPECT_GT(displaceY->width(), 17);
+    EXPECT_EQ(displaceY->height(), 16);
+}
+
 TEST_F(WindowTest, TestType1DrawsPixelExactly) {
     form.show();
-    EXPECT_TRUE(form.control("advisory")->isVisible());
+    EXPECT_TRUE(control(form, "advisory")->isVisible());
+    EXPECT_TRUE(control(form, "Label9")->isVisible());
     click("testType1");
     EXPECT_TRUE(reports.empty());
-    EXPECT_FALSE(form.control("advisory")->isVisible());
-    EXPECT_FALSE(form.control("Label7")->isVisible());
+    // The labels in the drawing area are painted over.
+    EXPECT_FALSE(control(form, "advisory")->isVisible());
+    EXPECT_FALSE(control(form, "Label7")->isVisible());
+    EXPECT_FALSE(control(form, "Label9")->isVisible());
     EXPECT_EQ(caption("recmRvalue"), "10");
     EXPECT_EQ(caption("Label20"), "recommend: N/A");
     // The frame in colour 100, its corners included once the four lines close it.
@@ -127,9 +190,37 @@ TEST_F(WindowTest, TheChartSurvivesARepaint) {
     EXPECT_EQ(pixel(400, 68), kRedPixel);
 }
 
+TEST_F(WindowTest, TheScreenShowsTheKeptChartWhereNoControlLies) {
+    form.show();
+    // A chart drawn with bValue -500 reaches beyond the area it clears, into the control panel.
+    const std::vector<std::pair<const char*, const char*>> clicks{
+        {"hdial", "150"}, {"testType3", "150"}, {"hdial", "-500"}};
+    for (const auto& [chart, bValue] : clicks) {
+        edit("bValue")->setText(bValue);
+        click(chart);
+        QRegion uncovered(form.rect());
+        for (const QWidget* widget : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (widget != &form.drawingArea() && widget->isVisible()) {
+                uncovered -= widget->geometry();
+            }
+        }
+        const QImage screen = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        bool drawnBesideTheArea = false;
+        for (const QRect& part : uncovered) {
+            EXPECT_EQ(screen.copy(part), clientImage().copy(part)) << chart << " " << bValue;
+            const QRect beside =
+                part.intersected(QRect(0, 0, DrawingArea::clearedArea().left(), form.height()));
+            drawnBesideTheArea = drawnBesideTheArea ||
+                                 (!beside.isEmpty() &&
+                                  clientImage().copy(beside) != blankClientImage().copy(beside));
+        }
+        EXPECT_EQ(drawnBesideTheArea, std::string_view(bValue) == "-500") << chart << " " << bValue;
+    }
+}
+
 TEST_F(WindowTest, ResetRestoresTheFieldsAndNothingElse) {
     click("testType1");
-    const QImage chart = form.clientImage();
+    const QImage chart = clientImage();
     edit("mRvalue")->setText("abc");
     edit("yDisp")->setText("7");
     edit("bValue")->setText("");
@@ -140,17 +231,17 @@ TEST_F(WindowTest, ResetRestoresTheFieldsAndNothingElse) {
     EXPECT_EQ(edit("bValue")->text(), "150");
     EXPECT_EQ(edit("vAngle")->text(), "60");
     EXPECT_EQ(caption("recmRvalue"), "10");
-    EXPECT_EQ(form.clientImage(), chart);
+    EXPECT_EQ(clientImage(), chart);
 }
 
 TEST_F(WindowTest, AFieldHoldingAbcIsReportedBeforeAnythingChanges) {
-    const QImage before = form.clientImage();
+    const QImage before = clientImage();
     edit("mRvalue")->setText("abc");
     click("testType1");
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_EQ(reports.front(), "\"abc\" is an invalid integer.\r\rPress Ok to ignore and risk data "
                                "corruption.\rPress Cancel to kill the program.");
-    EXPECT_EQ(form.clientImage(), before);
+    EXPECT_EQ(clientImage(), before);
     EXPECT_EQ(caption("recmRvalue"), "-0-");
 }
 

@@ -1,5 +1,7 @@
+#include "app/drawing_area.h"
 #include "app/tform1.h"
 #include "charts/chart_registry.h"
+#include "support/window_controls.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,12 +16,11 @@ namespace nomogram {
 namespace {
 
 QImage drawingArea(const TForm1& form) {
-    return form.clientImage().copy(335, 3, 680, 680);
+    return form.drawingArea().clientImage().copy(335, 3, 680, 680);
 }
 
 QLineEdit* edit(const TForm1& form, Field field) {
-    const std::string_view name = fieldName(field);
-    return qobject_cast<QLineEdit*>(form.control(name));
+    return &form.field(field);
 }
 
 QString randomText(std::mt19937& random) {
@@ -61,7 +62,7 @@ TEST(WindowStress, RandomPressesLeaveAConsistentWindow) {
             edit(form, Field::yDisp)->text(), edit(form, Field::vAngle)->text()};
         const ChartEntry& chart = charts[pickChart(random)];
         lastFailed = false;
-        QTest::mouseClick(form.control(chart.controlName), Qt::LeftButton);
+        QTest::mouseClick(control(form, chart.controlName), Qt::LeftButton);
         QCoreApplication::processEvents();
         ASSERT_TRUE(form.isVisible()) << "after " << chart.controlName;
         for (std::size_t i = 0; i < kAllFields.size(); ++i) {
@@ -74,7 +75,7 @@ TEST(WindowStress, RandomPressesLeaveAConsistentWindow) {
             for (std::size_t i = 0; i < kAllFields.size(); ++i) {
                 edit(fresh, kAllFields[i])->setText(typed[i]);
             }
-            QTest::mouseClick(fresh.control(chart.controlName), Qt::LeftButton);
+            QTest::mouseClick(control(fresh, chart.controlName), Qt::LeftButton);
             ASSERT_EQ(drawingArea(form), drawingArea(fresh)) << "after " << chart.controlName;
         }
     }

@@ -90,6 +90,24 @@ TEST_F(RasterCanvasTest, TextMovesThePenToItsEnd) {
     EXPECT_FALSE(inked(100, 95));
 }
 
+// Unlike a line, an arc sets the pixel it ends on. Each quarter of the circle in (0, 0)-(100, 100)
+// alone, so that no other stroke covers its ends.
+TEST_F(RasterCanvasTest, AnArcSetsBothItsEndPixels) {
+    const struct {
+        std::int32_t start;
+        int x0, y0, x1, y1;
+    } quarters[] = {{0, 100, 50, 50, 0},
+                    {1440, 50, 0, 0, 50},
+                    {2880, 0, 50, 50, 100},
+                    {4320, 50, 100, 100, 50}};
+    for (const auto& q : quarters) {
+        image.fill(Qt::white);
+        canvas.arc(0, 0, 100, 100, q.start, 1440);
+        EXPECT_TRUE(inked(q.x0, q.y0)) << "start of " << q.start;
+        EXPECT_TRUE(inked(q.x1, q.y1)) << "end of " << q.start;
+    }
+}
+
 // The circle of the circular charts is closed and runs through every scale point.
 TEST(RasterArc, CircleIsClosedAndPassesThroughTheScalePoints) {
     QImage image(1035, 698, QImage::Format_RGB32);

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace nomogram {
 namespace {
@@ -112,6 +114,16 @@ QString svgOf(const std::function<void(Canvas&)>& draw) {
     return QString::fromUtf8(bytes);
 }
 
+// The points of each polyline written, as written.
+std::vector<std::string> polylinePoints(const QString& svg) {
+    static const QRegularExpression points(QStringLiteral("<polyline[^>]* points=\"([^\"]*)\""));
+    std::vector<std::string> found;
+    for (const QRegularExpressionMatch& match : points.globalMatch(svg)) {
+        found.push_back(match.captured(1).trimmed().toStdString());
+    }
+    return found;
+}
+
 TEST(VectorCanvas, WritesOnlyWhatFallsInTheArea) {
     const QString svg = svgOf([](Canvas& canvas) {
         canvas.moveTo(INT32_MIN, 100);
@@ -121,15 +133,36 @@ TEST(VectorCanvas, WritesOnlyWhatFallsInTheArea) {
         canvas.textOut(500, 4000, "low"); // below it: left out
         canvas.arc(-9000, -9000, -8000, -8000, 0, 5760);
     });
-    static const QRegularExpression polyline(
-        QStringLiteral("points=\"([-0-9.]+),100.5 ([-0-9.]+),"));
-    const auto match = polyline.match(svg);
-    ASSERT_TRUE(match.hasMatch()) << svg.toStdString();
-    EXPECT_NEAR(match.captured(1).toDouble(), 334, 1);
-    EXPECT_NEAR(match.captured(2).toDouble(), 1016, 1);
-    EXPECT_EQ(svg.count(QStringLiteral("<polyline")), 1);
+    EXPECT_EQ(polylinePoints(svg), std::vector<std::string>{"334,100.5 1016,100.5"});
     EXPECT_EQ(svg.count(QStringLiteral("<text")), 0);
     EXPECT_EQ(svg.count(QStringLiteral("<path")), 0);
+}
+
+// A line is cut where it leaves the area widened by its pen's width, so that a stroke along the
+// area's edge keeps its square caps; the ends are written exactly there.
+TEST(VectorCanvas, LinesAreCutWhereTheyLeaveTheAreaWidenedByThePen) {
+    const struct {
+        std::int32_t penWidth;
+        std::int32_t x0, y0, x1, y1;
+        const char* points;
+    } cases[] = {
+        {1, INT32_MIN, 100, INT32_MAX, 100, "334,100.5 1016,100.5"},
+        {1, 500, INT32_MAX, 500, INT32_MIN, "500.5,684 500.5,2"},
+        // Corner to corner, through the centres of (-665, -997) and (2015, 1683).
+        {1, -665, -997, 2015, 1683, "334,2 1016,684"},
+        {4, INT32_MIN, 100, INT32_MAX, 100, "331,100.5 1019,100.5"},
+        {4, 500, INT32_MAX, 500, INT32_MIN, "500.5,687 500.5,-1"},
+        // Inside the widened area a line keeps its own ends, on its pixels' centres.
+        {4, 333, 100, 1016, 100, "333.5,100.5 1016.5,100.5"},
+    };
+    for (const auto& c : cases) {
+        const QString svg = svgOf([&c](Canvas& canvas) {
+            canvas.setPenWidth(c.penWidth);
+            canvas.moveTo(c.x0, c.y0);
+            canvas.lineTo(c.x1, c.y1);
+        });
+        EXPECT_EQ(polylinePoints(svg), std::vector<std::string>{c.points}) << c.penWidth;
+    }
 }
 
 TEST(VectorCanvas, TextMovesThePenByItsWidthAndArcsAreCurves) {

@@ -5,33 +5,79 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
 
 namespace nomogram {
 namespace {
 
-// Every chart with a recorded trace of its default picture in tests/fixtures/ops/ must still
-// draw exactly that. NOMOGRAM_UPDATE_GOLDEN=1 records the traces anew, for a deliberate change.
+namespace fs = std::filesystem;
+
+const fs::path kGoldenTraces = fs::path(NOMOGRAM_FIXTURES) / "ops";
+// Outside the sources, so that a failing run leaves nothing to commit by mistake.
+const fs::path kActualTraces = NOMOGRAM_ACTUAL_TRACES;
+
+std::optional<std::string> contentsOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::stringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
+// Written beside the file and renamed into place, so that a reader never sees half a trace.
+void writeTrace(const fs::path& file, const std::string& trace) {
+    const fs::path partial = fs::path(file).concat(".partial");
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << trace;
+        out.close();
+        ASSERT_TRUE(out) << "cannot write " << partial;
+    }
+    fs::rename(partial, file);
+}
+
+// Every chart still draws its default picture exactly as its trace in tests/fixtures/ops/ records
+// it. A chart that draws otherwise, or has no trace recorded, leaves what it drew as
+// NAME.ops.actual in the build's actual-traces folder, to compare or, after a deliberate change, to
+// copy over the fixture. NOMOGRAM_UPDATE_GOLDEN=1 records the traces anew.
 TEST(GoldenTrace, DefaultPicturesAreUnchanged) {
     const bool update = std::getenv("NOMOGRAM_UPDATE_GOLDEN") != nullptr;
-    int compared = 0;
+    fs::create_directories(kActualTraces);
     for (const ChartEntry& chart : allCharts()) {
-        const std::filesystem::path file = std::filesystem::path(NOMOGRAM_FIXTURES) / "ops" /
-                                           (std::string(chart.controlName) + ".ops");
+        const std::string name = std::string(chart.controlName) + ".ops";
+        SCOPED_TRACE(name);
+        const fs::path golden = kGoldenTraces / name;
+        const fs::path actual = kActualTraces / (name + ".actual");
         const std::string trace = testing::runChartWith(chart.handler).trace;
-        if (update && !trace.empty()) {
-            std::ofstream(file) << trace;
+        if (update) {
+            writeTrace(golden, trace);
         }
-        if (!std::filesystem::exists(file)) {
+        const std::optional<std::string> recorded = contentsOf(golden);
+        if (recorded == trace) {
+            fs::remove(actual);
             continue;
         }
-        std::ifstream in(file);
-        std::stringstream golden;
-        golden << in.rdbuf();
-        EXPECT_EQ(trace, golden.str()) << chart.controlName;
-        ++compared;
+        writeTrace(actual, trace);
+        if (recorded) {
+            EXPECT_EQ(trace, *recorded) << "what the chart draws now is in " << actual;
+        } else {
+            ADD_FAILURE() << "no trace recorded in " << golden << "; what the chart draws is in "
+                          << actual;
+        }
     }
-    EXPECT_GT(compared, 0);
+}
+
+// A recorded trace that no chart draws would never be compared; nor may anything else land there.
+TEST(GoldenTrace, EveryRecordedTraceIsOfAChart) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(kGoldenTraces)) {
+        const fs::path file = entry.path().filename();
+        EXPECT_EQ(file.extension().string(), ".ops") << file;
+        EXPECT_NE(findChart(file.stem().string()), nullptr) << file;
+    }
 }
 
 } // namespace

@@ -11,12 +11,7 @@
 namespace nomogram {
 namespace {
 
-ReadingOutcome readWith(const char* chart, long double left, long double right,
-                        const testing::FieldValues& fields = {}) {
-    FieldTexts texts;
-    testing::setFields(texts, fields);
-    return readChart(*findChart(chart), texts, left, right);
-}
+using testing::readWith;
 
 std::string failureOf(const ReadingOutcome& outcome) {
     const auto* failure = std::get_if<ReadingFailure>(&outcome);

@@ -7,15 +7,13 @@
 #include "reading/geometry.h"
 #include "reading/marked_run.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace nomogram::testing {
@@ -98,52 +96,17 @@ inline std::optional<double> missBy(const ChartMarks& marks, long double left, l
     return distanceFrom(Line{from->at, to->at}, at->at);
 }
 
-inline const ChartEntry& chartOf(ChartHandler handler) {
-    for (const ChartEntry& entry : allCharts()) {
-        if (entry.handler == handler) {
-            return entry;
-        }
-    }
-    throw std::logic_error("a handler that is not in the registry");
-}
-
-// A straight edge laid through the points of `left` and `right`, read by the program itself.
-inline ReadingOutcome readWith(ChartHandler handler, long double left, long double right,
+// A straight edge laid through the points of `left` and `right` on the chart of a button name,
+// read by the program itself.
+inline ReadingOutcome readWith(std::string_view chart, long double left, long double right,
                                const FieldValues& fields = {}) {
+    const ChartEntry* entry = findChart(chart);
+    if (entry == nullptr) {
+        throw std::logic_error("no chart of that name");
+    }
     FieldTexts texts;
     setFields(texts, fields);
-    return readChart(chartOf(handler), texts, left, right);
-}
-
-// What that edge reads on the center graduations; nothing when it misses them or the reading
-// fails.
-inline std::optional<ScaleCrossing> centerReading(ChartHandler handler, long double left,
-                                                  long double right,
-                                                  const FieldValues& fields = {}) {
-    const ReadingOutcome outcome = readWith(handler, left, right, fields);
-    const auto* reading = std::get_if<ChartReading>(&outcome);
-    return reading ? reading->graphical : std::nullopt;
-}
-
-inline std::optional<long double> readCenter(ChartHandler handler, long double left,
-                                             long double right) {
-    const auto reading = centerReading(handler, left, right);
-    return reading ? std::optional<long double>(reading->value) : std::nullopt;
-}
-
-// Whether the straight edge from `left` to `right` reads `expected` on the center scale within a
-// quarter of a graduation step: ticks stand on whole pixels and the center modulus is truncated.
-inline ::testing::AssertionResult readsNear(ChartHandler handler, long double left,
-                                            long double right, long double expected) {
-    const auto reading = centerReading(handler, left, right);
-    if (!reading) {
-        return ::testing::AssertionFailure() << left << " to " << right << " misses the scale";
-    }
-    if (std::fabs(reading->value - expected) > reading->step() / 4) {
-        return ::testing::AssertionFailure()
-               << left << " to " << right << " reads " << reading->value << ", not " << expected;
-    }
-    return ::testing::AssertionSuccess();
+    return readChart(*entry, texts, left, right);
 }
 
 } // namespace nomogram::testing

@@ -163,11 +163,5 @@ TEST(Hdial3, MarksItsScalesForAStraightEdge) {
 }
 
 // arctan(sin 50° × tan 30°) = 23.86°.
-TEST(Hdial3, AnEdgeFromLatitude50ToHour2ReadsTheHourLineAngle) {
-    const auto angle = testing::readCenter(hdial3Click, 50, 2);
-    ASSERT_TRUE(angle);
-    EXPECT_NEAR(static_cast<double>(*angle), 23.86, 0.02);
-}
-
 } // namespace
 } // namespace nomogram

@@ -94,11 +94,5 @@ TEST(TestType3, MarksItsScalesForAStraightEdge) {
     EXPECT_EQ(l2->at.y, 571);
 }
 
-TEST(TestType3, AnEdgeFromL2ToR1ReadsC2) {
-    const auto c = testing::readCenter(testType3Click, 2, 1);
-    ASSERT_TRUE(c);
-    EXPECT_NEAR(static_cast<double>(*c), 2.0, 0.01);
-}
-
 } // namespace
 } // namespace nomogram

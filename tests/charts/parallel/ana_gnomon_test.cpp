@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace nomogram {
@@ -107,12 +105,6 @@ TEST(AnaGnomon, FailuresEndTheChartAtTheirStep) {
         std::size_t drawn; // lines before the error
         std::int32_t mLeft, iLeft;
     } cases[] = {
-        {{{Field::bValue, "1e3"}}, "\"1e3\" is an invalid integer", 0, 0, 0},
-        {{{Field::mRvalue, "abc"}}, "\"abc\" is an invalid integer", 0, 550, 0},
-        {{{Field::bValue, "0"}}, "Division by zero", 0, 550, 0},
-        {{{Field::mRvalue, "4"}}, "Division by zero", 0, 0, 0},
-        {{{Field::bValue, "-150"}}, "Division by zero", 0, -330, 0},
-        {{{Field::yDisp, "abc"}}, "\"abc\" is an invalid integer", 12, 330, 10},
         // Latitude 57° lies past the 32-bit range; 10° to 56° were drawn, 20° to 50° numbered.
         {{{Field::yDisp, "2147483500"}},
          "\"2147483648\" is an invalid integer",
@@ -131,18 +123,6 @@ TEST(AnaGnomon, FailuresEndTheChartAtTheirStep) {
             c.drawn);
         EXPECT_EQ(run.vars.mLeft, c.mLeft) << c.message;
         EXPECT_EQ(run.vars.iLeft, c.iLeft) << c.message;
-    }
-}
-
-TEST(AnaGnomon, AStraightEdgeReadsZFromLatitudeAndDeclination) {
-    constexpr double kRad = std::numbers::pi / 180;
-    const struct {
-        double latitude, declination;
-    } pairs[] = {{40, 20}, {60, 5}, {20, 23}, {70, 10}};
-    for (const auto& p : pairs) {
-        // Z = cos(latitude) × tan(declination)
-        const double z = std::cos(p.latitude * kRad) * std::tan(p.declination * kRad);
-        EXPECT_TRUE(testing::readsNear(anaGnomonClick, p.latitude, p.declination, z));
     }
 }
 

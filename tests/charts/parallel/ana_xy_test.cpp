@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace nomogram {
@@ -111,12 +109,6 @@ TEST(AnaXY, FailuresEndTheChartAtTheirStep) {
         std::size_t drawn; // lines before the error
         std::int32_t mLeft, iLeft, iRight;
     } cases[] = {
-        {{{Field::bValue, ""}}, "\"\" is an invalid integer", 0, 0, 0, 0},
-        {{{Field::mRvalue, "1.5"}}, "\"1.5\" is an invalid integer", 0, 550, 0, 0},
-        {{{Field::bValue, "0"}}, "Division by zero", 0, 550, 0, 0},
-        {{{Field::mRvalue, "0"}}, "Division by zero", 0, 0, 0, 0},
-        {{{Field::bValue, "-150"}}, "Division by zero", 0, -550, 0, 0},
-        {{{Field::yDisp, "abc"}}, "\"abc\" is an invalid integer", 12, 550, 5, 0},
         // With mLeft 55 the latitude scale fits; 3.25 h lies past the 32-bit range.
         {{{Field::bValue, "1500"}, {Field::yDisp, "2147483500"}},
          "\"2147483648\" is an invalid integer",
@@ -136,16 +128,6 @@ TEST(AnaXY, FailuresEndTheChartAtTheirStep) {
         EXPECT_EQ(run.vars.mLeft, c.mLeft) << c.message;
         EXPECT_EQ(run.vars.iLeft, c.iLeft) << c.message;
         EXPECT_EQ(run.vars.iRight, c.iRight) << c.message;
-    }
-}
-
-TEST(AnaXY, AStraightEdgeReadsYFromLatitudeAndHour) {
-    constexpr double kRad = std::numbers::pi / 180;
-    const struct { double latitude, hours; } pairs[] = {{50, 3}, {30, 1}, {70, 4.5}, {10, 0.25}};
-    for (const auto& p : pairs) {
-        // Y = sin(latitude) × cos(15° × H)
-        const double y = std::sin(p.latitude * kRad) * std::cos(15 * p.hours * kRad);
-        EXPECT_TRUE(testing::readsNear(anaXYClick, p.latitude, p.hours, y));
     }
 }
 

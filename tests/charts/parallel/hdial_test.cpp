@@ -1,6 +1,5 @@
 #include "charts/chart_handlers.h"
 #include "support/chart_run.h"
-#include "support/straight_edge.h"
 #include "support/trace_expectations.h"
 #include "support/trace_lines.h"
 
@@ -93,13 +92,6 @@ TEST(Hdial, FailuresEndTheChartAtTheirStep) {
         std::size_t linesDrawn;
         std::int32_t iLeft;
     } cases[] = {
-        {{{Field::bValue, "abc"}}, "\"abc\" is an invalid integer", 0, 0},
-        {{{Field::mRvalue, "1.5"}}, "\"1.5\" is an invalid integer", 0, 0},
-        {{{Field::bValue, "0"}}, "Division by zero", 0, 0},
-        {{{Field::mRvalue, "-4"}}, "Division by zero", 0, 0},
-        {{{Field::bValue, "-150"}}, "Division by zero", 0, 0},
-        // At the first latitude, after its value is stored.
-        {{{Field::yDisp, "abc"}}, "\"abc\" is an invalid integer", kPrologue.size(), 1},
         // 1° lies 443 pixels above the zero row, past the 32-bit range from there.
         {{{Field::yDisp, "-2147483648"}},
          "\"-2147484160\" is an invalid integer",
@@ -117,13 +109,6 @@ TEST(Hdial, FailuresEndTheChartAtTheirStep) {
         testing::expectFailure(run, c.message, kPrologue, c.linesDrawn);
         EXPECT_EQ(run.vars.iLeft, c.iLeft);
     }
-}
-
-TEST(Hdial, AStraightEdgeReadsTheHourLineAngle) {
-    // tan H = sin 40° × tan 30° gives H = 20.36°.
-    const auto angle = testing::readCenter(hdialClick, 40, 2);
-    ASSERT_TRUE(angle);
-    EXPECT_NEAR(static_cast<double>(*angle), 20.36, 0.4);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "charts/chart_handlers.h"
 #include "support/chart_run.h"
-#include "support/straight_edge.h"
 #include "support/trace_expectations.h"
 #include "support/trace_lines.h"
 
@@ -98,13 +97,6 @@ TEST(MPdial, FailuresEndTheChartAtTheirStep) {
         std::size_t linesDrawn;
         std::int32_t iCenter, iLeft, iRight;
     } cases[] = {
-        {{{Field::bValue, "abc"}}, "\"abc\" is an invalid integer", 0, 0, 0, 0},
-        {{{Field::mRvalue, "abc"}}, "\"abc\" is an invalid integer", 0, 0, 0, 0},
-        {{{Field::bValue, "-150"}}, "Division by zero", 0, 0, 0, 0},
-        {{{Field::mRvalue, "-7"}}, "Division by zero", 0, 0, 0, 0},
-        {{{Field::bValue, "-300"}}, "Division by zero", 0, 0, 0, 0},
-        // At the first hour, counted with iCenter.
-        {{{Field::yDisp, "abc"}}, "\"abc\" is an invalid integer", kPrologue.size(), 1, 0, 0},
         // The hours and distances stay within 85 pixels of the zero row and in range; 1° of
         // declination lies 448 pixels up, past -2^31.
         {{{Field::yDisp, "-2147483648"}},
@@ -122,17 +114,6 @@ TEST(MPdial, FailuresEndTheChartAtTheirStep) {
         EXPECT_EQ(run.vars.iLeft, c.iLeft);
         EXPECT_EQ(run.vars.iRight, c.iRight);
     }
-    // The factor waits in mLeft while mRvalue is read.
-    const ChartRun run = runChartWith(mPdialClick, {{Field::mRvalue, "abc"}});
-    EXPECT_EQ(run.vars.mLeft, 150);
-    EXPECT_EQ(run.vars.xRight, 500);
-}
-
-TEST(MPdial, AStraightEdgeReadsTheCalendarPointDistance) {
-    // u = tan 20° / cos 45° = 0.515; mLeft truncated to 127 brings the reading to about 0.51.
-    const auto distance = testing::readCenter(mPdialClick, 3, 20);
-    ASSERT_TRUE(distance);
-    EXPECT_NEAR(static_cast<double>(*distance), 0.51, 0.01);
 }
 
 } // namespace

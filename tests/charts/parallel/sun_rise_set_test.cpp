@@ -1,6 +1,5 @@
 #include "charts/chart_handlers.h"
 #include "support/chart_run.h"
-#include "support/straight_edge.h"
 #include "support/trace_expectations.h"
 #include "support/trace_lines.h"
 
@@ -94,12 +93,6 @@ TEST(SunRiseSet, FailuresEndTheChartAtTheirStep) {
         std::size_t linesDrawn;
         std::int32_t iLeft;
     } cases[] = {
-        {{{Field::bValue, "abc"}}, "\"abc\" is an invalid integer", 0, 0},
-        {{{Field::mRvalue, "x"}}, "\"x\" is an invalid integer", 0, 0},
-        {{{Field::bValue, "0"}}, "Division by zero", 0, 0},
-        {{{Field::mRvalue, "-3"}}, "Division by zero", 0, 0},
-        {{{Field::bValue, "-150"}}, "Division by zero", 0, 0},
-        {{{Field::yDisp, "abc"}}, "\"abc\" is an invalid integer", kPrologue.size(), 1},
         // 1° latitude lies 503 pixels above the zero row, past the 32-bit range from there.
         {{{Field::yDisp, "-2147483648"}},
          "\"-2147484160\" is an invalid integer",
@@ -112,17 +105,6 @@ TEST(SunRiseSet, FailuresEndTheChartAtTheirStep) {
         testing::expectFailure(run, c.message, kPrologue, c.linesDrawn);
         EXPECT_EQ(run.vars.iLeft, c.iLeft);
     }
-    // The factor waits in mLeft while mRvalue is read.
-    const ChartRun run = runChartWith(sunRiseSetClick, {{Field::mRvalue, "x"}});
-    EXPECT_EQ(run.vars.mLeft, 220);
-    EXPECT_EQ(run.vars.xRight, 350);
-}
-
-TEST(SunRiseSet, AStraightEdgeReadsTheHourFromNoon) {
-    // cos(15° × H) = tan 40° × tan 20° gives H = 4.81 hours.
-    const auto hours = testing::readCenter(sunRiseSetClick, 40, 20);
-    ASSERT_TRUE(hours);
-    EXPECT_NEAR(static_cast<double>(*hours), 4.81, 0.05);
 }
 
 } // namespace

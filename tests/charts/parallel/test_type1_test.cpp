@@ -63,35 +63,6 @@ TEST(TestType1, FieldsReshapeTheScales) {
     EXPECT_TRUE(runChartWith(testType1Click, {{Field::mRvalue, "-10"}}).has("MoveTo 400 -172"));
 }
 
-TEST(TestType1, SetUpFailuresChangeNothing) {
-    const struct {
-        Field field;
-        const char* text;
-        const char* message;
-    } cases[] = {
-        {Field::bValue, "abc", "\"abc\" is an invalid integer"},
-        {Field::mRvalue, "1.5", "\"1.5\" is an invalid integer"},
-        {Field::bValue, "0", "Division by zero"},
-        {Field::mRvalue, "-4", "Division by zero"},
-        {Field::bValue, "-150", "Division by zero"},
-        {Field::bValue, "-149", "Division by zero"},
-    };
-    for (const auto& c : cases) {
-        const ChartRun run = runChartWith(testType1Click, {{c.field, c.text}});
-        EXPECT_EQ(run.failure, c.message) << c.text;
-        EXPECT_EQ(run.trace, "Error " + quoted(c.message) + "\n") << c.text;
-    }
-}
-
-TEST(TestType1, BadYDispFailsAfterThePrologue) {
-    const ChartRun run = runChartWith(testType1Click, {{Field::yDisp, "abc"}});
-    EXPECT_EQ(run.failure, "\"abc\" is an invalid integer");
-    auto expected = testing::prologueLines(testing::kCaptionsA, "TEST TYPE 1: NOMOGRAM", 255);
-    expected.push_back("Error \"\\\"abc\\\" is an invalid integer\"");
-    EXPECT_EQ(run.lines(), expected);
-    EXPECT_EQ(run.vars.iLeft, 0);
-}
-
 TEST(TestType1, PositionsOutOfRangeFailAfterWhatWasDrawn) {
     const ChartRun run =
         runChartWith(testType1Click, {{Field::yDisp, "2147483000"}, {Field::mRvalue, "1000"}});

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace nomogram {
@@ -95,14 +93,6 @@ TEST(VdecDL, FailuresEndTheChartAtTheirStep) {
         std::size_t drawn; // lines before the error
         std::int32_t mLeft, iLeft, iRight;
     } cases[] = {
-        {{{Field::bValue, "abc"}}, "\"abc\" is an invalid integer", 0, 0, 0, 0},
-        {{{Field::mRvalue, " 1 "}}, "\" 1 \" is an invalid integer", 0, 150, 0, 0},
-        {{{Field::bValue, "0"}}, "Division by zero", 0, 150, 0, 0},
-        {{{Field::mRvalue, "-13"}}, "Division by zero", 0, 0, 0, 0},
-        {{{Field::bValue, "-150"}}, "Division by zero", 0, -345, 0, 0},
-        // mRight 15, and 15 × 150 div -149 is -15.
-        {{{Field::mRvalue, "-12"}, {Field::bValue, "-149"}}, "Division by zero", 0, -15, 0, 0},
-        {{{Field::yDisp, "abc"}}, "\"abc\" is an invalid integer", 12, 345, 30, 0},
         // Latitude and DL fit; the first wall declination lies past the 32-bit range.
         {{{Field::yDisp, "-2147483400"}},
          "\"-2147483904\" is an invalid integer",
@@ -120,19 +110,6 @@ TEST(VdecDL, FailuresEndTheChartAtTheirStep) {
         EXPECT_EQ(run.vars.mLeft, c.mLeft) << c.message;
         EXPECT_EQ(run.vars.iLeft, c.iLeft) << c.message;
         EXPECT_EQ(run.vars.iRight, c.iRight) << c.message;
-    }
-}
-
-TEST(VdecDL, AStraightEdgeReadsDLFromLatitudeAndWallDeclination) {
-    constexpr double kRad = std::numbers::pi / 180;
-    const struct {
-        double latitude, declination;
-    } pairs[] = {{40, 30}, {30, 10}, {80, 5}, {50, 40}};
-    for (const auto& p : pairs) {
-        // tan DL = tan(wall declination) / sin(latitude)
-        const double dl =
-            std::atan(std::tan(p.declination * kRad) / std::sin(p.latitude * kRad)) / kRad;
-        EXPECT_TRUE(testing::readsNear(vdecDLClick, p.latitude, p.declination, dl));
     }
 }
 

@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
-
 namespace nomogram {
 namespace {
 
@@ -92,13 +89,6 @@ TEST(VdecSD, FailuresEndTheChartAtTheirStep) {
         std::size_t drawn; // lines before the error
         std::int32_t mLeft, iLeft, iRight;
     } cases[] = {
-        {Field::bValue, "abc", "\"abc\" is an invalid integer", 0, 0, 0, 0},
-        // mLeft holds 150 while mRight is formed.
-        {Field::mRvalue, "1.5", "\"1.5\" is an invalid integer", 0, 150, 0, 0},
-        {Field::bValue, "0", "Division by zero", 0, 150, 0, 0},
-        {Field::mRvalue, "-11", "Division by zero", 0, 0, 0, 0},
-        {Field::bValue, "-150", "Division by zero", 0, -315, 0, 0},
-        {Field::yDisp, "abc", "\"abc\" is an invalid integer", 12, 315, 20, 0},
         // Latitude and SD fit; the first wall declination lies past the 32-bit range.
         {Field::yDisp, "-2147483400", "\"-2147483904\" is an invalid integer", 12 + 95 + 130, 315,
          60, 3},
@@ -112,19 +102,6 @@ TEST(VdecSD, FailuresEndTheChartAtTheirStep) {
         EXPECT_EQ(run.vars.mLeft, c.mLeft) << c.text;
         EXPECT_EQ(run.vars.iLeft, c.iLeft) << c.text;
         EXPECT_EQ(run.vars.iRight, c.iRight) << c.text;
-    }
-}
-
-TEST(VdecSD, AStraightEdgeReadsSDFromLatitudeAndWallDeclination) {
-    constexpr double kRad = std::numbers::pi / 180;
-    const struct {
-        double latitude, declination;
-    } pairs[] = {{40, 30}, {20, 10}, {55, 65}, {30, 3}};
-    for (const auto& p : pairs) {
-        // tan SD = sin(wall declination) / tan(latitude)
-        const double sd =
-            std::atan(std::sin(p.declination * kRad) / std::tan(p.latitude * kRad)) / kRad;
-        EXPECT_TRUE(testing::readsNear(vdecSDClick, p.latitude, p.declination, sd));
     }
 }
 

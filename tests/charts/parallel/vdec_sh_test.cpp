@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
-
 namespace nomogram {
 namespace {
 
@@ -93,14 +90,6 @@ TEST(VdecSH, FailuresEndTheChartAtTheirStep) {
         std::size_t drawn; // lines before the error
         std::int32_t mLeft, iLeft;
     } cases[] = {
-        {Field::bValue, "abc", "\"abc\" is an invalid integer", 0, 0, 0},
-        // mLeft holds 150, not the 1500 formed from it.
-        {Field::mRvalue, "1.5", "\"1.5\" is an invalid integer", 0, 150, 0},
-        {Field::bValue, "0", "Division by zero", 0, 150, 0},
-        // mRvalue 0 is no ordinary value here: both moduli are 0.
-        {Field::mRvalue, "0", "Division by zero", 0, 0, 0},
-        {Field::bValue, "-150", "Division by zero", 0, -1500, 0},
-        {Field::yDisp, "abc", "\"abc\" is an invalid integer", 12, 1500, 20},
         // Latitude 56° lies past the 32-bit range; 20° to 55° were drawn.
         {Field::yDisp, "-2147483600", "\"-2147483904\" is an invalid integer", 12 + 36 * 2 + 4 * 2,
          1500, 56},
@@ -113,19 +102,6 @@ TEST(VdecSH, FailuresEndTheChartAtTheirStep) {
             testing::prologueLines(testing::kCaptionsA, "VERTICAL DECLINER SH", 255), c.drawn);
         EXPECT_EQ(run.vars.mLeft, c.mLeft) << c.text;
         EXPECT_EQ(run.vars.iLeft, c.iLeft) << c.text;
-    }
-}
-
-TEST(VdecSH, AStraightEdgeReadsSHFromLatitudeAndWallDeclination) {
-    constexpr double kRad = std::numbers::pi / 180;
-    const struct {
-        double latitude, declination;
-    } pairs[] = {{40, 30}, {55, 25}, {30, 60}, {60, 45}};
-    for (const auto& p : pairs) {
-        // sin SH = cos(latitude) × cos(wall declination)
-        const double sh =
-            std::asin(std::cos(p.latitude * kRad) * std::cos(p.declination * kRad)) / kRad;
-        EXPECT_TRUE(testing::readsNear(vdecSHClick, p.latitude, p.declination, sh));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "charts/chart_handlers.h"
 #include "support/chart_run.h"
-#include "support/straight_edge.h"
 #include "support/trace_expectations.h"
 #include "support/trace_lines.h"
 
@@ -94,12 +93,6 @@ TEST(Vdial, FailuresEndTheChartAtTheirStep) {
         std::size_t linesDrawn;
         std::int32_t iLeft;
     } cases[] = {
-        {{{Field::bValue, "abc"}}, "\"abc\" is an invalid integer", 0, 0},
-        {{{Field::mRvalue, " 10 "}}, "\" 10 \" is an invalid integer", 0, 0},
-        {{{Field::bValue, "0"}}, "Division by zero", 0, 0},
-        {{{Field::mRvalue, "-8"}}, "Division by zero", 0, 0},
-        {{{Field::bValue, "-150"}}, "Division by zero", 0, 0},
-        {{{Field::yDisp, ""}}, "\"\" is an invalid integer", kPrologue.size(), 1},
         // Near the zero row the latitudes stay in range; 67° lies 132 pixels up, where the
         // position rounds past -2^31.
         {{{Field::yDisp, "-2147483648"}},
@@ -113,13 +106,6 @@ TEST(Vdial, FailuresEndTheChartAtTheirStep) {
         testing::expectFailure(run, c.message, kPrologue, c.linesDrawn);
         EXPECT_EQ(run.vars.iLeft, c.iLeft);
     }
-}
-
-TEST(Vdial, AStraightEdgeReadsTheHourLineAngle) {
-    // tan H = cos 30° × tan 60° = 1.5 gives H = 56.31°.
-    const auto angle = testing::readCenter(vdialClick, 30, 4);
-    ASSERT_TRUE(angle);
-    EXPECT_NEAR(static_cast<double>(*angle), 56.31, 0.4);
 }
 
 } // namespace

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the Debian package of nomogram and installs it with apt-get, which brings what it needs:
+# afterwards `nomogram` is on the PATH and in the desktop's menu.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh build
+rm -rf build/package
+(cd build && cpack -G DEB -B "$PWD/package" > /dev/null)
+package=$(echo "$PWD"/build/package/nomogram_*.deb)
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "$package"
+echo "Installed $(basename "$package"): run nomogram, or find Nomogram in the menu."

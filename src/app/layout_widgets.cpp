@@ -1,0 +1,77 @@
+#include "app/layout_widgets.h"
+
+#include "app/static_text.h"
+#include "canvas/chart_font.h"
+#include "canvas/raster_canvas.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+namespace nomogram {
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A large caption's font: its cell height as given, smaller where the widest line would not fit
+// the control's width.
+QFont largeFontThatFits(const ControlSpec& item) {
+    const QStringList lines = qs(item.caption).split(QLatin1Char('\n'));
+    for (int cellHeight = *item.fontHeight;; --cellHeight) {
+        QFont font = chartFontWithCellHeight(cellHeight);
+        const QFontMetrics metrics(font);
+        const bool fits = std::ranges::all_of(lines, [&](const QString& line) {
+            return metrics.horizontalAdvance(line) <= item.width;
+        });
+        if (fits || cellHeight <= kChartFontPixelSize) {
+            return font;
+        }
+    }
+}
+
+template <class Widget> Widget* placed(Widget* widget, const ControlSpec& item) {
+    widget->setObjectName(qs(item.name));
+    widget->setGeometry(item.left, item.top, item.width, item.height);
+    QPalette palette = widget->palette();
+    if (item.background) {
+        widget->setAutoFillBackground(true);
+        palette.setColor(QPalette::Window, QColor(toRgb(*item.background)));
+    }
+    if (item.fontColor) {
+        palette.setColor(QPalette::WindowText, QColor(toRgb(*item.fontColor)));
+    }
+    widget->setPalette(palette);
+    if (item.fontHeight) {
+        widget->setFont(largeFontThatFits(item));
+    }
+    return widget;
+}
+
+} // namespace
+
+QLabel* makeLabel(const ControlSpec& item, QWidget* parent) {
+    auto* label = new QLabel(qs(item.caption), parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return placed(label, item);
+}
+
+QPushButton* makeButton(const ControlSpec& item, QWidget* parent) {
+    return placed(new QPushButton(qs(item.caption), parent), item);
+}
+
+QLineEdit* makeEdit(const ControlSpec& item, QWidget* parent) {
+    return placed(new QLineEdit(qs(item.caption), parent), item);
+}
+
+StaticText* makeStaticText(const ControlSpec& item, QWidget* parent) {
+    auto* text = new StaticText(qs(item.caption), parent);
+    text->setFocusPolicy(Qt::StrongFocus);
+    return placed(text, item);
+}
+
+} // namespace nomogram

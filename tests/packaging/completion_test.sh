@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Calls the bash completion of nomogram as bash does at a Tab, for a table of command lines, and
+# checks that it offers every option and chart of `nomogram --help`.
+# Usage: completion_test.sh COMPLETION PROGRAM
+set -uo pipefail
+export LC_ALL=C
+completion=$(realpath "$1") program=$(realpath "$2")
+source "$(dirname "$0")/help_words.sh"
+source /usr/share/bash-completion/bash_completion
+source "$completion"
+
+# What the completion offers at the end of LINE, sorted, on one line.
+offered() {
+    local line=$1
+    COMP_LINE=$line
+    COMP_POINT=${#line}
+    # Bash splits the line at blanks and around "=" before calling the function.
+    read -ra COMP_WORDS <<< "${line//=/ = }"
+    [[ $line == *[\ =] ]] && COMP_WORDS+=('')
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _nomogram nomogram "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}" 2> /dev/null
+    printf '%s\n' "${COMPREPLY[@]}" | sort | joined
+}
+
+joined() {
+    paste -s -d ' '
+}
+
+failures=0
+expect() {
+    local line=$1 expected=$2 actual
+    actual=$(offered "$line")
+    if [ "$actual" != "$expected" ]; then
+        echo "\"$line<Tab>\" offers \"$actual\", expected \"$expected\""
+        failures=1
+    fi
+}
+
+all_charts=$(help_charts "$program" | sort | joined)
+render_options="--bValue --format --help --isopleth --mRvalue --output --vAngle --yDisp -h -o"
+read_options="--bValue --help --left --mRvalue --right --vAngle --yDisp -h"
+
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cd "$folder" && mkdir charts && touch hdial.pdf hdial.png notes.txt
+
+expect "nomogram " "--help --version -h read render"
+expect "nomogram re" "read render"
+expect "nomogram --v" "--version"
+expect "nomogram render " "$all_charts"
+expect "nomogram read " "$all_charts"
+expect "nomogram render hd" "hdial hdial3"
+expect "nomogram render test" "testType1 testType2 testType3 testType4"
+expect "nomogram render hdial " ""
+expect "nomogram render hdial -" "$render_options"
+expect "nomogram read hdial -" "$read_options"
+expect "nomogram read hdial --l" "--left"
+expect "nomogram render --bValue 200 " "$all_charts"
+expect "nomogram render --bValue=200 v" "vdecDL vdecSD vdecSH vdial"
+expect "nomogram read --left 40 --right 3 mp" ""
+expect "nomogram read --left 40 --right 3 mP" "mPdial mPdial2"
+expect "nomogram render hdial --bValue " ""
+expect "nomogram read hdial --left " ""
+expect "nomogram render hdial --format " "ops pdf png svg"
+expect "nomogram render hdial --format=p" "pdf png"
+expect "nomogram render hdial -o " "charts hdial.pdf hdial.png"
+expect "nomogram render hdial --output hdial.p" "hdial.pdf hdial.png"
+expect "nomogram frobnicate " ""
+
+# Every option of the help is offered by some command.
+everything=" $(offered "nomogram -") $(offered "nomogram render hdial -")"
+everything+=" $(offered "nomogram read hdial -") "
+for option in $(help_options "$program"); do
+    if [[ $everything != *" $option "* ]]; then
+        echo "the completion never offers $option"
+        failures=1
+    fi
+done
+exit $failures
