@@ -5,7 +5,7 @@
 #include "canvas/trace_canvas.h"
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
-#include "charts/run_chart.h"
+#include "click/run_chart.h"
 #include "drawing/format_fixed.h"
 
 #include <QGuiApplication>
@@ -21,32 +21,25 @@ extern char** environ;
 namespace nomogram {
 namespace {
 
-class NoDisplay final : public RecommendationDisplay {
-  public:
-    void showRecommendations(const Recommendations&) override {}
-};
-
-void chartOperations(benchmark::State& state, ChartHandler handler) {
+void chartOperations(benchmark::State& state, const ChartEntry* chart) {
     const FieldTexts fields;
     for (auto _ : state) {
         TraceCanvas trace;
         WorkingVariables vars;
-        ChartContext ctx{fields, trace, trace, vars};
-        benchmark::DoNotOptimize(runChart(handler, ctx));
+        benchmark::DoNotOptimize(runChart(*chart, fields, trace, trace, vars));
         benchmark::DoNotOptimize(trace.text().size());
     }
 }
 
-void chartRaster(benchmark::State& state, ChartHandler handler) {
+void chartRaster(benchmark::State& state, const ChartEntry* chart) {
     const FieldTexts fields;
-    NoDisplay display;
+    NoRecommendationLabels display;
     QImage image(1035, 698, QImage::Format_RGB32);
     image.fill(Qt::white);
     RasterCanvas canvas(image);
     for (auto _ : state) {
         WorkingVariables vars;
-        ChartContext ctx{fields, display, canvas, vars};
-        benchmark::DoNotOptimize(runChart(handler, ctx));
+        benchmark::DoNotOptimize(runChart(*chart, fields, display, canvas, vars));
     }
 }
 
@@ -83,9 +76,8 @@ void renderProcess(benchmark::State& state, std::vector<std::string> arguments) 
 void registerBenchmarks() {
     for (const ChartEntry& chart : allCharts()) {
         const std::string name(chart.controlName);
-        benchmark::RegisterBenchmark(("operations/" + name).c_str(), chartOperations,
-                                     chart.handler);
-        benchmark::RegisterBenchmark(("raster/" + name).c_str(), chartRaster, chart.handler);
+        benchmark::RegisterBenchmark(("operations/" + name).c_str(), chartOperations, &chart);
+        benchmark::RegisterBenchmark(("raster/" + name).c_str(), chartRaster, &chart);
         benchmark::RegisterBenchmark(("svg/" + name).c_str(), chartSvg, &chart);
     }
     for (const char* format : {"ops", "png", "svg"}) {

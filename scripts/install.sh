@@ -6,9 +6,12 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh build
 rm -rf build/package
-(cd build && cpack -G DEB -B "$PWD/package" > /dev/null)
+if ! (cd build && cpack -G DEB -B "$PWD/package" > package.log 2>&1); then
+    cat build/package.log >&2
+    exit 1
+fi
 package=$(echo "$PWD"/build/package/nomogram_*.deb)
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "$package"
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --reinstall "$package"
 echo "Installed $(basename "$package"): run nomogram, or find Nomogram in the menu."

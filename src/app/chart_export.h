@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/command/chart_click.h"
+#include "click/chart_click.h"
 #include "app/command/command_line.h"
 
 #include <QImage>

@@ -2,8 +2,8 @@
 
 #include "app/chart_export.h"
 #include "app/chart_export_actions.h"
+#include "charts/chart_relation.h"
 #include "drawing/prologue.h"
-#include "reading/chart_relations.h"
 #include "reading/marking_canvas.h"
 
 #include <QContextMenuEvent>
@@ -42,7 +42,7 @@ std::optional<std::string> DrawingArea::draw(const ChartClick& click,
     // A chart that failed in its set-up has drawn nothing: the previous one is still shown.
     if (canvas_.fillCount() != fillsBefore) {
         shownChart_ = click;
-        straightEdge_.setChart(marking.marks(), vars_, findRelation(click.chart->controlName));
+        straightEdge_.setChart(marking.marks(), vars_, &click.chart->relation);
     }
     update();
     return failure;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/client_area_canvas.h"
-#include "app/command/chart_click.h"
 #include "app/straight_edge.h"
 #include "charts/working_variables.h"
+#include "click/chart_click.h"
 #include "drawing/recommendations.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include "charts/working_variables.h"
 #include "reading/chart_marks.h"
-#include "reading/chart_relations.h"
+#include "charts/chart_relation.h"
 #include "reading/edge_reading.h"
 #include "reading/geometry.h"
 

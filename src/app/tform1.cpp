@@ -1,12 +1,12 @@
 #include "app/tform1.h"
 
-#include "app/command/chart_click.h"
 #include "app/drawing_area.h"
 #include "app/failure_report.h"
 #include "app/layout_table.h"
 #include "app/layout_widgets.h"
 #include "app/static_text.h"
 #include "canvas/chart_font.h"
+#include "click/chart_click.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/chart_registry.h"
 #include "charts/fields.h"
 #include "charts/working_variables.h"
 #include "drawing/canvas.h"
@@ -10,9 +11,10 @@
 
 namespace nomogram {
 
-// What a chart's click handler works with: the fields it reads, the labels and canvas it draws
-// on, and the working variables it shares with the other charts.
+// What a chart's click handler works with: its own entry, the fields it reads, the labels and
+// canvas it draws on, and the working variables it shares with the other charts.
 struct ChartContext {
+    const ChartEntry& chart;
     const FieldSource& fields;
     RecommendationDisplay& recommendations;
     Canvas& canvas;

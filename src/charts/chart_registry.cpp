@@ -1,6 +1,6 @@
 #include "charts/chart_registry.h"
 
-#include "charts/chart_handlers.h"
+#include "charts/chart_entries.h"
 
 #include <algorithm>
 #include <array>
@@ -8,17 +8,6 @@
 
 namespace nomogram {
 namespace {
-
-constexpr std::array kCharts{
-    ChartEntry{"hdial", hdialClick},         ChartEntry{"vdial", vdialClick},
-    ChartEntry{"mPdial", mPdialClick},       ChartEntry{"sunRiseSet", sunRiseSetClick},
-    ChartEntry{"vdecSD", vdecSDClick},       ChartEntry{"vdecSH", vdecSHClick},
-    ChartEntry{"vdecDL", vdecDLClick},       ChartEntry{"mPdial2", mPdial2Click},
-    ChartEntry{"testType1", testType1Click}, ChartEntry{"testType2", testType2Click},
-    ChartEntry{"testType4", testType4Click}, ChartEntry{"testType3", testType3Click},
-    ChartEntry{"hdial3", hdial3Click},       ChartEntry{"anaXY", anaXYClick},
-    ChartEntry{"anaGnomon", anaGnomonClick},
-};
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
@@ -30,14 +19,21 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 } // namespace
 
 std::span<const ChartEntry> allCharts() {
-    return kCharts;
+    // Copied on first use, when every entry, a constant, is in place.
+    static const std::array charts{
+        kHdialChart,     kVdialChart,     kMPdialChart,  kSunRiseSetChart, kVdecSDChart,
+        kVdecSHChart,    kVdecDLChart,    kMPdial2Chart, kTestType1Chart,  kTestType2Chart,
+        kTestType4Chart, kTestType3Chart, kHdial3Chart,  kAnaXYChart,      kAnaGnomonChart,
+    };
+    return charts;
 }
 
 const ChartEntry* findChart(std::string_view controlName) {
-    const auto found = std::ranges::find_if(kCharts, [&](const ChartEntry& entry) {
+    const std::span<const ChartEntry> charts = allCharts();
+    const auto found = std::ranges::find_if(charts, [&](const ChartEntry& entry) {
         return sameIgnoringCase(entry.controlName, controlName);
     });
-    return found == kCharts.end() ? nullptr : &*found;
+    return found == charts.end() ? nullptr : &*found;
 }
 
 } // namespace nomogram

@@ -28,4 +28,10 @@ class RecommendationDisplay {
     virtual void showRecommendations(const Recommendations& captions) = 0;
 };
 
+// For drawings that have no recommendation labels to show the captions on.
+class NoRecommendationLabels final : public RecommendationDisplay {
+  public:
+    void showRecommendations(const Recommendations& /*captions*/) override {}
+};
+
 } // namespace nomogram

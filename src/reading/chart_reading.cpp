@@ -1,6 +1,5 @@
 #include "reading/chart_reading.h"
 
-#include "reading/marked_run.h"
 #include "reading/value_text.h"
 
 #include <string_view>
@@ -65,20 +64,6 @@ ReadingOutcome readMarks(const ChartMarks& marks, const ChartRelation& relation,
     }
     reading.isopleth = extended(edge, kIsoplethOvershoot);
     return reading;
-}
-
-ReadingOutcome readChart(const ChartEntry& chart, const FieldSource& fields, long double left,
-                         long double right) {
-    const ChartRelation* relation = findRelation(chart.controlName);
-    if (relation == nullptr) {
-        return ReadingFailure{"no relation is known for the chart " +
-                              std::string(chart.controlName)};
-    }
-    const MarkedRun run = runMarked(chart.handler, fields);
-    if (run.failure) {
-        return ReadingFailure{*run.failure};
-    }
-    return readMarks(run.marks, *relation, run.vars, left, right);
 }
 
 } // namespace nomogram

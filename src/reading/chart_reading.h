@@ -1,10 +1,8 @@
 #pragma once
 
-#include "charts/chart_registry.h"
-#include "charts/fields.h"
+#include "charts/chart_relation.h"
 #include "charts/working_variables.h"
 #include "reading/chart_marks.h"
-#include "reading/chart_relations.h"
 #include "reading/geometry.h"
 #include "reading/scale_geometry.h"
 
@@ -51,10 +49,5 @@ inline constexpr double kIsoplethOvershoot = 20;
 // Fails when a value lies outside the range its scale draws, or when the two points coincide.
 ReadingOutcome readMarks(const ChartMarks& marks, const ChartRelation& relation,
                          const WorkingVariables& vars, long double left, long double right);
-
-// Runs a chart with the fields given, drawing nothing, and reads it. Fails as readMarks does,
-// and with the chart's own message when the chart fails.
-ReadingOutcome readChart(const ChartEntry& chart, const FieldSource& fields, long double left,
-                         long double right);
 
 } // namespace nomogram

@@ -8,6 +8,18 @@
 
 namespace nomogram {
 
+std::string_view unitSuffix(Unit unit) {
+    switch (unit) {
+    case Unit::Degrees:
+        return "°";
+    case Unit::Hours:
+        return " h";
+    case Unit::Number:
+        break;
+    }
+    return "";
+}
+
 std::string valueText(long double v, Unit unit) {
     std::ostringstream text;
     text.imbue(std::locale::classic());

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "reading/chart_relations.h"
+#include "charts/chart_relation.h"
 #include "reading/geometry.h"
 
 #include <string>
 #include <string_view>
 
 namespace nomogram {
+
+// "°" after degrees, " h" after hours, nothing after a pure number.
+std::string_view unitSuffix(Unit unit);
 
 // A value in at most six significant digits with a point for decimals, whatever the locale,
 // and the unit's suffix: "32.7336°", "4.8151 h", "0.515".

@@ -1,7 +1,7 @@
 #include "app/drawing_area.h"
 #include "app/tform1.h"
 #include "charts/chart_registry.h"
-#include "reading/chart_reading.h"
+#include "click/marked_run.h"
 #include "support/window_controls.h"
 
 #include <QApplication>

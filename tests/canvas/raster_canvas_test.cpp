@@ -1,7 +1,7 @@
 #include "canvas/raster_canvas.h"
 #include "charts/chart_handlers.h"
 #include "charts/fields.h"
-#include "charts/run_chart.h"
+#include "click/run_chart.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

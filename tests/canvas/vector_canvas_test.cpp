@@ -1,4 +1,4 @@
-#include "app/command/chart_click.h"
+#include "click/chart_click.h"
 #include "canvas/arc_geometry.h"
 #include "canvas/chart_font.h"
 #include "canvas/raster_canvas.h"

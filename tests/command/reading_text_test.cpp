@@ -1,5 +1,6 @@
 #include "app/command/reading_text.h"
 #include "charts/chart_registry.h"
+#include "click/marked_run.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "canvas/trace_canvas.h"
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
-#include "charts/run_chart.h"
+#include "click/run_chart.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,8 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     TraceCanvas trace;
     WorkingVariables vars;
-    ChartContext ctx{fields, trace, trace, vars};
-    const auto failure = runChart(chart.handler, ctx);
+    const auto failure = runChart(chart, fields, trace, trace, vars);
     if (failure && failure->empty()) {
         std::abort(); // every failure names its cause
     }

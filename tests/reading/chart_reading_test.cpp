@@ -1,5 +1,5 @@
 #include "charts/chart_registry.h"
-#include "reading/chart_reading.h"
+#include "click/marked_run.h"
 #include "support/straight_edge.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "charts/chart_handlers.h"
+#include "click/marked_run.h"
 #include "reading/edge_reading.h"
-#include "reading/marked_run.h"
+#include "support/chart_run.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,8 @@ namespace {
 
 EdgeReading readDefault(ChartHandler handler, const char* chart, Line edge) {
     const FieldTexts fields;
-    const MarkedRun run = runMarked(handler, fields);
-    return readEdge(run.marks, *findRelation(chart), run.vars, edge);
+    const MarkedRun run = runMarked(testing::chartOf(handler), fields);
+    return readEdge(run.marks, findChart(chart)->relation, run.vars, edge);
 }
 
 std::vector<ScaleRole> rolesOf(const EdgeReading& reading) {

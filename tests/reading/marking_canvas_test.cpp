@@ -1,6 +1,6 @@
 #include "canvas/trace_canvas.h"
 #include "charts/chart_registry.h"
-#include "charts/run_chart.h"
+#include "click/run_chart.h"
 #include "reading/marking_canvas.h"
 #include "support/chart_run.h"
 
@@ -28,8 +28,7 @@ TEST(MarkingCanvas, PassesEveryDrawingCallOnUnchanged) {
             TraceCanvas trace;
             MarkingCanvas marking(&trace);
             WorkingVariables vars;
-            ChartContext ctx{texts, trace, marking, vars};
-            const auto failure = runChart(chart.handler, ctx);
+            const auto failure = runChart(chart, texts, trace, marking, vars);
             if (failure) {
                 trace.recordFailure(*failure);
             }

@@ -3,11 +3,12 @@
 #include "canvas/trace_canvas.h"
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
-#include "charts/run_chart.h"
 #include "charts/working_variables.h"
+#include "click/run_chart.h"
 
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,16 @@ struct ChartRun {
     }
 };
 
+// The registry's entry of a chart's handler.
+inline const ChartEntry& chartOf(ChartHandler handler) {
+    for (const ChartEntry& entry : allCharts()) {
+        if (entry.handler == handler) {
+            return entry;
+        }
+    }
+    throw std::logic_error("a handler that is not in the registry");
+}
+
 inline ChartRun runChartWith(ChartHandler handler,
                              const std::vector<std::pair<Field, std::string>>& fields = {},
                              WorkingVariables vars = {}) {
@@ -47,9 +58,8 @@ inline ChartRun runChartWith(ChartHandler handler,
         texts.setFieldText(field, text);
     }
     TraceCanvas trace;
-    ChartContext ctx{texts, trace, trace, vars};
     ChartRun run;
-    run.failure = runChart(handler, ctx);
+    run.failure = runChart(chartOf(handler), texts, trace, trace, vars);
     if (run.failure) {
         trace.recordFailure(*run.failure);
     }

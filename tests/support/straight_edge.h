@@ -2,10 +2,11 @@
 
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
+#include "click/marked_run.h"
 #include "reading/chart_marks.h"
 #include "reading/chart_reading.h"
 #include "reading/geometry.h"
-#include "reading/marked_run.h"
+#include "support/chart_run.h"
 
 #include <cmath>
 #include <cstddef>
@@ -31,7 +32,7 @@ inline void setFields(FieldTexts& texts, const FieldValues& fields) {
 inline ChartMarks marksOf(ChartHandler handler, const FieldValues& fields = {}) {
     FieldTexts texts;
     setFields(texts, fields);
-    return runMarked(handler, texts).marks;
+    return runMarked(chartOf(handler), texts).marks;
 }
 
 // The marked scales' roles and captions, in the order the chart marked them.

@@ -6,8 +6,8 @@
 #include "app/command/reading_text.h"
 #include "app/command/window_arguments.h"
 #include "canvas/trace_canvas.h"
+#include "click/marked_run.h"
 #include "drawing/text_escaping.h"
-#include "reading/chart_reading.h"
 
 #include <cstdio>
 #include <variant>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/command/chart_arguments.h"
-#include "app/command/chart_click.h"
+#include "click/chart_click.h"
 
 #include <span>
 #include <string_view>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/command/chart_arguments.h"
-#include "app/command/chart_click.h"
+#include "click/chart_click.h"
 #include "app/command/chart_format.h"
-#include "app/command/isopleth_drawing.h"
+#include "click/isopleth_drawing.h"
 
 #include <optional>
 #include <span>

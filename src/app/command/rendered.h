@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/command/isopleth_drawing.h"
+#include "click/isopleth_drawing.h"
 
 #include <optional>
 #include <string>

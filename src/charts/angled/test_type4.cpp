@@ -1,4 +1,7 @@
+#include "charts/chart_entries.h"
 #include "charts/chart_handlers.h"
+#include "charts/chart_prologue.h"
+#include "charts/exact_functions.h"
 #include "drawing/arithmetic.h"
 #include "drawing/format_fixed.h"
 #include "drawing/prologue.h"
@@ -74,6 +77,14 @@ void drawRay(ChartContext& ctx, const Ray& ray) {
     ctx.canvas.textOut(farEnd.x, wrapSub(farEnd.y, 30), ray.caption);
 }
 
+// 1/C = 1/L + 1/R, with C = 0 where L or R is 0.
+exact::Answer harmonic(long double l, long double r) {
+    if (l + r == 0) {
+        return std::nullopt;
+    }
+    return l * r / (l + r);
+}
+
 } // namespace
 
 void testType4Click(ChartContext& ctx) {
@@ -84,8 +95,7 @@ void testType4Click(ChartContext& ctx) {
     vars.modLeft = store(ctx.read(Field::mRvalue) * 15.0L / 10.0L);
     const long double a = angle * kDegree;
     vars.modCenter = store(extendedCos(a) * 2.0L * vars.modLeft);
-    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsC, "TEST TYPE 4: NOMOGRAM",
-                 kScaleRed);
+    drawChartPrologue(ctx);
 
     // The right line is the horizontal one: its cosine 1 and sine 0 leave x = v × modLeft +
     // xLeft and p = yDisp exactly. The center line bisects the angle of the outer two; the left
@@ -95,5 +105,21 @@ void testType4Click(ChartContext& ctx) {
     drawRay(ctx, Ray{ScaleRole::Center, &W::modCenter, a, false, "CENTER 0:20"});
     drawRay(ctx, Ray{ScaleRole::Right, &W::modLeft, 0.0L, true, "RIGHT 0:20"});
 }
+
+const ChartEntry kTestType4Chart{
+    .controlName = "testType4",
+    .title = "TEST TYPE 4: NOMOGRAM",
+    .recommendations = &kRecommendationsC,
+    .scaleColor = kScaleRed,
+    .handler = testType4Click,
+    .relation =
+        {
+            .formula = "1/C = 1/L + 1/R",
+            .answer = harmonic,
+            .left = {"LEFT 0:20", exact::linear, Unit::Number},
+            .center = {"CENTER 0:20", exact::linear, Unit::Number},
+            .right = {"RIGHT 0:20", exact::linear, Unit::Number},
+        },
+};
 
 } // namespace nomogram

@@ -1,5 +1,8 @@
+#include "charts/chart_entries.h"
 #include "charts/chart_handlers.h"
+#include "charts/chart_prologue.h"
 #include "charts/circular/circular_construction.h"
+#include "charts/exact_functions.h"
 #include "drawing/arithmetic.h"
 #include "drawing/prologue.h"
 #include "drawing/trigonometry.h"
@@ -87,12 +90,25 @@ void drawAngleScale(ChartContext& ctx, const Circle& circle, std::int32_t captio
            caption);
 }
 
+long double chordOfSine(long double v, const WorkingVariables& vars) {
+    return exact::chordOfValue(std::sin(exact::radians(v)), vars);
+}
+
+// g = tan(15° × H): the chord's angle is the hour angle itself, which runs on evenly past 90°
+// where its tangent changes sign at six hours.
+long double chordOfHour(long double v, const WorkingVariables&) {
+    return v;
+}
+
+long double diameterOfTangent(long double v, const WorkingVariables& vars) {
+    return exact::diameterOfValue(std::tan(exact::radians(v)), vars);
+}
+
 } // namespace
 
 void hdial3Click(ChartContext& ctx) {
     const Circle circle = circularSetup(ctx.vars);
-    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsB,
-                 "HORIZONTAL DIAL: TYPE 3: NOMOGRAM", kFrameColor);
+    drawChartPrologue(ctx);
     const std::int32_t textX = wrapAdd(310, intDiv(circle.d, 2));
     textAt(ctx.canvas, PixelPoint{textX, wrapAdd(wrapSub(circle.top, 70), intDiv(circle.d, 2))},
            "HORIZONTAL DIAL: for a vertical");
@@ -103,5 +119,21 @@ void hdial3Click(ChartContext& ctx) {
     drawHourScale(ctx, circle);
     drawAngleScale(ctx, circle, textX);
 }
+
+const ChartEntry kHdial3Chart{
+    .controlName = "hdial3",
+    .title = "HORIZONTAL DIAL: TYPE 3: NOMOGRAM",
+    .recommendations = &kRecommendationsB,
+    .scaleColor = kFrameColor,
+    .handler = hdial3Click,
+    .relation =
+        {
+            .formula = "tan α = sin φ × tan(15° × H)",
+            .answer = exact::horizontalDial,
+            .left = {"Latitude: 0 to 90", chordOfSine, Unit::Degrees},
+            .center = {"Hour line angle: 0 to 90", diameterOfTangent, Unit::Degrees},
+            .right = {"HOUR from noon: 0 to 6", chordOfHour, Unit::Hours},
+        },
+};
 
 } // namespace nomogram

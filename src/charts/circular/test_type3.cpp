@@ -1,5 +1,8 @@
+#include "charts/chart_entries.h"
 #include "charts/chart_handlers.h"
+#include "charts/chart_prologue.h"
 #include "charts/circular/circular_construction.h"
+#include "charts/exact_functions.h"
 #include "drawing/arithmetic.h"
 #include "drawing/prologue.h"
 
@@ -37,12 +40,15 @@ void drawDiameterScale(ChartContext& ctx, const Circle& circle) {
            caption);
 }
 
+exact::Answer product(long double l, long double r) {
+    return l * r;
+}
+
 } // namespace
 
 void testType3Click(ChartContext& ctx) {
     const Circle circle = circularSetup(ctx.vars);
-    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsB, "TEST TYPE 3: NOMOGRAM",
-                 kFrameColor);
+    drawChartPrologue(ctx);
     drawCircleAndDiameter(ctx.canvas, circle);
     drawCircleScale(ctx, circle, ScaleRole::Left, Half::Lower, 10, "L: bottom: 1 to 10",
                     PixelPoint{circle.left, wrapSub(circle.bottom, 14)});
@@ -50,5 +56,21 @@ void testType3Click(ChartContext& ctx) {
                     PixelPoint{circle.left, wrapAdd(circle.top, 14)});
     drawDiameterScale(ctx, circle);
 }
+
+const ChartEntry kTestType3Chart{
+    .controlName = "testType3",
+    .title = "TEST TYPE 3: NOMOGRAM",
+    .recommendations = &kRecommendationsB,
+    .scaleColor = kFrameColor,
+    .handler = testType3Click,
+    .relation =
+        {
+            .formula = "C = L × R",
+            .answer = product,
+            .left = {"L: bottom: 1 to 10", exact::chordOfValue, Unit::Number},
+            .center = {"C: center: 1 to 20", exact::diameterOfValue, Unit::Number},
+            .right = {"R: top: 1 to 20", exact::chordOfValue, Unit::Number},
+        },
+};
 
 } // namespace nomogram

@@ -1,4 +1,7 @@
+#include "charts/chart_entries.h"
 #include "charts/chart_handlers.h"
+#include "charts/chart_prologue.h"
+#include "charts/exact_functions.h"
 #include "charts/parallel/analemmatic_scales.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
@@ -64,6 +67,11 @@ LogScale declinationScale() {
     };
 }
 
+// Z = cos φ × tan δ, the gnomon's place on the north-south line.
+exact::Answer analemmaticZ(long double latitude, long double declination) {
+    return std::cos(exact::radians(latitude)) * std::tan(exact::radians(declination));
+}
+
 } // namespace
 
 // Z = cos(latitude) × tan(declination), graduated by −log10. The declination scale is drawn
@@ -73,9 +81,7 @@ void anaGnomonClick(ChartContext& ctx) {
                                         .mRightFactor = 550,
                                         .yBase = 180,
                                         .factorHeldInMLeft = true});
-    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA,
-                 "ANALEMMATIC: calendar on N|S line, and m (minor radius) DIAL NOMOGRAM",
-                 kScaleRed);
+    drawChartPrologue(ctx);
 
     ParallelScale latitude = logScale(latitudeScale(), negatedLogPosition);
     drawScale(ctx, latitude);
@@ -92,8 +98,24 @@ void anaGnomonClick(ChartContext& ctx) {
                                             {-60, 58, "but on N|S line"},
                                             {-160, 148, kMajorRadiusNote},
                                             {-160, 163, kMajorRadiusNoteEnd}});
-    z.captionLines = 3;
     drawScale(ctx, z);
 }
+
+const ChartEntry kAnaGnomonChart{
+    .controlName = "anaGnomon",
+    .title = "ANALEMMATIC: calendar on N|S line, and m (minor radius) DIAL NOMOGRAM",
+    .recommendations = &kRecommendationsA,
+    .scaleColor = kScaleRed,
+    .handler = anaGnomonClick,
+    .relation =
+        {
+            .formula = "Z = cos φ × tan δ",
+            .answer = analemmaticZ,
+            .left = {"Latitude", exact::logCos, Unit::Degrees},
+            .center = {"calendar N or S from equinox line but on N|S line", exact::logOf,
+                       Unit::Number},
+            .right = {"Declination", exact::logTan, Unit::Degrees},
+        },
+};
 
 } // namespace nomogram

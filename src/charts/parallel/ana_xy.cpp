@@ -1,4 +1,7 @@
+#include "charts/chart_entries.h"
 #include "charts/chart_handlers.h"
+#include "charts/chart_prologue.h"
+#include "charts/exact_functions.h"
 #include "charts/parallel/analemmatic_scales.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
@@ -73,6 +76,11 @@ LogScale hourScale() {
     };
 }
 
+// Y = sin φ × cos(15° × H), the hour point's distance from the east-west line.
+exact::Answer analemmaticY(long double latitude, long double hours) {
+    return std::sin(exact::radians(latitude)) * std::cos(exact::hourRadians(hours));
+}
+
 } // namespace
 
 // Y = sin(latitude) × cos(15° × H), graduated by −log10. The hour scale is drawn before the
@@ -81,15 +89,28 @@ void anaXYClick(ChartContext& ctx) {
     parallelSetup(
         ctx, ParallelSetupRow{
                  .mRvalueOffset = 0, .mRightFactor = 550, .yBase = 200, .factorHeldInMLeft = true});
-    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA,
-                 "ANALEMMATIC: X:Y and m (minor radius) DIAL NOMOGRAM", kScaleRed);
+    drawChartPrologue(ctx);
     drawScale(ctx, logScale(latitudeScale(), negatedLogPosition));
-    ParallelScale hours = logScale(hourScale(), negatedLogPosition);
-    hours.captionLines = 2;
-    drawScale(ctx, hours);
+    drawScale(ctx, logScale(hourScale(), negatedLogPosition));
     drawScale(ctx, distanceScale(0.21L, {{0, 28, "Y from E:W equinox line"},
                                          {0, 48, kMajorRadiusNote},
                                          {0, 63, kMajorRadiusNoteEnd}}));
 }
+
+const ChartEntry kAnaXYChart{
+    .controlName = "anaXY",
+    .title = "ANALEMMATIC: X:Y and m (minor radius) DIAL NOMOGRAM",
+    .recommendations = &kRecommendationsA,
+    .scaleColor = kScaleRed,
+    .handler = anaXYClick,
+    .relation =
+        {
+            .formula = "Y = sin φ × cos(15° × H)",
+            .answer = analemmaticY,
+            .left = {"Latitude", exact::logSin, Unit::Degrees},
+            .center = {"Y from E:W equinox line", exact::logOf, Unit::Number},
+            .right = {"Hour from local noon", exact::logCosHours, Unit::Hours},
+        },
+};
 
 } // namespace nomogram

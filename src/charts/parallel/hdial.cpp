@@ -1,4 +1,7 @@
+#include "charts/chart_entries.h"
 #include "charts/chart_handlers.h"
+#include "charts/chart_prologue.h"
+#include "charts/exact_functions.h"
 #include "charts/parallel/dial_scales.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/prologue.h"
@@ -11,8 +14,7 @@ namespace nomogram {
 // tan H = sin φ × tan(15° × t): latitude, hour-line angle, time from noon.
 void hdialClick(ChartContext& ctx) {
     parallelSetup(ctx, ParallelSetupRow{.mRvalueOffset = 4, .mRightFactor = 180, .yBase = 617});
-    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA, "HORIZONTAL DIAL NOMOGRAM",
-                 kScaleRed);
+    drawChartPrologue(ctx);
     // sin(3.14159/180), the axis start at 1° latitude.
     constexpr long double kSineOfOneDegree = 0.017452391697363297L;
     drawScale(
@@ -20,5 +22,21 @@ void hdialClick(ChartContext& ctx) {
     drawScale(ctx, hourLineAngleScale());
     drawScale(ctx, hourFromNoonScale(30));
 }
+
+const ChartEntry kHdialChart{
+    .controlName = "hdial",
+    .title = "HORIZONTAL DIAL NOMOGRAM",
+    .recommendations = &kRecommendationsA,
+    .scaleColor = kScaleRed,
+    .handler = hdialClick,
+    .relation =
+        {
+            .formula = "tan H = sin φ × tan(15° × t)",
+            .answer = exact::horizontalDial,
+            .left = {"Latitude", exact::logSin, Unit::Degrees},
+            .center = {"Local hour angle", exact::logTan, Unit::Degrees},
+            .right = {"Hour from local noon", exact::logTanHours, Unit::Hours},
+        },
+};
 
 } // namespace nomogram

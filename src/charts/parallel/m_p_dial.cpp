@@ -1,4 +1,7 @@
+#include "charts/chart_entries.h"
 #include "charts/chart_handlers.h"
+#include "charts/chart_prologue.h"
+#include "charts/exact_functions.h"
 #include "charts/parallel/declination_scale.h"
 #include "charts/parallel/log_position.h"
 #include "charts/parallel/parallel_setup.h"
@@ -105,6 +108,15 @@ ParallelScale distanceScale() {
     };
 }
 
+long double logSecHours(long double v, const WorkingVariables&) {
+    return std::log10(exact::ratio(1, std::cos(exact::hourRadians(v))));
+}
+
+// The hour on the left, the declination on the right.
+exact::Answer calendarDistanceHourFirst(long double hours, long double declination) {
+    return exact::calendarDistance(declination, hours);
+}
+
 } // namespace
 
 // u = tan(declination) / cos(15° × H): hour from noon, calendar point distance, declination.
@@ -114,11 +126,26 @@ void mPdialClick(ChartContext& ctx) {
                                         .yBase = 640,
                                         .extraRight = 150,
                                         .factorHeldInMLeft = true});
-    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA, "POLAR/MERIDIAN DIAL NOMOGRAM",
-                 kScaleRed);
+    drawChartPrologue(ctx);
     drawScale(ctx, hourScale());
     drawScale(ctx, distanceScale());
     drawScale(ctx, declinationScale());
 }
+
+const ChartEntry kMPdialChart{
+    .controlName = "mPdial",
+    .title = "POLAR/MERIDIAN DIAL NOMOGRAM",
+    .recommendations = &kRecommendationsA,
+    .scaleColor = kScaleRed,
+    .handler = mPdialClick,
+    .relation =
+        {
+            .formula = "u = tan δ / cos(15° × H)",
+            .answer = calendarDistanceHourFirst,
+            .left = {"Hour from noon", logSecHours, Unit::Hours},
+            .center = {"Cal pt dist", exact::logOf, Unit::Number},
+            .right = {"Declination", exact::logTan, Unit::Degrees},
+        },
+};
 
 } // namespace nomogram

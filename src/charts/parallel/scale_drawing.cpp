@@ -6,19 +6,6 @@
 #include <utility>
 
 namespace nomogram {
-namespace {
-
-// The scale's caption lines joined into one text.
-std::string markedCaption(const ParallelScale& scale) {
-    std::string caption;
-    for (std::size_t i = 0; i < scale.captionLines && i < scale.captions.size(); ++i) {
-        caption += (i == 0 ? "" : " ") + scale.captions[i].text;
-    }
-    return caption;
-}
-
-} // namespace
-
 std::int32_t linePixel(std::int32_t offset) {
     return wrapAdd(350, roundToPixel(static_cast<float>(offset)));
 }
@@ -29,7 +16,7 @@ std::int32_t rowOf(const ChartContext& ctx, float position) {
 
 void drawGraduations(ChartContext& ctx, const ParallelScale& scale) {
     WorkingVariables& vars = ctx.vars;
-    ctx.canvas.markScale(scale.role, markedCaption(scale));
+    ctx.canvas.markScale(scale.role, ctx.chart.relation.rule(scale.role).caption);
     if (scale.first > scale.last) {
         return;
     }

@@ -52,9 +52,6 @@ struct ParallelScale {
     std::function<float(const ChartContext&)> captionAt;
     // The quantity a reader sees at a graduation, where it is not the stored value itself.
     std::function<long double(float v)> reading = [](float v) { return v; };
-    // How many of the first captions are lines of the scale's own caption, which the scale is
-    // marked with as one text.
-    std::size_t captionLines = 1;
 };
 
 // The pixel x of a line: 350 plus the line's offset taken through a single-precision real.

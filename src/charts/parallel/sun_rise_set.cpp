@@ -1,4 +1,7 @@
+#include "charts/chart_entries.h"
 #include "charts/chart_handlers.h"
+#include "charts/chart_prologue.h"
+#include "charts/exact_functions.h"
 #include "charts/parallel/decade_graduations.h"
 #include "charts/parallel/declination_scale.h"
 #include "charts/parallel/log_position.h"
@@ -73,6 +76,16 @@ ParallelScale hourFromNoonScale() {
     };
 }
 
+// cos(15° × H) = tan φ × tan δ; no answer where the product passes 1 (the sun does not set).
+exact::Answer sunriseHour(long double latitude, long double declination) {
+    const long double c =
+        std::tan(exact::radians(latitude)) * std::tan(exact::radians(declination));
+    if (!(std::fabs(c) <= 1)) {
+        return std::nullopt;
+    }
+    return std::acos(c) * 12 / exact::kPi;
+}
+
 } // namespace
 
 // cos(15° × H) = tan(latitude) × tan(declination): latitude, hour from noon, declination.
@@ -80,11 +93,26 @@ void sunRiseSetClick(ChartContext& ctx) {
     parallelSetup(
         ctx, ParallelSetupRow{
                  .mRvalueOffset = 3, .mRightFactor = 220, .yBase = 690, .factorHeldInMLeft = true});
-    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA, "SUNRISE/SUNSET NOMOGRAM",
-                 kScaleRed);
+    drawChartPrologue(ctx);
     drawScale(ctx, latitudeScale());
     drawScale(ctx, hourFromNoonScale());
     drawScale(ctx, declinationScale());
 }
+
+const ChartEntry kSunRiseSetChart{
+    .controlName = "sunRiseSet",
+    .title = "SUNRISE/SUNSET NOMOGRAM",
+    .recommendations = &kRecommendationsA,
+    .scaleColor = kScaleRed,
+    .handler = sunRiseSetClick,
+    .relation =
+        {
+            .formula = "cos(15° × H) = tan φ × tan δ",
+            .answer = sunriseHour,
+            .left = {"Latitude", exact::logTan, Unit::Degrees},
+            .center = {"Hour from noon", exact::logCosHours, Unit::Hours},
+            .right = {"Declination", exact::logTan, Unit::Degrees},
+        },
+};
 
 } // namespace nomogram

@@ -1,4 +1,7 @@
+#include "charts/chart_entries.h"
 #include "charts/chart_handlers.h"
+#include "charts/chart_prologue.h"
+#include "charts/exact_functions.h"
 #include "charts/parallel/parallel_setup.h"
 #include "charts/parallel/scale_drawing.h"
 #include "drawing/arithmetic.h"
@@ -42,12 +45,15 @@ ParallelScale linearScale(ScaleRole role, std::int32_t WorkingVariables::*line,
     };
 }
 
+exact::Answer sum(long double l, long double r) {
+    return l + r;
+}
+
 } // namespace
 
 void testType1Click(ChartContext& ctx) {
     parallelSetup(ctx, ParallelSetupRow{.mRvalueOffset = 4, .mRightFactor = 40, .yBase = 200});
-    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA, "TEST TYPE 1: NOMOGRAM",
-                 kScaleRed);
+    drawChartPrologue(ctx);
     using W = WorkingVariables;
     drawScale(ctx,
               linearScale(ScaleRole::Left, &W::xLeft, &W::mLeft, &W::iLeft, &W::vLeft, "L 1:10"));
@@ -56,5 +62,21 @@ void testType1Click(ChartContext& ctx) {
     drawScale(ctx, linearScale(ScaleRole::Right, &W::xRight, &W::mRight, &W::iRight, &W::vRight,
                                "R 1:10"));
 }
+
+const ChartEntry kTestType1Chart{
+    .controlName = "testType1",
+    .title = "TEST TYPE 1: NOMOGRAM",
+    .recommendations = &kRecommendationsA,
+    .scaleColor = kScaleRed,
+    .handler = testType1Click,
+    .relation =
+        {
+            .formula = "C = L + R",
+            .answer = sum,
+            .left = {"L 1:10", exact::linear, Unit::Number},
+            .center = {"C 1:10", exact::linear, Unit::Number},
+            .right = {"R 1:10", exact::linear, Unit::Number},
+        },
+};
 
 } // namespace nomogram

@@ -1,4 +1,7 @@
+#include "charts/chart_entries.h"
 #include "charts/chart_handlers.h"
+#include "charts/chart_prologue.h"
+#include "charts/exact_functions.h"
 #include "charts/parallel/log_scale.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
@@ -75,6 +78,17 @@ std::array<LogScale, 3> scales() {
     }};
 }
 
+long double logCosec(long double v, const WorkingVariables&) {
+    return std::log10(exact::ratio(1, std::sin(exact::radians(v))));
+}
+
+// tan DL = tan D / sin φ.
+exact::Answer declinerDL(long double latitude, long double wall) {
+    using exact::radians;
+    return exact::degrees(
+        std::atan2(std::sin(radians(wall)), std::cos(radians(wall)) * std::sin(radians(latitude))));
+}
+
 } // namespace
 
 void vdecDLClick(ChartContext& ctx) {
@@ -82,11 +96,26 @@ void vdecDLClick(ChartContext& ctx) {
                                         .mRightFactor = 150,
                                         .yBase = 620,
                                         .factorHeldInMLeft = true});
-    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA, "VERTICAL DECLINER DL",
-                 kScaleRed);
+    drawChartPrologue(ctx);
     for (const LogScale& scale : scales()) {
         drawScale(ctx, logScale(scale, logPosition));
     }
 }
+
+const ChartEntry kVdecDLChart{
+    .controlName = "vdecDL",
+    .title = "VERTICAL DECLINER DL",
+    .recommendations = &kRecommendationsA,
+    .scaleColor = kScaleRed,
+    .handler = vdecDLClick,
+    .relation =
+        {
+            .formula = "tan DL = tan D / sin φ",
+            .answer = declinerDL,
+            .left = {"Latitude:", logCosec, Unit::Degrees},
+            .center = {"DL:", exact::logTan, Unit::Degrees},
+            .right = {"Wall Declination", exact::logTan, Unit::Degrees},
+        },
+};
 
 } // namespace nomogram

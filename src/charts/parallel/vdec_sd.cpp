@@ -1,4 +1,7 @@
+#include "charts/chart_entries.h"
 #include "charts/chart_handlers.h"
+#include "charts/chart_prologue.h"
+#include "charts/exact_functions.h"
 #include "charts/parallel/log_scale.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
@@ -78,6 +81,17 @@ std::array<LogScale, 3> scales() {
     }};
 }
 
+long double logCot(long double v, const WorkingVariables&) {
+    return std::log10(exact::ratio(1, std::tan(exact::radians(v))));
+}
+
+// tan SD = sin D / tan φ, D the wall's declination.
+exact::Answer declinerSD(long double latitude, long double wall) {
+    using exact::radians;
+    return exact::degrees(std::atan2(std::sin(radians(wall)) * std::cos(radians(latitude)),
+                                     std::sin(radians(latitude))));
+}
+
 } // namespace
 
 void vdecSDClick(ChartContext& ctx) {
@@ -85,11 +99,26 @@ void vdecSDClick(ChartContext& ctx) {
                                         .mRightFactor = 150,
                                         .yBase = 600,
                                         .factorHeldInMLeft = true});
-    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA, "VERTICAL DECLINER SD",
-                 kScaleRed);
+    drawChartPrologue(ctx);
     for (const LogScale& scale : scales()) {
         drawScale(ctx, logScale(scale, logPosition));
     }
 }
+
+const ChartEntry kVdecSDChart{
+    .controlName = "vdecSD",
+    .title = "VERTICAL DECLINER SD",
+    .recommendations = &kRecommendationsA,
+    .scaleColor = kScaleRed,
+    .handler = vdecSDClick,
+    .relation =
+        {
+            .formula = "tan SD = sin D / tan φ",
+            .answer = declinerSD,
+            .left = {"Latitude:", logCot, Unit::Degrees},
+            .center = {"SD:", exact::logTan, Unit::Degrees},
+            .right = {"Wall Declination", exact::logSin, Unit::Degrees},
+        },
+};
 
 } // namespace nomogram

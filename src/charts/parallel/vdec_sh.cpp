@@ -1,10 +1,15 @@
+#include "charts/chart_entries.h"
 #include "charts/chart_handlers.h"
+#include "charts/chart_prologue.h"
+#include "charts/exact_functions.h"
 #include "charts/parallel/log_scale.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
 #include "drawing/prologue.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace nomogram {
 namespace {
@@ -77,6 +82,13 @@ std::array<LogScale, 3> scales() {
     }};
 }
 
+// sin SH = cos φ × cos D.
+exact::Answer declinerSH(long double latitude, long double wall) {
+    using exact::radians;
+    const long double s = std::cos(radians(latitude)) * std::cos(radians(wall));
+    return exact::degrees(std::asin(std::clamp(s, -1.0L, 1.0L)));
+}
+
 } // namespace
 
 void vdecSHClick(ChartContext& ctx) {
@@ -86,11 +98,26 @@ void vdecSHClick(ChartContext& ctx) {
                                         .yBase = 450,
                                         .factorHeldInMLeft = true,
                                         .heldFactorTimes = 10});
-    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA, "VERTICAL DECLINER SH",
-                 kScaleRed);
+    drawChartPrologue(ctx);
     for (const LogScale& scale : scales()) {
         drawScale(ctx, logScale(scale, loweredPosition));
     }
 }
+
+const ChartEntry kVdecSHChart{
+    .controlName = "vdecSH",
+    .title = "VERTICAL DECLINER SH",
+    .recommendations = &kRecommendationsA,
+    .scaleColor = kScaleRed,
+    .handler = vdecSHClick,
+    .relation =
+        {
+            .formula = "sin SH = cos φ × cos D",
+            .answer = declinerSH,
+            .left = {"Latitude:", exact::logCos, Unit::Degrees},
+            .center = {"SH:", exact::logSin, Unit::Degrees},
+            .right = {"Wall Declination", exact::logCos, Unit::Degrees},
+        },
+};
 
 } // namespace nomogram

@@ -1,4 +1,7 @@
+#include "charts/chart_entries.h"
 #include "charts/chart_handlers.h"
+#include "charts/chart_prologue.h"
+#include "charts/exact_functions.h"
 #include "charts/parallel/dial_scales.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/prologue.h"
@@ -7,12 +10,19 @@
 #include <cmath>
 
 namespace nomogram {
+namespace {
+
+// tan H = cos φ × tan(15° × t).
+exact::Answer verticalDial(long double latitude, long double hours) {
+    return exact::hourLineAngle(std::cos(exact::radians(latitude)), hours);
+}
+
+} // namespace
 
 // tan H = cos φ × tan(15° × t): latitude, hour-line angle, time from noon.
 void vdialClick(ChartContext& ctx) {
     parallelSetup(ctx, ParallelSetupRow{.mRvalueOffset = 8, .mRightFactor = 180, .yBase = 560});
-    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA, "VERTICAL DIAL NOMOGRAM",
-                 kScaleRed);
+    drawChartPrologue(ctx);
     // cos(3.14159/180), the axis start at 1° latitude.
     constexpr long double kCosineOfOneDegree = 0.9998476954136774L;
     ParallelScale latitude =
@@ -24,5 +34,21 @@ void vdialClick(ChartContext& ctx) {
     drawScale(ctx, hourLineAngleScale());
     drawScale(ctx, hourFromNoonScale(40));
 }
+
+const ChartEntry kVdialChart{
+    .controlName = "vdial",
+    .title = "VERTICAL DIAL NOMOGRAM",
+    .recommendations = &kRecommendationsA,
+    .scaleColor = kScaleRed,
+    .handler = vdialClick,
+    .relation =
+        {
+            .formula = "tan H = cos φ × tan(15° × t)",
+            .answer = verticalDial,
+            .left = {"Latitude", exact::logCos, Unit::Degrees},
+            .center = {"Local hour angle", exact::logTan, Unit::Degrees},
+            .right = {"Hour from local noon", exact::logTanHours, Unit::Hours},
+        },
+};
 
 } // namespace nomogram

@@ -1,4 +1,7 @@
+#include "charts/chart_entries.h"
 #include "charts/chart_handlers.h"
+#include "charts/chart_prologue.h"
+#include "charts/exact_functions.h"
 #include "charts/parallel/scale_drawing.h"
 #include "charts/z/z_construction.h"
 #include "charts/z/z_drawing.h"
@@ -94,6 +97,14 @@ void drawDistanceScale(ChartContext& ctx) {
     }
 }
 
+long double tanOfDegrees(long double v, const WorkingVariables&) {
+    return std::tan(exact::radians(v));
+}
+
+long double cosOfHours(long double v, const WorkingVariables&) {
+    return std::cos(exact::hourRadians(v));
+}
+
 } // namespace
 
 void mPdial2Click(ChartContext& ctx) {
@@ -103,8 +114,7 @@ void mPdial2Click(ChartContext& ctx) {
     vars.yBase = 240;
     vars.modLeft = store(wrapAdd(ctx.read(Field::mRvalue), 5) * 800.0L / 10.0L);
     vars.modRight = 300.0F;
-    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA, "POLAR/MERIDIAN DIAL NOMOGRAM",
-                 kScaleRed);
+    drawChartPrologue(ctx);
 
     drawDeclinationScale(ctx);
     vars.diagLeftY = roundToPixel(leftPosition(ctx, tangentOf(0.0L)));
@@ -116,5 +126,21 @@ void mPdial2Click(ChartContext& ctx) {
     drawDiagonal(ctx);
     drawDiagonalCaption(ctx, "CAL PT DIST");
 }
+
+const ChartEntry kMPdial2Chart{
+    .controlName = "mPdial2",
+    .title = "POLAR/MERIDIAN DIAL NOMOGRAM",
+    .recommendations = &kRecommendationsA,
+    .scaleColor = kScaleRed,
+    .handler = mPdial2Click,
+    .relation =
+        {
+            .formula = "u = tan δ / cos(15° × H)",
+            .answer = exact::calendarDistance,
+            .left = {"Declination", tanOfDegrees, Unit::Degrees},
+            .center = {"CAL PT DIST", exact::diagonal, Unit::Number},
+            .right = {"Hour from noon", cosOfHours, Unit::Hours},
+        },
+};
 
 } // namespace nomogram

@@ -1,4 +1,7 @@
+#include "charts/chart_entries.h"
 #include "charts/chart_handlers.h"
+#include "charts/chart_prologue.h"
+#include "charts/exact_functions.h"
 #include "charts/parallel/scale_drawing.h"
 #include "charts/z/z_construction.h"
 #include "charts/z/z_drawing.h"
@@ -72,6 +75,13 @@ void drawCenterScale(ChartContext& ctx) {
     }
 }
 
+exact::Answer quotient(long double l, long double r) {
+    if (r == 0) {
+        return std::nullopt;
+    }
+    return l / r;
+}
+
 } // namespace
 
 void testType2Click(ChartContext& ctx) {
@@ -81,8 +91,7 @@ void testType2Click(ChartContext& ctx) {
     vars.yBase = 250;
     vars.modLeft = store(ctx.read(Field::mRvalue) * 20.0L / 10.0L);
     vars.modRight = 30.0F;
-    drawPrologue(ctx.recommendations, ctx.canvas, kRecommendationsA, "TEST TYPE 2: NOMOGRAM",
-                 kScaleRed);
+    drawChartPrologue(ctx);
 
     drawLeftScale(ctx);
     vars.diagLeftY = roundToPixel(leftPosition(ctx, 0.0F));
@@ -94,5 +103,21 @@ void testType2Click(ChartContext& ctx) {
     drawDiagonal(ctx);
     drawDiagonalCaption(ctx, "LEFT/RIGHT");
 }
+
+const ChartEntry kTestType2Chart{
+    .controlName = "testType2",
+    .title = "TEST TYPE 2: NOMOGRAM",
+    .recommendations = &kRecommendationsA,
+    .scaleColor = kScaleRed,
+    .handler = testType2Click,
+    .relation =
+        {
+            .formula = "C = L / R",
+            .answer = quotient,
+            .left = {"LEFT 0:20", exact::linear, Unit::Number},
+            .center = {"LEFT/RIGHT", exact::diagonal, Unit::Number},
+            .right = {"RIGHT 0:10", exact::linear, Unit::Number},
+        },
+};
 
 } // namespace nomogram

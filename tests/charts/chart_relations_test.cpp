@@ -1,10 +1,11 @@
 #include "charts/chart_registry.h"
-#include "reading/chart_relations.h"
+#include "charts/chart_relation.h"
 #include "reading/scale_geometry.h"
 #include "support/straight_edge.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <set>
@@ -13,18 +14,23 @@
 namespace nomogram {
 namespace {
 
-TEST(ChartRelations, EveryChartHasOneRelation) {
+// Each chart once, found by its name in any case; its marks carry its rules' captions.
+TEST(ChartRegistry, FindsEveryChartByItsNameOnce) {
     std::set<std::string> named;
-    for (const ChartRelation& relation : allRelations()) {
-        EXPECT_TRUE(named.insert(std::string(relation.controlName)).second) << relation.controlName;
-        const ChartEntry* chart = findChart(relation.controlName);
-        ASSERT_NE(chart, nullptr) << relation.controlName;
-        EXPECT_EQ(chart->controlName, relation.controlName);
-    }
     for (const ChartEntry& chart : allCharts()) {
-        EXPECT_NE(findRelation(chart.controlName), nullptr) << chart.controlName;
+        EXPECT_TRUE(named.insert(std::string(chart.controlName)).second) << chart.controlName;
+        EXPECT_EQ(findChart(chart.controlName), &chart);
+        std::string upper(chart.controlName);
+        for (char& c : upper) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        EXPECT_EQ(findChart(upper), &chart);
+        const ChartMarks marks = testing::marksOf(chart.handler);
+        for (const MarkedScale& scale : marks.scales) {
+            EXPECT_EQ(scale.caption, chart.relation.rule(scale.role).caption) << chart.controlName;
+        }
     }
-    EXPECT_EQ(findRelation("sundial"), nullptr);
+    EXPECT_EQ(findChart("sundial"), nullptr);
 }
 
 // The answers each chart's own description works out.
@@ -61,8 +67,7 @@ TEST(ChartRelations, AnswerAsTheChartsPurposeStates) {
         {"hdial3", 50, 6, 90, 1e-9L},
     };
     for (const auto& c : cases) {
-        const ChartRelation* relation = findRelation(c.chart);
-        ASSERT_NE(relation, nullptr) << c.chart;
+        const ChartRelation* relation = &findChart(c.chart)->relation;
         const auto answer = relation->answer(c.left, c.right);
         ASSERT_TRUE(answer) << c.chart;
         EXPECT_NEAR(static_cast<double>(*answer), static_cast<double>(c.answer),
@@ -83,7 +88,8 @@ TEST(ChartRelations, SomeValuesHaveNoAnswer) {
         {"testType4", 0, 0, "1/0 + 1/0"},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(findRelation(c.chart)->answer(c.left, c.right)) << c.chart << ": " << c.why;
+        EXPECT_FALSE(findChart(c.chart)->relation.answer(c.left, c.right))
+            << c.chart << ": " << c.why;
     }
 }
 
@@ -130,10 +136,10 @@ TEST(ChartRelations, ScaleFunctionsPlaceValuesWhereTheChartsDrawThem) {
         const ChartEntry* chart = findChart(c.chart);
         FieldTexts texts;
         testing::setFields(texts, c.fields);
-        const MarkedRun run = runMarked(chart->handler, texts);
+        const MarkedRun run = runMarked(*chart, texts);
         ASSERT_FALSE(run.failure) << c.chart;
         ASSERT_EQ(run.marks.scales.size(), 3U) << c.chart;
-        const ChartRelation& relation = *findRelation(c.chart);
+        const ChartRelation& relation = findChart(c.chart)->relation;
         for (const MarkedScale& scale : run.marks.scales) {
             const ScaleFunction f = relation.function(scale.role, run.vars);
             std::vector<Graduation> g = scale.graduations;

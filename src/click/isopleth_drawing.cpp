@@ -1,6 +1,6 @@
-#include "app/command/isopleth_drawing.h"
+#include "click/isopleth_drawing.h"
 
-#include "reading/chart_relations.h"
+#include "charts/chart_relation.h"
 #include "reading/marking_canvas.h"
 #include "reading/value_text.h"
 
@@ -35,13 +35,9 @@ DrawnChart drawWithIsopleths(const ChartClick& click, std::span<const IsoplethVa
     if (drawn.failure || isopleths.empty()) {
         return drawn;
     }
-    const ChartRelation* relation = findRelation(click.chart->controlName);
     for (const IsoplethValues& values : isopleths) {
         ReadingOutcome outcome =
-            relation == nullptr
-                ? ReadingFailure{"no relation is known for the chart " +
-                                 std::string(click.chart->controlName)}
-                : readMarks(marking.marks(), *relation, vars, values.left, values.right);
+            readMarks(marking.marks(), click.chart->relation, vars, values.left, values.right);
         if (const auto* reading = std::get_if<ChartReading>(&outcome)) {
             drawIsopleth(canvas, reading->isopleth);
         }

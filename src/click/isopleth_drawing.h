@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/command/chart_click.h"
+#include "click/chart_click.h"
 #include "drawing/canvas.h"
 #include "drawing/recommendations.h"
 #include "reading/chart_reading.h"

@@ -2,10 +2,9 @@
 
 #include "charts/working_variables.h"
 #include "drawing/canvas.h"
-#include "reading/scale_function.h"
 
+#include <functional>
 #include <optional>
-#include <span>
 #include <string_view>
 
 namespace nomogram {
@@ -13,21 +12,20 @@ namespace nomogram {
 // What the values of a scale count.
 enum class Unit { Number, Degrees, Hours };
 
-// "°" after degrees, " h" after hours, nothing after a pure number.
-std::string_view unitSuffix(Unit unit);
-
-// How one scale of a chart places its values, and what they count.
+// One scale of a chart as a reader sees it.
 struct ScaleRule {
-    // The scale's function F (see ScaleFunction), given the working variables the chart was drawn
-    // with: a Z chart's diagonal depends on the ratio of its two moduli.
+    // The caption the scale is known by; a caption drawn over several lines is one text here.
+    std::string_view caption;
+    // The scale's function F, given the working variables the chart was drawn with (a Z chart's
+    // diagonal depends on the ratio of its two moduli): a point moves along the scale in step with
+    // F(v), so between two graduations it is F, not v, that changes evenly.
     long double (*function)(long double v, const WorkingVariables& vars);
     Unit unit;
 };
 
 // The relation a chart solves, answer = f(left, right), and how each of its scales is
-// graduated: the one piece of reading that differs from chart to chart.
+// graduated.
 struct ChartRelation {
-    std::string_view controlName;
     // The relation as a dial maker writes it, e.g. "tan H = sin φ × tan(15° × t)".
     std::string_view formula;
     // The exact center value for a left and a right value; nothing where the relation has no
@@ -38,14 +36,9 @@ struct ChartRelation {
     ScaleRule right;
 
     const ScaleRule& rule(ScaleRole role) const;
-    ScaleFunction function(ScaleRole role, const WorkingVariables& vars) const;
+    // F of a scale for a chart drawn with the working variables `vars`.
+    std::function<long double(long double)> function(ScaleRole role,
+                                                     const WorkingVariables& vars) const;
 };
-
-// One relation for each of the fifteen charts.
-std::span<const ChartRelation> allRelations();
-
-// The relation of a chart by its control name as the registry holds it; nullptr when there is
-// none.
-const ChartRelation* findRelation(std::string_view controlName);
 
 } // namespace nomogram

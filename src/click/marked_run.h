@@ -4,6 +4,7 @@
 #include "charts/fields.h"
 #include "charts/working_variables.h"
 #include "reading/chart_marks.h"
+#include "reading/chart_reading.h"
 
 #include <optional>
 #include <string>
@@ -18,6 +19,11 @@ struct MarkedRun {
     std::optional<std::string> failure;
 };
 
-MarkedRun runMarked(ChartHandler handler, const FieldSource& fields);
+MarkedRun runMarked(const ChartEntry& chart, const FieldSource& fields);
+
+// Runs a chart with the fields given, drawing nothing, and reads it. Fails as readMarks does,
+// and with the chart's own message when the chart fails.
+ReadingOutcome readChart(const ChartEntry& chart, const FieldSource& fields, long double left,
+                         long double right);
 
 } // namespace nomogram

@@ -1,4 +1,4 @@
-#include "app/command/isopleth_drawing.h"
+#include "click/isopleth_drawing.h"
 #include "app/command/rendered.h"
 #include "canvas/trace_canvas.h"
 #include "support/chart_run.h"

@@ -37,10 +37,4 @@ std::optional<std::string> drawClick(const ChartClick& click, Canvas& canvas,
                                      RecommendationDisplay& recommendations,
                                      WorkingVariables& vars);
 
-// For drawings that have no recommendation labels to show the captions on.
-class NoRecommendationLabels final : public RecommendationDisplay {
-  public:
-    void showRecommendations(const Recommendations& /*captions*/) override {}
-};
-
 } // namespace nomogram

@@ -1,6 +1,6 @@
-#include "app/command/chart_click.h"
+#include "click/chart_click.h"
 
-#include "charts/run_chart.h"
+#include "click/run_chart.h"
 
 #include <cstddef>
 #include <utility>
@@ -38,8 +38,7 @@ std::optional<std::string> drawClick(const ChartClick& click, Canvas& canvas,
                                      WorkingVariables& vars) {
     FieldTexts fields;
     click.copyFieldsTo(fields);
-    ChartContext ctx{fields, recommendations, canvas, vars};
-    return runChart(click.chart->handler, ctx);
+    return runChart(*click.chart, fields, recommendations, canvas, vars);
 }
 
 } // namespace nomogram

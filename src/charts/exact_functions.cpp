@@ -1,0 +1,93 @@
+#include "charts/exact_functions.h"
+
+#include <cmath>
+#include <limits>
+
+namespace nomogram::exact {
+namespace {
+
+// Below this a cosine is taken as zero: the hour is six hours from noon.
+constexpr long double kZero = 1e-12L;
+
+} // namespace
+
+long double radians(long double degrees) {
+    return degrees * kPi / 180;
+}
+
+long double degrees(long double radians) {
+    return radians * 180 / kPi;
+}
+
+long double hourRadians(long double hours) {
+    return hours * kPi / 12;
+}
+
+long double ratio(long double a, long double b) {
+    if (b == 0) {
+        return a == 0 ? std::numeric_limits<long double>::quiet_NaN()
+                      : std::copysign(std::numeric_limits<long double>::infinity(), a);
+    }
+    return a / b;
+}
+
+long double linear(long double v, const WorkingVariables&) {
+    return v;
+}
+
+long double logOf(long double v, const WorkingVariables&) {
+    return std::log10(v);
+}
+
+long double logSin(long double v, const WorkingVariables&) {
+    return std::log10(std::sin(radians(v)));
+}
+
+long double logCos(long double v, const WorkingVariables&) {
+    return std::log10(std::cos(radians(v)));
+}
+
+long double logTan(long double v, const WorkingVariables&) {
+    return std::log10(std::tan(radians(v)));
+}
+
+long double logTanHours(long double v, const WorkingVariables&) {
+    return std::log10(std::tan(hourRadians(v)));
+}
+
+long double logCosHours(long double v, const WorkingVariables&) {
+    return std::log10(std::cos(hourRadians(v)));
+}
+
+long double diagonal(long double c, const WorkingVariables& vars) {
+    if (vars.modLeft == 0) {
+        return c;
+    }
+    return ratio(c, static_cast<long double>(vars.modRight) / vars.modLeft + c);
+}
+
+long double chordOfValue(long double g, const WorkingVariables&) {
+    return std::atan(g);
+}
+
+long double diameterOfValue(long double c, const WorkingVariables&) {
+    return ratio(1, 1 + c);
+}
+
+long double hourLineAngle(long double factor, long double hours) {
+    return degrees(std::atan2(factor * std::sin(hourRadians(hours)), std::cos(hourRadians(hours))));
+}
+
+Answer horizontalDial(long double latitude, long double hours) {
+    return hourLineAngle(std::sin(radians(latitude)), hours);
+}
+
+Answer calendarDistance(long double declination, long double hours) {
+    const long double c = std::cos(hourRadians(hours));
+    if (std::fabs(c) < kZero) {
+        return std::nullopt;
+    }
+    return std::tan(radians(declination)) / c;
+}
+
+} // namespace nomogram::exact

@@ -1,0 +1,27 @@
+#include "click/marked_run.h"
+
+#include "click/run_chart.h"
+#include "drawing/recommendations.h"
+#include "reading/marking_canvas.h"
+
+namespace nomogram {
+
+MarkedRun runMarked(const ChartEntry& chart, const FieldSource& fields) {
+    MarkingCanvas canvas;
+    NoRecommendationLabels recommendations;
+    MarkedRun run;
+    run.failure = runChart(chart, fields, recommendations, canvas, run.vars);
+    run.marks = canvas.marks();
+    return run;
+}
+
+ReadingOutcome readChart(const ChartEntry& chart, const FieldSource& fields, long double left,
+                         long double right) {
+    const MarkedRun run = runMarked(chart, fields);
+    if (run.failure) {
+        return ReadingFailure{*run.failure};
+    }
+    return readMarks(run.marks, chart.relation, run.vars, left, right);
+}
+
+} // namespace nomogram
