@@ -1,9 +1,9 @@
 #include "app/chart_export.h"
 
+#include "app/command/chart_images.h"
 #include "app/command/reading_text.h"
-#include "app/layout_table.h"
 #include "canvas/chart_font.h"
-#include "canvas/raster_canvas.h"
+#include "canvas/chart_glyphs.h"
 #include "canvas/vector_canvas.h"
 #include "drawing/prologue.h"
 #include "drawing/text_escaping.h"
@@ -13,7 +13,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <algorithm>
 
 namespace nomogram {
@@ -27,32 +26,12 @@ constexpr int kAreaSize = kAreaRight - kAreaLeft; // the area is square
 constexpr int kNoteLines = 4;
 
 double noteLineHeight() {
-    return chartTextCell(QStringLiteral("0")).height;
-}
-
-// The title and the description go into the SVG file as they are given.
-QString svgText(const QString& text) {
-    return QString::fromStdString(xmlEscaped(text.toStdString()));
+    return chartTextCell("0").height;
 }
 
 QString chartName(const ChartClick& click) {
     return QString::fromUtf8(click.chart->controlName.data(),
                              static_cast<qsizetype>(click.chart->controlName.size()));
-}
-
-QString documentTitle(const ChartClick& click) {
-    return QStringLiteral("nomogram: ") + chartName(click);
-}
-
-// "mRvalue 10, bValue 150, yDisp -150, vAngle 60"
-QString fieldsText(const ChartClick& click) {
-    QStringList parts;
-    for (const Field field : kAllFields) {
-        const std::string_view name = fieldName(field);
-        parts << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) +
-                     QLatin1Char(' ') + QString::fromStdString(click.field(field));
-    }
-    return parts.join(QStringLiteral(", "));
 }
 
 // The area on a white ground, drawn onto the painter's (0, 0)-(680, 680).
@@ -66,52 +45,6 @@ DrawnChart paintArea(QPainter& painter, const ChartClick& click,
 
 } // namespace
 
-QImage blankClientImage() {
-    QImage image(kClientWidth, kClientHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
-QImage drawingArea(const QImage& clientImage) {
-    return clientImage.copy(kAreaLeft, kAreaTop, kAreaSize, kAreaBottom - kAreaTop);
-}
-
-std::string pngOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
-        return {};
-    }
-    return bytes.toStdString();
-}
-
-Rendered renderPng(const ChartClick& click, std::span<const IsoplethValues> isopleths) {
-    QImage client = blankClientImage();
-    RasterCanvas canvas(client);
-    NoRecommendationLabels labels;
-    const DrawnChart drawn = drawWithIsopleths(click, isopleths, canvas, labels);
-    return renderedChart(pngOf(drawingArea(client)), drawn);
-}
-
-Rendered renderSvg(const ChartClick& click, std::span<const IsoplethValues> isopleths) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(kAreaSize, kAreaSize));
-    svg.setViewBox(QRect(0, 0, kAreaSize, kAreaSize));
-    // One unit is one pixel of the window, a CSS pixel.
-    svg.setResolution(96);
-    svg.setTitle(svgText(documentTitle(click)));
-    svg.setDescription(svgText(fieldsText(click)));
-    QPainter painter(&svg);
-    const DrawnChart drawn = paintArea(painter, click, isopleths);
-    painter.end();
-    return renderedChart(bytes.toStdString(), drawn);
-}
-
 Rendered renderPdf(const ChartClick& click, std::span<const IsoplethValues> isopleths) {
     QByteArray bytes;
     DrawnChart drawn;
@@ -119,7 +52,7 @@ Rendered renderPdf(const ChartClick& click, std::span<const IsoplethValues> isop
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&buffer);
-        pdf.setTitle(documentTitle(click));
+        pdf.setTitle(QString::fromStdString(documentTitle(click)));
         pdf.setCreator(QStringLiteral("nomogram " NOMOGRAM_VERSION));
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
@@ -161,8 +94,8 @@ PageOutcome paintChartPage(QPagedPaintDevice& device, const ChartClick& click,
     // The fields as the user typed them, control characters shown rather than drawn.
     painter.drawText(QPointF(0, kAreaSize + 3 * noteHeight),
                      chartName(click) + QStringLiteral(": ") +
-                         QString::fromStdString(escapedControls(fieldsText(click).toStdString())));
-    const TextCell cell = chartTextCell(QStringLiteral("0"));
+                         QString::fromStdString(escapedControls(fieldsText(click))));
+    const TextCell cell = chartTextCell("0");
     const double pageHeight = printable.height() / millimetresPerPixel;
     double baseline = kAreaSize + 3 * noteHeight;
     for (const LaidIsopleth& isopleth : outcome.isopleths) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "click/chart_click.h"
 #include "app/command/command_line.h"
+#include "canvas/paper_scale.h"
+#include "click/chart_click.h"
 
-#include <QImage>
 #include <QSizeF>
 #include <optional>
 #include <span>
@@ -13,25 +13,9 @@ class QPagedPaintDevice;
 
 namespace nomogram {
 
-// The client area of a fresh window: white.
-QImage blankClientImage();
-
-// The drawing area (335, 3)-(1015, 683) of a client-area image, 680 x 680.
-QImage drawingArea(const QImage& clientImage);
-
-// An image as PNG bytes; empty if it could not be encoded.
-std::string pngOf(const QImage& image);
-
 // The click drawn as on a fresh window (a failed chart as far as it went), with the straight edges
-// of `isopleths` laid across it: the drawing area pixel for pixel as the window shows it (PNG), as
-// vector graphics 680 x 680 pixel units (SVG), or on an A4 page (PDF, see paintChartPage).
-Rendered renderPng(const ChartClick& click, std::span<const IsoplethValues> isopleths = {});
-Rendered renderSvg(const ChartClick& click, std::span<const IsoplethValues> isopleths = {});
+// of `isopleths` laid across it, on an A4 page (see paintChartPage).
 Rendered renderPdf(const ChartClick& click, std::span<const IsoplethValues> isopleths = {});
-
-// One pixel of the drawing area is this long on paper, so a straight edge reads a printed chart
-// as the screen: 680 pixels make 170 mm.
-inline constexpr double kMillimetresPerPixel = 0.25;
 
 // The millimetres per pixel of a chart on a page with this printable area (in millimetres):
 // kMillimetresPerPixel where the chart and the first lines of its note (the scale and the fields)

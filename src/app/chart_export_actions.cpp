@@ -1,8 +1,10 @@
 #include "app/chart_export_actions.h"
 
 #include "app/chart_export.h"
+#include "app/command/chart_images.h"
 #include "app/command/output_file.h"
 #include "app/drawing_area.h"
+#include "canvas/png_encoding.h"
 
 #include <QAction>
 #include <QFile>
@@ -94,7 +96,7 @@ void ChartExportActions::save() {
     std::string bytes;
     if (format == ChartFormat::Png) {
         // What the window shows, pixel for pixel.
-        bytes = pngOf(drawingArea(area_.clientImage()));
+        bytes = encodePng(drawingArea(area_.clientImage()));
     } else if (format == ChartFormat::Svg) {
         bytes = renderSvg(*shown).bytes;
     } else if (format == ChartFormat::Pdf) {

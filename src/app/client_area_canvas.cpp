@@ -4,7 +4,7 @@
 
 namespace nomogram {
 
-ClientAreaCanvas::ClientAreaCanvas(QImage& image, const QWidget& surface)
+ClientAreaCanvas::ClientAreaCanvas(RgbImage& image, const QWidget& surface)
     : raster_(image), surface_(surface) {}
 
 void ClientAreaCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t right,

@@ -2,7 +2,6 @@
 
 #include "canvas/raster_canvas.h"
 
-#include <QImage>
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
@@ -14,7 +13,7 @@ namespace nomogram {
 // painted over them.
 class ClientAreaCanvas final : public Canvas {
   public:
-    ClientAreaCanvas(QImage& image, const QWidget& surface);
+    ClientAreaCanvas(RgbImage& image, const QWidget& surface);
 
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                   std::int32_t bottom) override;

@@ -1,7 +1,8 @@
 #include "app/drawing_area.h"
 
-#include "app/chart_export.h"
 #include "app/chart_export_actions.h"
+#include "app/command/chart_images.h"
+#include "app/image_view.h"
 #include "charts/chart_relation.h"
 #include "drawing/prologue.h"
 #include "reading/marking_canvas.h"
@@ -25,7 +26,7 @@ DrawingArea::DrawingArea(QWidget* parent)
     : QWidget(parent), clientImage_(blankClientImage()), canvas_(clientImage_, *this),
       exportActions_(new ChartExportActions(*this)) {
     setObjectName(QStringLiteral("drawingArea"));
-    setGeometry(clientImage_.rect());
+    setGeometry(0, 0, clientImage_.width, clientImage_.height);
 }
 
 DrawingArea::~DrawingArea() = default;
@@ -59,7 +60,8 @@ bool DrawingArea::removeStraightEdge() {
 
 void DrawingArea::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.drawImage(0, 0, clientImage_);
+    // At a screen scale of 1 a blit: the very pixels the canvas drew.
+    painter.drawImage(0, 0, imageView(clientImage_));
     straightEdge_.paint(painter);
 }
 

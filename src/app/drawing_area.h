@@ -2,11 +2,11 @@
 
 #include "app/client_area_canvas.h"
 #include "app/straight_edge.h"
+#include "canvas/rgb_image.h"
 #include "charts/working_variables.h"
 #include "click/chart_click.h"
 #include "drawing/recommendations.h"
 
-#include <QImage>
 #include <QRect>
 #include <QWidget>
 #include <optional>
@@ -42,7 +42,7 @@ class DrawingArea final : public QWidget {
     // Takes the straight edge away; false when none was laid.
     bool removeStraightEdge();
 
-    const QImage& clientImage() const { return clientImage_; }
+    const RgbImage& clientImage() const { return clientImage_; }
     // The click whose chart is shown; nothing before the first chart.
     const std::optional<ChartClick>& shownChart() const { return shownChart_; }
     const StraightEdge& straightEdge() const { return straightEdge_; }
@@ -57,7 +57,7 @@ class DrawingArea final : public QWidget {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    QImage clientImage_;
+    RgbImage clientImage_;
     // One canvas for the window's life: the pen keeps its place and colour between charts.
     ClientAreaCanvas canvas_;
     // The working variables the charts share; they keep their values between clicks.

@@ -2,7 +2,7 @@
 
 #include "app/static_text.h"
 #include "canvas/chart_font.h"
-#include "canvas/raster_canvas.h"
+#include "canvas/rgb_image.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -39,10 +39,10 @@ template <class Widget> Widget* placed(Widget* widget, const ControlSpec& item) 
     QPalette palette = widget->palette();
     if (item.background) {
         widget->setAutoFillBackground(true);
-        palette.setColor(QPalette::Window, QColor(toRgb(*item.background)));
+        palette.setColor(QPalette::Window, QColor(rgbOf(*item.background)));
     }
     if (item.fontColor) {
-        palette.setColor(QPalette::WindowText, QColor(toRgb(*item.fontColor)));
+        palette.setColor(QPalette::WindowText, QColor(rgbOf(*item.fontColor)));
     }
     widget->setPalette(palette);
     if (item.fontHeight) {

@@ -12,8 +12,8 @@
 
 namespace {
 
-// The window and the PNG, SVG and PDF drawings live in a module of their own, loaded only for
-// them: a trace of operations is drawn without loading the graphics libraries at all.
+// The window and the PDF drawing live in a module of their own, loaded only for them: a trace of
+// operations, a PNG and an SVG are drawn without loading the graphics library at all.
 constexpr const char* kGuiModule = "nomogram-gui.so";
 using GuiMain = int (*)(int, char**);
 
@@ -40,8 +40,7 @@ int runGuiModule(int argc, char* argv[]) {
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* entry = module == nullptr ? nullptr : dlsym(module, "nomogramGuiMain");
     if (entry == nullptr) {
-        std::fprintf(stderr,
-                     "nomogram: the window and the png, svg and pdf formats are missing: %s\n",
+        std::fprintf(stderr, "nomogram: the window and the pdf format are missing: %s\n",
                      dlerror());
         return 1;
     }

@@ -21,7 +21,7 @@ void reportQtErrors(QtMsgType type, const QMessageLogContext& /*context*/, const
 } // namespace
 
 Rendered renderImage(const RenderRequest& request, char* programPath) {
-    // The images need no screen, and another platform would only fail or draw otherwise: the
+    // The PDF needs no screen, and another platform would only fail or draw otherwise: the
     // headless one, whatever the environment asks for.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(reportQtErrors);
@@ -31,17 +31,8 @@ Rendered renderImage(const RenderRequest& request, char* programPath) {
     if (!chartFontIsBuiltIn()) {
         return Rendered{{}, kChartFontTakenMessage, {}};
     }
-    switch (request.format) {
-    case ChartFormat::Png:
-        return renderPng(request.click, request.isopleths);
-    case ChartFormat::Svg:
-        return renderSvg(request.click, request.isopleths);
-    case ChartFormat::Pdf:
-        return renderPdf(request.click, request.isopleths);
-    case ChartFormat::Ops:
-        break;
-    }
-    return {};
+    return request.format == ChartFormat::Pdf ? renderPdf(request.click, request.isopleths)
+                                              : Rendered{};
 }
 
 } // namespace nomogram

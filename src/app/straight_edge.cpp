@@ -112,7 +112,7 @@ void StraightEdge::paint(QPainter& painter) const {
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor(toRgb(kStraightEdgeColor)), 1));
+    painter.setPen(QPen(QColor(rgbOf(kStraightEdgeColor)), 1));
     painter.drawLine(QPointF(edge_->from.x, edge_->from.y), QPointF(edge_->to.x, edge_->to.y));
     const QStringList lines = readout();
     if (!lines.isEmpty()) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "charts/chart_relation.h"
 #include "charts/working_variables.h"
 #include "reading/chart_marks.h"
-#include "charts/chart_relation.h"
 #include "reading/edge_reading.h"
 #include "reading/geometry.h"
 

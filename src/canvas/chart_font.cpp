@@ -1,21 +1,21 @@
 #include "canvas/chart_font.h"
 
-#include "canvas/chart_font_data.h"
+#include "canvas/chart_font_bytes.h"
 
 #include <QByteArray>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QRawFont>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace nomogram {
 namespace {
 
 QByteArray builtInFont() {
-    const std::span<const unsigned char> data = chartFontData();
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()),
-                                   static_cast<qsizetype>(data.size()));
+    const std::span<const unsigned char> bytes = chartFontBytes();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                   static_cast<qsizetype>(bytes.size()));
 }
 
 QString loadedFamily() {
@@ -44,11 +44,6 @@ QFont chartFont() {
     return fontWithPixelSize(kChartFontPixelSize);
 }
 
-QFont chartFontWithCellHeight(int cellHeight) {
-    // The family's line spacing is about 1.17 of its pixel size.
-    return fontWithPixelSize(std::max(1, static_cast<int>(std::lround(cellHeight / 1.17))));
-}
-
 bool chartFontIsBuiltIn() {
     // The header table holds the checksum of the whole file and the dates of its version.
     const QRawFont drawnWith = QRawFont::fromFont(chartFont());
@@ -57,9 +52,9 @@ bool chartFontIsBuiltIn() {
            drawnWith.fontTable("head") == builtIn.fontTable("head");
 }
 
-TextCell chartTextCell(const QString& text) {
-    const QFontMetrics metrics(chartFont());
-    return TextCell{metrics.horizontalAdvance(text), metrics.height(), metrics.ascent()};
+QFont chartFontWithCellHeight(int cellHeight) {
+    // The family's line spacing is about 1.17 of its pixel size.
+    return fontWithPixelSize(std::max(1, static_cast<int>(std::lround(cellHeight / 1.17))));
 }
 
 } // namespace nomogram

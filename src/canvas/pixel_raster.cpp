@@ -38,7 +38,7 @@ bool visibleSteps(std::int64_t origin, int direction, std::int64_t steps, std::i
 } // namespace
 
 void rasterLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                std::int32_t width, std::int32_t height, const PixelSink& plot) {
+                const PixelClip& clip, const PixelSink& plot) {
     const std::int64_t dx = static_cast<std::int64_t>(x1) - x0;
     const std::int64_t dy = static_cast<std::int64_t>(y1) - y0;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -50,16 +50,19 @@ void rasterLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t 
     const std::int64_t minorOrigin = xMajor ? y0 : x0;
     const std::int64_t minorDelta = xMajor ? dy : dx;
     const int direction = (xMajor ? dx : dy) > 0 ? 1 : -1;
-    const std::int64_t majorLimit = xMajor ? width : height;
-    const std::int64_t minorLimit = xMajor ? height : width;
+    const std::int64_t majorStart = xMajor ? clip.left : clip.top;
+    const std::int64_t majorEnd = xMajor ? clip.right : clip.bottom;
+    const std::int64_t minorStart = xMajor ? clip.top : clip.left;
+    const std::int64_t minorEnd = xMajor ? clip.bottom : clip.right;
     std::int64_t first = 0;
     std::int64_t last = 0;
-    if (!visibleSteps(majorOrigin, direction, steps, majorLimit, first, last)) {
+    if (!visibleSteps(majorOrigin - majorStart, direction, steps, majorEnd - majorStart, first,
+                      last)) {
         return;
     }
     for (std::int64_t i = first; i <= last; ++i) {
         const Wide minor = minorOrigin + roundedQuotient(static_cast<Wide>(i) * minorDelta, steps);
-        if (minor < 0 || minor >= minorLimit) {
+        if (minor < minorStart || minor >= minorEnd) {
             continue;
         }
         const auto major = static_cast<std::int32_t>(majorOrigin + i * direction);
@@ -73,8 +76,8 @@ void rasterLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t 
 }
 
 void rasterArc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
-               std::int32_t startAngle, std::int32_t angleLength, std::int32_t width,
-               std::int32_t height, const PixelSink& plot) {
+               std::int32_t startAngle, std::int32_t angleLength, const PixelClip& clip,
+               const PixelSink& plot) {
     const std::optional<EllipseArc> found =
         canvasArc(left, top, right, bottom, startAngle, angleLength);
     if (!found) {
@@ -97,12 +100,12 @@ void rasterArc(std::int32_t left, std::int32_t top, std::int32_t right, std::int
     for (std::int64_t i = 1; i <= samples; ++i) {
         const auto next = pointAt(i);
         rasterLine(clampToInt(previous.first), clampToInt(previous.second), clampToInt(next.first),
-                   clampToInt(next.second), width, height, plot);
+                   clampToInt(next.second), clip, plot);
         previous = next;
     }
     // Lines leave out their end pixel; the arc keeps its own.
-    if (previous.first >= 0 && previous.first < width && previous.second >= 0 &&
-        previous.second < height) {
+    if (previous.first >= clip.left && previous.first < clip.right && previous.second >= clip.top &&
+        previous.second < clip.bottom) {
         plot(static_cast<std::int32_t>(previous.first), static_cast<std::int32_t>(previous.second));
     }
 }

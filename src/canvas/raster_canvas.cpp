@@ -1,32 +1,40 @@
 #include "canvas/raster_canvas.h"
 
-#include "canvas/chart_font.h"
+#include "canvas/chart_glyphs.h"
 #include "canvas/pixel_raster.h"
 #include "drawing/arithmetic.h"
 
-#include <QPainter>
 #include <algorithm>
 
 namespace nomogram {
 
-QRgb toRgb(Color color) {
-    return qRgb(static_cast<int>(color & 0xFFU), static_cast<int>((color >> 8U) & 0xFFU),
-                static_cast<int>((color >> 16U) & 0xFFU));
+RasterCanvas::RasterCanvas(RgbImage& image, std::int32_t left, std::int32_t top)
+    : image_(image), left_(left), top_(top) {}
+
+PixelClip RasterCanvas::penClip() const {
+    const std::int32_t margin = penWidth_;
+    return {left_ - margin, top_ - margin, left_ + image_.width + margin,
+            top_ + image_.height + margin};
 }
 
-RasterCanvas::RasterCanvas(QImage& image)
-    : image_(image), font_(chartFont()), penColor_(qRgb(0, 0, 0)) {}
+void RasterCanvas::fill(std::int64_t left, std::int64_t top, std::int64_t right,
+                        std::int64_t bottom) {
+    const auto x0 =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(left - left_, 0, image_.width));
+    const auto x1 =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(right - left_, x0, image_.width));
+    const auto y0 =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(top - top_, 0, image_.height));
+    const auto y1 =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(bottom - top_, 0, image_.height));
+    for (std::int32_t y = y0; y < y1; ++y) {
+        std::fill(image_.row(y) + x0, image_.row(y) + x1, kOpaqueWhite);
+    }
+}
 
 void RasterCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                             std::int32_t bottom) {
-    const int x0 = static_cast<int>(std::clamp<std::int64_t>(left, 0, image_.width()));
-    const int x1 = static_cast<int>(std::clamp<std::int64_t>(right, 0, image_.width()));
-    const int y0 = static_cast<int>(std::clamp<std::int64_t>(top, 0, image_.height()));
-    const int y1 = static_cast<int>(std::clamp<std::int64_t>(bottom, 0, image_.height()));
-    for (int y = y0; y < y1; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        std::fill(line + x0, line + std::max(x0, x1), toRgb(kWhite));
-    }
+    fill(left, top, right, bottom);
 }
 
 void RasterCanvas::moveTo(std::int32_t x, std::int32_t y) {
@@ -39,40 +47,36 @@ void RasterCanvas::plotPen(std::int32_t x, std::int32_t y) {
     const std::int32_t offset = (penWidth_ - 1) / 2;
     for (std::int32_t dy = 0; dy < penWidth_; ++dy) {
         for (std::int32_t dx = 0; dx < penWidth_; ++dx) {
-            const std::int64_t px = static_cast<std::int64_t>(x) + dx - offset;
-            const std::int64_t py = static_cast<std::int64_t>(y) + dy - offset;
-            if (px >= 0 && px < image_.width() && py >= 0 && py < image_.height()) {
-                reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(py)))[px] = penColor_;
+            const std::int64_t px = static_cast<std::int64_t>(x) + dx - offset - left_;
+            const std::int64_t py = static_cast<std::int64_t>(y) + dy - offset - top_;
+            if (image_.contains(px, py)) {
+                image_.at(static_cast<std::int32_t>(px), static_cast<std::int32_t>(py)) = penRgb_;
             }
         }
     }
 }
 
 void RasterCanvas::lineTo(std::int32_t x, std::int32_t y) {
-    const std::int32_t margin = penWidth_;
-    rasterLine(penX_, penY_, x, y, image_.width() + margin, image_.height() + margin,
+    rasterLine(penX_, penY_, x, y, penClip(),
                [this](std::int32_t px, std::int32_t py) { plotPen(px, py); });
     moveTo(x, y);
 }
 
 void RasterCanvas::textOut(std::int32_t x, std::int32_t y, const std::string& text) {
-    const QString string = QString::fromStdString(text);
-    const auto [width, height, ascent] = chartTextCell(string);
-    const bool visible = static_cast<std::int64_t>(x) + width > 0 && x < image_.width() &&
-                         static_cast<std::int64_t>(y) + height > 0 && y < image_.height();
+    const TextCell cell = chartTextCell(text);
+    const std::int64_t right = static_cast<std::int64_t>(x) + cell.width;
+    const std::int64_t bottom = static_cast<std::int64_t>(y) + cell.height;
+    const bool visible =
+        right > left_ && x < left_ + image_.width && bottom > top_ && y < top_ + image_.height;
     if (visible) {
-        QPainter painter(&image_);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(font_);
-        painter.fillRect(x, y, width, height, QColor(toRgb(kWhite)));
-        painter.setPen(QColor(Qt::black));
-        painter.drawText(x, y + ascent, string);
+        fill(x, y, right, bottom);
+        drawChartText(image_, std::int64_t{x} - left_, std::int64_t{y} - top_, text, rgbOf(0));
     }
-    moveTo(wrapAdd(x, width), y);
+    moveTo(wrapAdd(x, cell.width), y);
 }
 
 void RasterCanvas::setPenColor(Color color) {
-    penColor_ = toRgb(color);
+    penRgb_ = rgbOf(color);
 }
 
 void RasterCanvas::setPenWidth(std::int32_t width) {
@@ -81,8 +85,7 @@ void RasterCanvas::setPenWidth(std::int32_t width) {
 
 void RasterCanvas::arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                        std::int32_t startAngle, std::int32_t angleLength) {
-    rasterArc(left, top, right, bottom, startAngle, angleLength, image_.width() + penWidth_,
-              image_.height() + penWidth_,
+    rasterArc(left, top, right, bottom, startAngle, angleLength, penClip(),
               [this](std::int32_t px, std::int32_t py) { plotPen(px, py); });
 }
 

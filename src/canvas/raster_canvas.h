@@ -1,19 +1,21 @@
 #pragma once
 
+#include "canvas/pixel_raster.h"
+#include "canvas/rgb_image.h"
 #include "drawing/canvas.h"
 
-#include <QFont>
-#include <QImage>
 #include <algorithm>
 
 namespace nomogram {
 
-// Draws pixel-exactly onto an image whose pixel (0, 0) is the client area's origin: one-pixel
-// lines without their end pixel, rectangles without their right and bottom edges, text without
-// antialiasing on an opaque white cell.
+// Draws pixel-exactly onto an image of the client area, or of a part of it: one-pixel lines
+// without their end pixel, rectangles without their right and bottom edges, text without
+// antialiasing on an opaque white cell. Every pixel the image holds comes out as on an image of the
+// whole client area.
 class RasterCanvas final : public Canvas {
   public:
-    explicit RasterCanvas(QImage& image);
+    // The image's pixel (0, 0) shows the client area's pixel (left, top).
+    explicit RasterCanvas(RgbImage& image, std::int32_t left = 0, std::int32_t top = 0);
 
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                   std::int32_t bottom) override;
@@ -27,17 +29,18 @@ class RasterCanvas final : public Canvas {
 
   private:
     void plotPen(std::int32_t x, std::int32_t y);
+    void fill(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+    // The pen's centres whose square may reach the image.
+    PixelClip penClip() const;
 
-    QImage& image_;
-    QFont font_;
+    RgbImage& image_;
+    std::int32_t left_;
+    std::int32_t top_;
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
-    QRgb penColor_;
+    std::uint32_t penRgb_ = rgbOf(0);
     std::int32_t penWidth_ = 1;
 };
-
-// 0x00BBGGRR to Qt's colour.
-QRgb toRgb(Color color);
 
 // The width in pixels that a pen width draws with: at least one, and bounded so that a wild
 // value costs no more than a broad stroke.

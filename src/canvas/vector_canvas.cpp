@@ -1,11 +1,11 @@
 #include "canvas/vector_canvas.h"
 
 #include "canvas/arc_geometry.h"
+#include "canvas/area_clipping.h"
 #include "canvas/chart_font.h"
 #include "canvas/raster_canvas.h"
 #include "drawing/arithmetic.h"
 #include "drawing/prologue.h"
-#include "drawing/text_escaping.h"
 
 #include <QPainterPath>
 #include <QPen>
@@ -19,49 +19,8 @@ namespace {
 
 const QRectF kArea(kAreaLeft, kAreaTop, kAreaRight - kAreaLeft, kAreaBottom - kAreaTop);
 
-// The centre of a pixel.
-QPointF centre(std::int32_t x, std::int32_t y) {
-    return {static_cast<double>(x) + 0.5, static_cast<double>(y) + 0.5};
-}
-
-// The part of the segment inside the rectangle (Liang-Barsky), so that a line of any 32-bit
-// length is written with coordinates near the area.
-std::optional<std::pair<QPointF, QPointF>> clipped(QPointF from, QPointF to, const QRectF& box) {
-    const QPointF delta = to - from;
-    double enter = 0.0;
-    double leave = 1.0;
-    const auto limit = [&](double p, double q) {
-        if (p == 0.0) {
-            return q >= 0.0;
-        }
-        const double t = q / p;
-        if (p < 0.0) {
-            enter = std::max(enter, t);
-        } else {
-            leave = std::min(leave, t);
-        }
-        return enter <= leave;
-    };
-    const bool inside =
-        limit(-delta.x(), from.x() - box.left()) && limit(delta.x(), box.right() - from.x()) &&
-        limit(-delta.y(), from.y() - box.top()) && limit(delta.y(), box.bottom() - from.y());
-    if (!inside) {
-        return std::nullopt;
-    }
-    return std::pair{from + delta * enter, from + delta * leave};
-}
-
-// Whether two rectangles share a point; unlike QRectF::intersects, also for one without width or
-// height (an ellipse flattened to a line).
-bool meet(const QRectF& a, const QRectF& b) {
-    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
-           b.top() <= a.bottom();
-}
-
-// The area widened by the pen, so that a line along its edge keeps its caps.
-QRectF penArea(std::int32_t penWidth) {
-    const double margin = penWidth;
-    return kArea.adjusted(-margin, -margin, margin, margin);
+QPointF toQt(Point point) {
+    return {point.x, point.y};
 }
 
 } // namespace
@@ -97,30 +56,31 @@ void VectorCanvas::moveTo(std::int32_t x, std::int32_t y) {
 void VectorCanvas::lineTo(std::int32_t x, std::int32_t y) {
     // A line to its own start point draws nothing, as on screen.
     if (x != penX_ || y != penY_) {
-        if (const auto part = clipped(centre(penX_, penY_), centre(x, y), penArea(penWidth_))) {
+        if (const auto part =
+                clipped(pixelCentre(penX_, penY_), pixelCentre(x, y), penArea(penWidth_))) {
             painter_.setPen(pen());
-            painter_.drawLine(part->first, part->second);
+            painter_.drawLine(toQt(part->from), toQt(part->to));
         }
     }
     moveTo(x, y);
 }
 
 void VectorCanvas::textOut(std::int32_t x, std::int32_t y, const std::string& text) {
-    // A control character has no glyph to print, and no place in an SVG file.
-    const QString string = QString::fromStdString(xmlCharacters(text));
-    const TextCell cell = chartTextCell(string);
-    const QRectF rect(x, y, cell.width, cell.height);
-    if (cell.width > 0 && meet(rect, kArea)) {
-        painter_.fillRect(rect, Qt::white);
+    const TextCell cell = chartTextCell(text);
+    const Box box{static_cast<double>(x), static_cast<double>(y),
+                  static_cast<double>(x) + cell.width, static_cast<double>(y) + cell.height};
+    if (cell.width > 0 && meet(box, drawingAreaBox())) {
+        painter_.fillRect(QRectF(x, y, cell.width, cell.height), Qt::white);
         painter_.setPen(Qt::black);
         painter_.setFont(font_);
-        painter_.drawText(QPointF(x, static_cast<double>(y) + cell.ascent), string);
+        painter_.drawText(QPointF(x, static_cast<double>(y) + cell.ascent),
+                          QString::fromStdString(text));
     }
     moveTo(wrapAdd(x, cell.width), y);
 }
 
 void VectorCanvas::setPenColor(Color color) {
-    penColor_ = QColor(toRgb(color));
+    penColor_ = QColor::fromRgb(rgbOf(color));
 }
 
 void VectorCanvas::setPenWidth(std::int32_t width) {
@@ -137,7 +97,7 @@ void VectorCanvas::arc(std::int32_t left, std::int32_t top, std::int32_t right, 
     const QPointF middle = QPointF(found->cx, found->cy) + QPointF(0.5, 0.5);
     const QRectF box(middle - QPointF(found->rx, found->ry),
                      middle + QPointF(found->rx, found->ry));
-    if (!meet(box, penArea(penWidth_))) {
+    if (!meet(Box{box.left(), box.top(), box.right(), box.bottom()}, penArea(penWidth_))) {
         return;
     }
     // The painter's arc angles are the ellipse's parameters, in degrees.

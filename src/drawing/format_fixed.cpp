@@ -1,6 +1,6 @@
 #include "drawing/format_fixed.h"
 
-#include "drawing/utf8.h"
+#include "drawing/utf8_code_points.h"
 
 #include <array>
 #include <atomic>
@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace nomogram {
 namespace {
@@ -61,11 +62,18 @@ void setDecimalSeparator(std::string_view separator) {
 }
 
 std::string separatorOfLocale(std::string_view decimalPoint) {
-    if (decimalPoint.empty()) {
+    std::optional<char32_t> first;
+    forEachCodePoint(decimalPoint, [&first](char32_t code) {
+        if (!first) {
+            first = code;
+        }
+    });
+    if (!first || *first == 0 || *first == kReplacementCharacter) {
         return ".";
     }
-    const Utf8Character first = utf8CharacterAt(decimalPoint, 0);
-    return first.codePoint > 0 ? std::string(decimalPoint.substr(0, first.length)) : ".";
+    std::string separator;
+    appendUtf8(separator, *first);
+    return separator;
 }
 
 void readDecimalSeparatorFromLocale() {

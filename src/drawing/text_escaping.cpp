@@ -1,14 +1,7 @@
 #include "drawing/text_escaping.h"
 
-#include "drawing/utf8.h"
-
-#include <cstddef>
-#include <cstdint>
-
 namespace nomogram {
 namespace {
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
 
 void appendControlEscape(std::string& out, unsigned char byte) {
     constexpr std::string_view kHex = "0123456789ABCDEF";
@@ -40,52 +33,6 @@ void appendEscaped(std::string& out, std::string_view text, bool inQuotes) {
     }
 }
 
-bool xmlCanHold(std::int32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-std::string_view xmlEntity(std::int32_t c) {
-    switch (c) {
-    case '&':
-        return "&amp;";
-    case '<':
-        return "&lt;";
-    case '>':
-        return "&gt;";
-    case '"':
-        return "&quot;";
-    case '\'':
-        return "&apos;";
-    case '\t':
-        return "&#9;";
-    case '\n':
-        return "&#10;";
-    case '\r':
-        return "&#13;";
-    default:
-        return {};
-    }
-}
-
-std::string forXml(std::string_view text, bool escapeMarkup) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const Utf8Character c = utf8CharacterAt(text, at);
-        const std::string_view entity = escapeMarkup ? xmlEntity(c.codePoint) : std::string_view();
-        if (!xmlCanHold(c.codePoint)) {
-            out += kReplacement;
-        } else if (!entity.empty()) {
-            out += entity;
-        } else {
-            out += text.substr(at, c.length);
-        }
-        at += c.length;
-    }
-    return out;
-}
-
 } // namespace
 
 std::string escapedControls(std::string_view text) {
@@ -99,14 +46,6 @@ std::string quoted(const std::string& text) {
     appendEscaped(out, text, true);
     out += '"';
     return out;
-}
-
-std::string xmlEscaped(std::string_view text) {
-    return forXml(text, true);
-}
-
-std::string xmlCharacters(std::string_view text) {
-    return forXml(text, false);
 }
 
 } // namespace nomogram

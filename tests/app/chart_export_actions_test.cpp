@@ -1,7 +1,9 @@
 #include "app/chart_export.h"
 #include "app/chart_export_actions.h"
+#include "app/command/chart_images.h"
 #include "app/drawing_area.h"
 #include "app/tform1.h"
+#include "support/rgb_images.h"
 #include "support/window_controls.h"
 
 #include <QAction>
@@ -85,7 +87,7 @@ TEST_F(ExportFromWindow, SavesThePictureOnScreenInTheFormatOfTheExtension) {
     EXPECT_EQ(suggestions, QStringList{"testType1.png"});
     const QImage png = QImage::fromData(saved("chart.png"), "PNG");
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
-              drawingArea(form.drawingArea().clientImage()));
+              testing::qtImage(drawingArea(form.drawingArea().clientImage())));
 
     saveAs("chart.SVG");
     EXPECT_TRUE(saved("chart.SVG").contains(">TEST TYPE 1: NOMOGRAM</text>"));

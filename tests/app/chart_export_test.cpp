@@ -1,18 +1,23 @@
 #include "app/chart_export.h"
+#include "app/command/chart_images.h"
 #include "app/drawing_area.h"
 #include "app/tform1.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/trace_canvas.h"
 #include "charts/chart_registry.h"
 #include "support/pdf_contents.h"
+#include "support/rgb_images.h"
 #include "support/window_controls.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -42,7 +47,7 @@ QImage windowArea(const ChartClick& click) {
         form.field(field).setText(QString::fromStdString(click.field(field)));
     }
     QTest::mouseClick(control(form, click.chart->controlName), Qt::LeftButton);
-    return drawingArea(form.drawingArea().clientImage());
+    return testing::qtImage(drawingArea(form.drawingArea().clientImage()));
 }
 
 TEST(ChartExport, EveryChartsPngIsWhatAFreshWindowShows) {
@@ -77,13 +82,14 @@ SvgCounts countSvg(const std::string& svg, std::string* error) {
         if (!xml.isStartElement()) {
             continue;
         }
-        counts.lines += xml.name() == QLatin1String("polyline") ? 1 : 0;
         counts.texts += xml.name() == QLatin1String("text") ? 1 : 0;
-        counts.curves +=
-            xml.name() == QLatin1String("path") &&
-                    xml.attributes().value(QLatin1String("d")).contains(QLatin1Char('C'))
-                ? 1
-                : 0;
+        if (xml.name() == QLatin1String("path")) {
+            // Each line is a piece "M x y L x y" of its pen's path, each arc "M x y A ...".
+            const auto d = xml.attributes().value(QLatin1String("d"));
+            const auto lines = static_cast<int>(d.count(QLatin1Char('L')));
+            counts.lines += lines;
+            counts.curves += static_cast<int>(d.count(QLatin1Char('M'))) - lines;
+        }
     }
     *error = xml.hasError() ? xml.errorString().toStdString() : "";
     return counts;
@@ -133,8 +139,55 @@ TEST(ChartExport, TestType1SvgHasItsNumbersOfLinesAndTexts) {
     // The frame's 4 lines, then per scale 11 ticks, an axis, 11 labels and a caption; the title.
     EXPECT_EQ(countSvg(svg.bytes, &error), (SvgCounts{4 + 3 * 12, 1 + 3 * 12, 0}));
     EXPECT_NE(svg.bytes.find(">TEST TYPE 1: NOMOGRAM</text>"), std::string::npos);
-    EXPECT_NE(svg.bytes.find("font-family=\"DejaVu Sans\" font-size=\"10\""), std::string::npos);
+    EXPECT_NE(svg.bytes.find("font-family=\"DejaVu Sans, sans-serif\" font-size=\"10\""),
+              std::string::npos);
     EXPECT_NE(svg.bytes.find("viewBox=\"0 0 680 680\""), std::string::npos);
+}
+
+// The SVG drawn by the graphics library's own SVG renderer looks like the PNG: the ink of each
+// lies where the other has ink, but for the text's own shapes (smoothed, and at the font's
+// design widths) and the square caps that carry a line's end half a pixel further.
+TEST(ChartExport, EveryChartsSvgLooksLikeItsPng) {
+    const auto inked = [](QRgb pixel) {
+        return std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 160;
+    };
+    // The share of one image's ink with no ink of the other within a pixel.
+    const auto strayShare = [&](const QImage& from, const QImage& to) {
+        long ink = 0;
+        long stray = 0;
+        for (int y = 0; y < from.height(); ++y) {
+            for (int x = 0; x < from.width(); ++x) {
+                if (!inked(from.pixel(x, y))) {
+                    continue;
+                }
+                ++ink;
+                bool near = false;
+                for (int dy = -1; dy <= 1 && !near; ++dy) {
+                    for (int dx = -1; dx <= 1 && !near; ++dx) {
+                        near = to.valid(x + dx, y + dy) && inked(to.pixel(x + dx, y + dy));
+                    }
+                }
+                stray += near ? 0 : 1;
+            }
+        }
+        return ink == 0 ? 0.0 : static_cast<double>(stray) / static_cast<double>(ink);
+    };
+    for (const ChartEntry& chart : allCharts()) {
+        const ChartClick click(chart);
+        const QImage png = QImage::fromData(QByteArray::fromStdString(renderPng(click).bytes))
+                               .convertToFormat(QImage::Format_RGB32);
+        QSvgRenderer svg(QByteArray::fromStdString(renderSvg(click).bytes));
+        ASSERT_TRUE(svg.isValid()) << chart.controlName;
+        EXPECT_EQ(svg.viewBox(), QRect(0, 0, 680, 680)) << chart.controlName;
+        QImage drawn(png.size(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        svg.render(&painter);
+        painter.end();
+        // At most 3 % on the charts today, most of it in the labels of the densest scales.
+        EXPECT_LT(strayShare(png, drawn), 0.05) << chart.controlName;
+        EXPECT_LT(strayShare(drawn, png), 0.05) << chart.controlName;
+    }
 }
 
 TEST(ChartExport, EveryChartsPdfIsAWholeDocument) {
@@ -208,7 +261,7 @@ TEST(ChartExport, PaperKeepsAQuarterMillimetrePerPixelWhereTheChartFits) {
 TEST(ChartExport, AStraightEdgeIsDrawnInEveryFormat) {
     const ChartClick click(*findChart("hdial"));
     const std::vector<IsoplethValues> edges{{40, 3}};
-    const QRgb blue = toRgb(kStraightEdgeColor);
+    const QRgb blue = rgbOf(kStraightEdgeColor);
     ASSERT_EQ(blue, qRgb(0, 102, 204));
 
     const auto image = [](const Rendered& png) {

@@ -1,14 +1,17 @@
 #include "app/chart_export.h"
+#include "app/command/chart_images.h"
 #include "app/drawing_area.h"
 #include "app/tform1.h"
 #include "support/file_text.h"
 #include "support/nomogram_process.h"
+#include "support/rgb_images.h"
 #include "support/window_controls.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -164,7 +167,7 @@ QImage windowArea(const char* chart, const std::vector<std::pair<const char*, QS
         control<QLineEdit>(form, name)->setText(text);
     }
     QTest::mouseClick(control(form, chart), Qt::LeftButton);
-    return drawingArea(form.drawingArea().clientImage());
+    return testing::qtImage(drawingArea(form.drawingArea().clientImage()));
 }
 
 TEST_F(RenderToFile, PngIsTheWindowsPicturePixelForPixel) {
@@ -183,8 +186,9 @@ TEST_F(RenderToFile, PngIsTheWindowsPicturePixelForPixel) {
               windowArea("testType1", {{"yDisp", "x"}}));
 }
 
-// Without --isopleth every format is byte for byte what it was before straight edges could be
-// drawn: tests/fixtures/render/hdial.* were written then.
+// Without --isopleth every format is byte for byte its fixture in tests/fixtures/render/. The PNG
+// holds the pixels the window has always shown for hdial; its encoding and the SVG are the
+// program's own writers'.
 TEST_F(RenderToFile, WithoutIsoplethsEveryFormatIsUnchanged) {
     for (const char* format : {"ops", "png", "svg", "pdf"}) {
         const QString file = path("chart.") + QLatin1String(format);
@@ -221,6 +225,54 @@ TEST_F(RenderToFile, IsoplethsFollowTheChartAndOneOffItsScaleFailsAfterwards) {
     EXPECT_EQ(png.err, "nomogram: --isopleth 40,9: Hour from local noon: 9 h lies outside the "
                        "range its scale draws, 0.25 h to 5.25 h\n");
     EXPECT_EQ(fileBytes(path("chart.png")).toStdString(), fixtureText("render/hdial.png"));
+}
+
+// A chart as PNG or SVG is drawn without the graphics toolkit: no Qt library, no platform plugin,
+// no fontconfig and no window module in the process; only the PDF loads them. Each run leaves the
+// list of what its process had mapped when it exited.
+TEST_F(RenderToFile, OnlyThePdfStartsTheGraphicsToolkit) {
+    const struct {
+        const char* format;
+        bool toolkit;
+    } cases[] = {{"ops", false}, {"png", false}, {"svg", false}, {"pdf", true}};
+    for (const auto& c : cases) {
+        const QString maps = path("maps");
+        QFile::remove(maps);
+        // A sanitizer's run time wants to be loaded first; the preloaded hook comes before it.
+        const QString sanitizer =
+            qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0");
+        const auto run = runNomogram({"render", "hdial", "--format", c.format, "-o", path("chart")},
+                                     {{"LD_PRELOAD", NOMOGRAM_MAPS_AT_EXIT},
+                                      {"NOMOGRAM_MAPS_FILE", maps},
+                                      {"ASAN_OPTIONS", sanitizer}});
+        EXPECT_EQ(run.exitCode, 0) << c.format << ": " << run.err;
+        const std::string loaded = fileBytes(maps).toStdString();
+        ASSERT_NE(loaded.find("maps_at_exit"), std::string::npos) << c.format;
+        for (const char* library :
+             {"libQt6Core", "libQt6Gui", "/platforms/", "libfontconfig", "nomogram-gui.so"}) {
+            EXPECT_EQ(loaded.find(library) != std::string::npos, c.toolkit)
+                << c.format << " " << library;
+        }
+    }
+    // Nor does the program itself need them.
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(NOMOGRAM_BINARY)});
+    ASSERT_TRUE(ldd.waitForFinished(60'000));
+    const std::string needed = ldd.readAllStandardOutput().toStdString();
+    EXPECT_NE(needed.find("libc.so"), std::string::npos) << needed;
+    for (const char* library : {"libQt6", "libfontconfig", "libGL"}) {
+        EXPECT_EQ(needed.find(library), std::string::npos) << library;
+    }
+}
+
+TEST_F(RenderToFile, TheSvgIsXmlThatXmllintReads) {
+    const auto run =
+        runNomogram({"render", "hdial3", "--mRvalue", "<&'\"\x1b>", "-o", path("chart.svg")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    QProcess xmllint;
+    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path("chart.svg")});
+    ASSERT_TRUE(xmllint.waitForFinished(60'000)) << "xmllint (libxml2-utils) is needed";
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
 }
 
 TEST(RenderCommand, AChartThatFailsLaysNoEdge) {

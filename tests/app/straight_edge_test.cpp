@@ -102,7 +102,7 @@ TEST_F(StraightEdgeWindow, AScaleTheEdgeMissesIsOffScale) {
 TEST_F(StraightEdgeWindow, TheEdgeLiesOverTheChartAndLeavesItsPixels) {
     click("testType1");
     const QImage chart = form.grab().toImage();
-    const QImage kept = form.drawingArea().clientImage();
+    const RgbImage kept = form.drawingArea().clientImage();
     drag(QPoint(400, 124), QPoint(700, 628));
     EXPECT_NE(form.grab().toImage(), chart);
     EXPECT_EQ(form.drawingArea().clientImage(), kept);

@@ -1,8 +1,10 @@
 #include "app/chart_export.h"
+#include "app/command/chart_images.h"
 #include "app/drawing_area.h"
 #include "app/layout_table.h"
 #include "app/tform1.h"
 #include "charts/chart_registry.h"
+#include "support/rgb_images.h"
 #include "support/window_controls.h"
 
 #include <QApplication>
@@ -47,7 +49,7 @@ class WindowTest : public ::testing::Test {
 
     QLineEdit* edit(const char* name) { return control<QLineEdit>(form, name); }
     QString caption(std::string_view name) { return textOf(control(form, name)); }
-    const QImage& clientImage() { return form.drawingArea().clientImage(); }
+    QImage clientImage() { return testing::qtImage(form.drawingArea().clientImage()); }
     QRgb pixel(int x, int y) { return clientImage().pixel(x, y) & 0xFFFFFFU; }
 
     void click(std::string_view name) { QTest::mouseClick(control(form, name), Qt::LeftButton); }
@@ -210,9 +212,10 @@ TEST_F(WindowTest, TheScreenShowsTheKeptChartWhereNoControlLies) {
             EXPECT_EQ(screen.copy(part), clientImage().copy(part)) << chart << " " << bValue;
             const QRect beside =
                 part.intersected(QRect(0, 0, DrawingArea::clearedArea().left(), form.height()));
-            drawnBesideTheArea = drawnBesideTheArea ||
-                                 (!beside.isEmpty() &&
-                                  clientImage().copy(beside) != blankClientImage().copy(beside));
+            drawnBesideTheArea =
+                drawnBesideTheArea ||
+                (!beside.isEmpty() &&
+                 clientImage().copy(beside) != testing::qtImage(blankClientImage()).copy(beside));
         }
         EXPECT_EQ(drawnBesideTheArea, std::string_view(bValue) == "-500") << chart << " " << bValue;
     }

@@ -15,8 +15,8 @@
 namespace nomogram {
 namespace {
 
-QImage drawingArea(const TForm1& form) {
-    return form.drawingArea().clientImage().copy(335, 3, 680, 680);
+RgbImage drawingArea(const TForm1& form) {
+    return form.drawingArea().clientImage().part(335, 3, 680, 680);
 }
 
 QLineEdit* edit(const TForm1& form, Field field) {

@@ -3,38 +3,29 @@
 #include "charts/fields.h"
 #include "click/run_chart.h"
 
-#include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <queue>
 #include <utility>
 
 namespace nomogram {
 namespace {
 
-constexpr QRgb kInk = 0x640000; // colour 100
+constexpr std::uint32_t kInk = 0xFF640000; // colour 100
 
 class RasterCanvasTest : public ::testing::Test {
   protected:
-    RasterCanvasTest() : image(1035, 698, QImage::Format_RGB32), canvas(image) {
-        image.fill(Qt::white);
-        canvas.setPenColor(100);
-    }
+    RasterCanvasTest() { canvas.setPenColor(100); }
 
-    bool inked(int x, int y) const { return (image.pixel(x, y) & 0xFFFFFFU) == kInk; }
+    bool inked(int x, int y) const { return image.at(x, y) == kInk; }
 
-    int inkedCount() const {
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                count += inked(x, y) ? 1 : 0;
-            }
-        }
-        return count;
-    }
+    long inkedCount() const { return std::ranges::count(image.pixels, kInk); }
 
-    QImage image;
-    RasterCanvas canvas;
+    void fill(std::uint32_t rgb) { std::ranges::fill(image.pixels, rgb); }
+
+    RgbImage image{1035, 698, kOpaqueWhite};
+    RasterCanvas canvas{image};
 };
 
 TEST_F(RasterCanvasTest, LinesLeaveOutTheirEndPixel) {
@@ -46,7 +37,7 @@ TEST_F(RasterCanvasTest, LinesLeaveOutTheirEndPixel) {
                  {30, 30, 30, 30, 0},
                  {50, 50, 41, 47, 9}};
     for (const auto& l : lines) {
-        image.fill(Qt::white);
+        fill(kOpaqueWhite);
         canvas.moveTo(l.x0, l.y0);
         canvas.lineTo(l.x1, l.y1);
         EXPECT_EQ(inkedCount(), l.pixels) << l.x0 << "," << l.y0 << " to " << l.x1 << "," << l.y1;
@@ -69,13 +60,14 @@ TEST_F(RasterCanvasTest, LinesOfAnyLengthDrawOnlyWhatIsVisible) {
 }
 
 TEST_F(RasterCanvasTest, FillLeavesOutTheRightAndBottomEdges) {
-    image.fill(Qt::black);
+    const std::uint32_t black = rgbOf(0);
+    fill(black);
     canvas.fillRect(335, 3, 1015, 683);
-    EXPECT_EQ(image.pixel(335, 3) & 0xFFFFFFU, 0xFFFFFFU);
-    EXPECT_EQ(image.pixel(1014, 682) & 0xFFFFFFU, 0xFFFFFFU);
-    EXPECT_EQ(image.pixel(1015, 682) & 0xFFFFFFU, 0U);
-    EXPECT_EQ(image.pixel(1014, 683) & 0xFFFFFFU, 0U);
-    EXPECT_EQ(image.pixel(334, 3) & 0xFFFFFFU, 0U);
+    EXPECT_EQ(image.at(335, 3), kOpaqueWhite);
+    EXPECT_EQ(image.at(1014, 682), kOpaqueWhite);
+    EXPECT_EQ(image.at(1015, 682), black);
+    EXPECT_EQ(image.at(1014, 683), black);
+    EXPECT_EQ(image.at(334, 3), black);
 }
 
 TEST_F(RasterCanvasTest, TextMovesThePenToItsEnd) {
@@ -101,7 +93,7 @@ TEST_F(RasterCanvasTest, AnArcSetsBothItsEndPixels) {
                     {2880, 0, 50, 50, 100},
                     {4320, 50, 100, 100, 50}};
     for (const auto& q : quarters) {
-        image.fill(Qt::white);
+        fill(kOpaqueWhite);
         canvas.arc(0, 0, 100, 100, q.start, 1440);
         EXPECT_TRUE(inked(q.x0, q.y0)) << "start of " << q.start;
         EXPECT_TRUE(inked(q.x1, q.y1)) << "end of " << q.start;
@@ -110,13 +102,12 @@ TEST_F(RasterCanvasTest, AnArcSetsBothItsEndPixels) {
 
 // The circle of the circular charts is closed and runs through every scale point.
 TEST(RasterArc, CircleIsClosedAndPassesThroughTheScalePoints) {
-    QImage image(1035, 698, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    RgbImage image(1035, 698, kOpaqueWhite);
     RasterCanvas canvas(image);
     canvas.setPenColor(100);
     canvas.arc(390, 58, 960, 628, 0, 4000);
     canvas.arc(390, 58, 960, 628, 4000, 2000);
-    const auto ink = [&](int x, int y) { return (image.pixel(x, y) & 0xFFFFFFU) == kInk; };
+    const auto ink = [&](int x, int y) { return image.at(x, y) == kInk; };
     for (const auto& [x, y] : {std::pair{675, 628},
                                {504, 571},
                                {447, 514},
@@ -135,17 +126,17 @@ TEST(RasterArc, CircleIsClosedAndPassesThroughTheScalePoints) {
         EXPECT_TRUE(near) << x << "," << y;
     }
     // Closed: white flooded from the centre never reaches the outside.
-    std::vector<bool> seen(static_cast<std::size_t>(image.width() * image.height()));
+    std::vector<bool> seen(image.pixels.size());
     std::queue<std::pair<int, int>> open;
     open.emplace(675, 343);
     bool escaped = false;
     while (!open.empty() && !escaped) {
         const auto [x, y] = open.front();
         open.pop();
-        if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) {
+        if (!image.contains(x, y)) {
             continue;
         }
-        const auto index = static_cast<std::size_t>(y * image.width() + x);
+        const auto index = static_cast<std::size_t>(y * image.width + x);
         if (seen[index] || ink(x, y)) {
             continue;
         }
@@ -157,6 +148,41 @@ TEST(RasterArc, CircleIsClosedAndPassesThroughTheScalePoints) {
         open.emplace(x, y - 1);
     }
     EXPECT_FALSE(escaped);
+}
+
+} // namespace
+} // namespace nomogram
+
+namespace nomogram {
+namespace {
+
+// Drawn onto an image of only the drawing area, every pixel comes out as on the whole client
+// area: lines, wide pens, texts and arcs that cross the area's edges, and fills that overlap it.
+TEST(RasterCanvasOnAPart, DrawsThePixelsOfTheWholeClientArea) {
+    const auto draw = [](Canvas& canvas) {
+        canvas.setPenColor(255);
+        canvas.fillRect(300, 0, 400, 50);
+        canvas.moveTo(300, 2);
+        canvas.lineTo(1100, 700); // through the area, corner to corner
+        canvas.moveTo(-2000000000, 400);
+        canvas.lineTo(2000000000, 401);
+        canvas.textOut(320, 300, "across the left edge");
+        canvas.textOut(990, 678, "and the corner");
+        canvas.setPenWidth(5);
+        canvas.moveTo(333, 100);
+        canvas.lineTo(333, 600); // outside, but its square pen reaches in
+        canvas.arc(1000, -10, 1030, 20, 0, 5760);
+        canvas.setPenWidth(1);
+        canvas.arc(200, 200, 500, 500, 0, 5760);
+    };
+    RgbImage whole(1035, 698, kOpaqueWhite);
+    RasterCanvas wholeCanvas(whole);
+    draw(wholeCanvas);
+    RgbImage part(680, 680, kOpaqueWhite);
+    RasterCanvas partCanvas(part, 335, 3);
+    draw(partCanvas);
+    EXPECT_EQ(part, whole.part(335, 3, 680, 680));
+    EXPECT_NE(part, RgbImage(680, 680, kOpaqueWhite));
 }
 
 } // namespace

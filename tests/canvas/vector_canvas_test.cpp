@@ -1,10 +1,11 @@
-#include "click/chart_click.h"
 #include "canvas/arc_geometry.h"
 #include "canvas/chart_font.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/vector_canvas.h"
 #include "charts/chart_registry.h"
+#include "click/chart_click.h"
 #include "drawing/prologue.h"
+#include "support/rgb_images.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -68,8 +69,7 @@ struct BothWays {
 BothWays drawBothWays(const char* chart) {
     const ChartClick click(*findChart(chart));
     NoRecommendationLabels labels;
-    QImage client(1035, 698, QImage::Format_RGB32);
-    client.fill(Qt::white);
+    RgbImage client(1035, 698, kOpaqueWhite);
     RasterCanvas raster(client);
     drawClick(click, raster, labels);
 
@@ -80,7 +80,7 @@ BothWays drawBothWays(const char* chart) {
         VectorCanvas canvas(painter);
         drawClick(click, canvas, labels);
     }
-    return {client.copy(kAreaLeft, kAreaTop, 680, 680), vector};
+    return {testing::qtImage(client.part(kAreaLeft, kAreaTop, 680, 680)), vector};
 }
 
 TEST(VectorCanvas, LinesAndTextLieOnTheWindowsPixels) {
@@ -171,7 +171,7 @@ TEST(VectorCanvas, TextMovesThePenByItsWidthAndArcsAreCurves) {
         canvas.lineTo(600, 100);
         canvas.arc(390, 58, 960, 628, 0, 4000);
     });
-    const int end = 400 + chartTextCell(QStringLiteral("abc")).width;
+    const int end = 400 + chartTextCell("abc").width;
     EXPECT_TRUE(svg.contains(QStringLiteral("points=\"%1.5,100.5 600.5,100.5").arg(end)))
         << svg.toStdString();
     EXPECT_TRUE(svg.contains(QStringLiteral(">abc</text>")));

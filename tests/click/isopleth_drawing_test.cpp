@@ -1,6 +1,6 @@
-#include "click/isopleth_drawing.h"
 #include "app/command/rendered.h"
 #include "canvas/trace_canvas.h"
+#include "click/isopleth_drawing.h"
 #include "support/chart_run.h"
 #include "support/straight_edge.h"
 

@@ -25,7 +25,7 @@ description=$(field Description)
 # Worked out from the libraries the program and its module link, plus what they load at run time.
 depends=$(field Depends)
 depended=$(sed -E 's/ \([^)]*\)//g; s/, /\n/g' <<< "$depends")
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
+for needed in libc6 libstdc++6 libfreetype6 libpng16-16 libqt6core6 libqt6gui6 libqt6widgets6 \
     libqt6printsupport6 fonts-dejavu-core; do
     grep -qxF "$needed" <<< "$depended" || fail "Depends lacks $needed: $depends"
 done

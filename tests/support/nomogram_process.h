@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace nomogram::testing {
 
@@ -15,11 +17,15 @@ struct ProcessResult {
 };
 
 // Runs the built program as a user would from a terminal with no display: neither an X server nor
-// a Qt platform is configured.
-inline ProcessResult runNomogram(const QStringList& args) {
+// a Qt platform is configured; `variables` are set besides.
+inline ProcessResult runNomogram(const QStringList& args,
+                                 const std::vector<std::pair<QString, QString>>& variables = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QString::fromLatin1(name));
+    }
+    for (const auto& [name, value] : variables) {
+        environment.insert(name, value);
     }
     QProcess process;
     process.setProcessEnvironment(environment);

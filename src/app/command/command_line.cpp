@@ -1,5 +1,6 @@
 #include "app/command/command_line.h"
 
+#include "app/command/chart_images.h"
 #include "app/command/help_text.h"
 #include "app/command/output_file.h"
 #include "app/command/read_options.h"
@@ -82,8 +83,15 @@ std::optional<int> runRender(std::span<const std::string_view> args, const Image
         return status;
     }
     const auto& request = std::get<RenderRequest>(command);
-    if (request.format == ChartFormat::Ops) {
+    switch (request.format) {
+    case ChartFormat::Ops:
         return writeRendered(request, renderOps(request));
+    case ChartFormat::Png:
+        return writeRendered(request, renderPng(request.click, request.isopleths));
+    case ChartFormat::Svg:
+        return writeRendered(request, renderSvg(request.click, request.isopleths));
+    case ChartFormat::Pdf:
+        break;
     }
     if (images == nullptr) {
         return std::nullopt;

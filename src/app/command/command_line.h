@@ -10,14 +10,14 @@
 
 namespace nomogram {
 
-// Draws the formats other than ops; only the part of the program with the graphics library has
-// one.
+// Draws the formats that need the graphics library (PDF); only the part of the program that has
+// it has one.
 using ImageRenderer = std::function<Rendered(const RenderRequest&)>;
 
 // Runs what the command line asks for when it is not the window: `render ...`, `read ...`,
 // --help, --version, or an unknown command. The exit status; nothing when the window is to open
-// (no arguments, or options of the window's toolkit), or when an image is asked for and `images`
-// is null.
+// (no arguments, or options of the window's toolkit), or when a PDF is asked for and `images` is
+// null.
 std::optional<int> runCommandLine(std::span<const std::string_view> args,
                                   const ImageRenderer* images);
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/command/chart_arguments.h"
-#include "click/chart_click.h"
 #include "app/command/chart_format.h"
+#include "click/chart_click.h"
 #include "click/isopleth_drawing.h"
 
 #include <optional>

@@ -70,22 +70,12 @@ PixelPoint alongTick(const CirclePoint& p, std::int32_t distance) {
     return p.tick == TickDirection::Right ? pixelOf(p.at, distance, 0) : pixelOf(p.at, 0, distance);
 }
 
-PixelPoint drawCircleTick(Canvas& canvas, const CirclePoint& p, TickLength tick) {
+PixelPoint drawCircleTick(Canvas& canvas, const CirclePoint& p, Tick tick) {
     const PixelPoint at = pixelOf(p.at);
     canvas.moveTo(at.x, at.y);
     lineTo(canvas, alongTick(p, tick.length));
     if (tick.continuedTo != 0) {
         lineTo(canvas, alongTick(p, tick.continuedTo));
-    }
-    return at;
-}
-
-PixelPoint drawDiameterTick(Canvas& canvas, ScalePoint p, TickLength tick) {
-    const PixelPoint at = pixelOf(p);
-    canvas.moveTo(at.x, at.y);
-    lineTo(canvas, pixelOf(p, 0, tick.length));
-    if (tick.continuedTo != 0) {
-        lineTo(canvas, pixelOf(p, 0, tick.continuedTo));
     }
     return at;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "charts/pixel_point.h"
+#include "charts/tick.h"
 #include "charts/working_variables.h"
 #include "drawing/canvas.h"
 
@@ -8,8 +10,9 @@
 
 namespace nomogram {
 
-// The circle of a circular chart and its horizontal diameter, in window coordinates (no 350
-// offset): the circle is inscribed in the square (left, top)-(right, bottom).
+// The circle of a circular chart and its horizontal diameter, in window coordinates (not
+// offset by the frame's left edge): the circle is inscribed in the square (left, top)-(right,
+// bottom).
 struct Circle {
     std::int32_t left;  // xLeft, the diameter's left end
     std::int32_t right; // xRight, the diameter's right end
@@ -23,11 +26,6 @@ Circle circularSetup(WorkingVariables& vars);
 
 // The circle by two arcs (0 to 15 degrees drawn twice), then the diameter.
 void drawCircleAndDiameter(Canvas& canvas, const Circle& circle);
-
-struct PixelPoint {
-    std::int32_t x;
-    std::int32_t y;
-};
 
 // A point of a scale, each coordinate as stored in single precision.
 struct ScalePoint {
@@ -55,21 +53,12 @@ CirclePoint circlePoint(const Circle& circle, long double g, Half half);
 // The point of value c on the diameter, d / (1 + c) from its left end.
 ScalePoint diameterPoint(const Circle& circle, long double c);
 
-// A tick drawn by one LineTo of `length` pixels and, where `continuedTo` is set, a second LineTo
-// carrying it on to that many pixels.
-struct TickLength {
-    std::int32_t length;
-    std::int32_t continuedTo = 0;
-};
-
 // The pixel `distance` along a circle point's tick.
 PixelPoint alongTick(const CirclePoint& p, std::int32_t distance);
 
-// MoveTo the point's pixel, then the tick in the point's direction; gives the point's pixel.
-PixelPoint drawCircleTick(Canvas& canvas, const CirclePoint& p, TickLength tick);
-
-// MoveTo the point's pixel, then a vertical tick: positive lengths point down, negative up.
-PixelPoint drawDiameterTick(Canvas& canvas, ScalePoint p, TickLength tick);
+// MoveTo the point's pixel, then the tick in the point's direction (a tick pointing down with a
+// negative length points up); gives the point's pixel.
+PixelPoint drawCircleTick(Canvas& canvas, const CirclePoint& p, Tick tick);
 
 void textAt(Canvas& canvas, PixelPoint at, const std::string& text);
 

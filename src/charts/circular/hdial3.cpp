@@ -2,13 +2,16 @@
 #include "charts/chart_handlers.h"
 #include "charts/chart_prologue.h"
 #include "charts/circular/circular_construction.h"
+#include "charts/circular/circular_scales.h"
 #include "charts/exact_functions.h"
 #include "drawing/arithmetic.h"
 #include "drawing/prologue.h"
 #include "drawing/trigonometry.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace nomogram {
 namespace {
@@ -27,67 +30,96 @@ bool isMultiple(std::int32_t value, std::int32_t of) {
     return fracPart(divide(value, of)) == 0;
 }
 
+// The explanation above the centre, and the angle scale's caption, start 80 pixels left of the
+// circle's centre (the diameter starts at x 390).
+std::int32_t explanationX(const Circle& circle) {
+    return wrapAdd(310, intDiv(circle.d, 2));
+}
+
 // Ticks are 7 pixels, carried on to 15 at the round values.
-TickLength tickFor(bool longTick) {
-    return TickLength{7, longTick ? 15 : 0};
+Tick tickFor(bool longTick) {
+    return Tick{7, longTick ? 15 : 0};
+}
+
+bool everyTen(std::int32_t v) {
+    return isMultiple(v, 10);
 }
 
 // Latitude by g = sin(latitude); beside it "V:" and the latitude's complement, the value to use
 // for a vertical dial.
-void drawLatitudeScale(ChartContext& ctx, const Circle& circle) {
-    const std::string caption = "Latitude: 0 to 90";
-    ctx.canvas.markScale(ScaleRole::Left, caption);
-    for (std::int32_t latitude = 0; latitude <= 90; ++latitude) {
-        const CirclePoint p = circlePoint(circle, extendedSin(radians(latitude)), Half::Lower);
-        const bool everyTen = isMultiple(latitude, 10);
-        const PixelPoint at = drawCircleTick(ctx.canvas, p, tickFor(everyTen));
-        ctx.canvas.markGraduation(ScaleRole::Left, latitude, at.x, at.y);
-        if (everyTen && latitude < 90) {
-            textAt(ctx.canvas, alongTick(p, 15), std::to_string(latitude));
-        }
-        if (everyTen && latitude < 70) {
-            const PixelPoint vertical =
-                p.tick == TickDirection::Right ? pixelOf(p.at, 15, 15) : pixelOf(p.at, 0, 28);
-            textAt(ctx.canvas, vertical, "V:" + std::to_string(90 - latitude));
-        }
-    }
-    textAt(ctx.canvas, PixelPoint{circle.left, wrapSub(circle.bottom, 14)}, caption);
+CircularScale latitudeScale() {
+    return CircularScale{
+        .role = ScaleRole::Left,
+        .on = Placement::LowerHalf,
+        .last = 90,
+        .placed = [](std::int32_t latitude) { return extendedSin(radians(latitude)); },
+        .tick = [](std::int32_t latitude) { return tickFor(everyTen(latitude)); },
+        .labels =
+            [](std::int32_t latitude, const CirclePoint& p) {
+                std::vector<CircleLabel> labels;
+                if (everyTen(latitude) && latitude < 90) {
+                    labels.push_back({alongTick(p, 15), std::to_string(latitude)});
+                }
+                if (everyTen(latitude) && latitude < 70) {
+                    const PixelPoint vertical = p.tick == TickDirection::Right
+                                                    ? pixelOf(p.at, 15, 15)
+                                                    : pixelOf(p.at, 0, 28);
+                    labels.push_back({vertical, "V:" + std::to_string(90 - latitude)});
+                }
+                return labels;
+            },
+        .captionAt = belowCircle,
+    };
 }
 
 // Hours from noon in quarters, by g = tan(15 degrees per hour); labels at the whole hours but 6.
-void drawHourScale(ChartContext& ctx, const Circle& circle) {
-    const std::string caption = "HOUR from noon: 0 to 6";
-    ctx.canvas.markScale(ScaleRole::Right, caption);
-    for (std::int32_t quarters = 0; quarters <= 24; ++quarters) {
-        const CirclePoint p =
-            circlePoint(circle, extendedTan(radians(hourDegrees(quarters))), Half::Upper);
-        const bool wholeHour = isMultiple(quarters, 4);
-        const PixelPoint at = drawCircleTick(ctx.canvas, p, tickFor(wholeHour));
-        ctx.canvas.markGraduation(ScaleRole::Right, quarters / 4.0L, at.x, at.y);
-        if (wholeHour && quarters < 24) {
-            textAt(ctx.canvas, alongTick(p, 15), std::to_string(quarters / 4));
-        }
-    }
-    textAt(ctx.canvas, PixelPoint{circle.left, wrapAdd(circle.top, 14)}, caption);
+CircularScale hourScale() {
+    return CircularScale{
+        .role = ScaleRole::Right,
+        .on = Placement::UpperHalf,
+        .last = 24,
+        .placed = [](std::int32_t quarters) { return extendedTan(radians(hourDegrees(quarters))); },
+        .reading = [](std::int32_t quarters) { return quarters / 4.0L; },
+        .tick = [](std::int32_t quarters) { return tickFor(isMultiple(quarters, 4)); },
+        .labels =
+            [](std::int32_t quarters, const CirclePoint& p) {
+                if (isMultiple(quarters, 4) && quarters < 24) {
+                    return std::vector<CircleLabel>{
+                        {alongTick(p, 15), std::to_string(quarters / 4)}};
+                }
+                return std::vector<CircleLabel>{};
+            },
+        .captionAt = aboveCircle,
+    };
 }
 
-// The hour-line angle by c = tan(angle), ticks pointing up from the diameter.
-void drawAngleScale(ChartContext& ctx, const Circle& circle, std::int32_t captionX) {
-    const std::string caption = "Hour line angle: 0 to 90";
-    ctx.canvas.markScale(ScaleRole::Center, caption);
-    for (std::int32_t angle = 0; angle <= 90; ++angle) {
-        const ScalePoint p = diameterPoint(circle, extendedTan(radians(angle)));
-        const bool everyTen = isMultiple(angle, 10);
-        const TickLength up = tickFor(everyTen);
-        const PixelPoint at =
-            drawDiameterTick(ctx.canvas, p, TickLength{-up.length, -up.continuedTo});
-        ctx.canvas.markGraduation(ScaleRole::Center, angle, at.x, at.y);
-        if (everyTen && angle > 0) {
-            textAt(ctx.canvas, pixelOf(p, -5, -25), std::to_string(angle));
-        }
-    }
-    textAt(ctx.canvas, PixelPoint{captionX, wrapAdd(wrapAdd(circle.top, 20), intDiv(circle.d, 2))},
-           caption);
+// The hour-line angle by c = tan(angle), ticks pointing up from the diameter; its caption stands
+// under the explanation, 20 pixels below the circle's centre.
+CircularScale angleScale() {
+    return CircularScale{
+        .role = ScaleRole::Center,
+        .on = Placement::Diameter,
+        .last = 90,
+        .placed = [](std::int32_t angle) { return extendedTan(radians(angle)); },
+        .tick =
+            [](std::int32_t angle) {
+                const Tick down = tickFor(everyTen(angle));
+                return Tick{-down.length, -down.continuedTo};
+            },
+        .labels =
+            [](std::int32_t angle, const CirclePoint& p) {
+                if (everyTen(angle) && angle > 0) {
+                    return std::vector<CircleLabel>{
+                        {pixelOf(p.at, -5, -25), std::to_string(angle)}};
+                }
+                return std::vector<CircleLabel>{};
+            },
+        .captionAt =
+            [](const Circle& circle) {
+                return PixelPoint{explanationX(circle),
+                                  wrapAdd(wrapAdd(circle.top, 20), intDiv(circle.d, 2))};
+            },
+    };
 }
 
 long double chordOfSine(long double v, const WorkingVariables& vars) {
@@ -109,15 +141,15 @@ long double diameterOfTangent(long double v, const WorkingVariables& vars) {
 void hdial3Click(ChartContext& ctx) {
     const Circle circle = circularSetup(ctx.vars);
     drawChartPrologue(ctx);
-    const std::int32_t textX = wrapAdd(310, intDiv(circle.d, 2));
+    const std::int32_t textX = explanationX(circle);
     textAt(ctx.canvas, PixelPoint{textX, wrapAdd(wrapSub(circle.top, 70), intDiv(circle.d, 2))},
            "HORIZONTAL DIAL: for a vertical");
     textAt(ctx.canvas, PixelPoint{textX, wrapAdd(wrapSub(circle.top, 50), intDiv(circle.d, 2))},
            "dial, use V: values");
     drawCircleAndDiameter(ctx.canvas, circle);
-    drawLatitudeScale(ctx, circle);
-    drawHourScale(ctx, circle);
-    drawAngleScale(ctx, circle, textX);
+    drawCircularScale(ctx, circle, latitudeScale());
+    drawCircularScale(ctx, circle, hourScale());
+    drawCircularScale(ctx, circle, angleScale());
 }
 
 const ChartEntry kHdial3Chart{

@@ -2,42 +2,59 @@
 #include "charts/chart_handlers.h"
 #include "charts/chart_prologue.h"
 #include "charts/circular/circular_construction.h"
+#include "charts/circular/circular_scales.h"
 #include "charts/exact_functions.h"
 #include "drawing/arithmetic.h"
 #include "drawing/prologue.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace nomogram {
 namespace {
 
-// One graduation per value from 0 to `last`, g being the value itself, each with a 15-pixel tick
-// and its value at the tick's end.
-void drawCircleScale(ChartContext& ctx, const Circle& circle, ScaleRole role, Half half,
-                     std::int32_t last, const std::string& caption, PixelPoint captionAt) {
-    ctx.canvas.markScale(role, caption);
-    for (std::int32_t value = 0; value <= last; ++value) {
-        const CirclePoint p = circlePoint(circle, value, half);
-        const PixelPoint at = drawCircleTick(ctx.canvas, p, TickLength{15});
-        ctx.canvas.markGraduation(role, value, at.x, at.y);
-        textAt(ctx.canvas, alongTick(p, 15), std::to_string(value));
-    }
-    textAt(ctx.canvas, captionAt, caption);
+long double itself(std::int32_t v) {
+    return v;
 }
 
-void drawDiameterScale(ChartContext& ctx, const Circle& circle) {
-    const std::string caption = "C: center: 1 to 20";
-    ctx.canvas.markScale(ScaleRole::Center, caption);
-    for (std::int32_t value = 0; value <= 20; ++value) {
-        const ScalePoint p = diameterPoint(circle, value);
-        const PixelPoint at = drawDiameterTick(ctx.canvas, p, TickLength{10});
-        ctx.canvas.markGraduation(ScaleRole::Center, value, at.x, at.y);
-        textAt(ctx.canvas, pixelOf(p, 0, 20), std::to_string(value));
-    }
-    const std::int32_t halfD = intDiv(circle.d, 2);
-    textAt(ctx.canvas,
-           PixelPoint{wrapAdd(circle.left, halfD), wrapAdd(wrapSub(circle.top, 20), halfD)},
-           caption);
+// Each value with a 15-pixel tick and its value at the tick's end.
+CircularScale circleScale(ScaleRole role, Placement half, std::int32_t last,
+                          PixelPoint (*captionAt)(const Circle&)) {
+    return CircularScale{
+        .role = role,
+        .on = half,
+        .last = last,
+        .placed = itself,
+        .tick = [](std::int32_t) { return Tick{15}; },
+        .labels =
+            [](std::int32_t v, const CirclePoint& p) {
+                return std::vector<CircleLabel>{{alongTick(p, 15), std::to_string(v)}};
+            },
+        .captionAt = captionAt,
+    };
+}
+
+// C on the diameter, ticks of 10 pixels down and the value 20 pixels below the diameter; the
+// caption stands 20 pixels above the circle's centre.
+CircularScale diameterScale() {
+    return CircularScale{
+        .role = ScaleRole::Center,
+        .on = Placement::Diameter,
+        .last = 20,
+        .placed = itself,
+        .tick = [](std::int32_t) { return Tick{10}; },
+        .labels =
+            [](std::int32_t v, const CirclePoint& p) {
+                return std::vector<CircleLabel>{{pixelOf(p.at, 0, 20), std::to_string(v)}};
+            },
+        .captionAt =
+            [](const Circle& circle) {
+                const std::int32_t halfD = intDiv(circle.d, 2);
+                return PixelPoint{wrapAdd(circle.left, halfD),
+                                  wrapAdd(wrapSub(circle.top, 20), halfD)};
+            },
+    };
 }
 
 exact::Answer product(long double l, long double r) {
@@ -50,11 +67,11 @@ void testType3Click(ChartContext& ctx) {
     const Circle circle = circularSetup(ctx.vars);
     drawChartPrologue(ctx);
     drawCircleAndDiameter(ctx.canvas, circle);
-    drawCircleScale(ctx, circle, ScaleRole::Left, Half::Lower, 10, "L: bottom: 1 to 10",
-                    PixelPoint{circle.left, wrapSub(circle.bottom, 14)});
-    drawCircleScale(ctx, circle, ScaleRole::Right, Half::Upper, 20, "R: top: 1 to 20",
-                    PixelPoint{circle.left, wrapAdd(circle.top, 14)});
-    drawDiameterScale(ctx, circle);
+    drawCircularScale(ctx, circle,
+                      circleScale(ScaleRole::Left, Placement::LowerHalf, 10, belowCircle));
+    drawCircularScale(ctx, circle,
+                      circleScale(ScaleRole::Right, Placement::UpperHalf, 20, aboveCircle));
+    drawCircularScale(ctx, circle, diameterScale());
 }
 
 const ChartEntry kTestType3Chart{

@@ -36,7 +36,7 @@ LogScale latitudeScale() {
             },
         .axisFromF = kLatitudeTop,
         .axisToF = kLatitudeBottom,
-        .captions = {{-40, -2, "Latitude"}},
+        .captions = {{-40, -2}},
         .captionF = kLatitudeTop,
     };
 }
@@ -62,7 +62,7 @@ LogScale declinationScale() {
             },
         .labels = [](float v) { return numberLabel(numberedDeclination(v), 40, v, 2); },
         .axisFromF = extendedTan(kDegree),
-        .captions = {{-60, 3, "Declination"}},
+        .captions = {{-60, 3}},
         .captionF = extendedTan(0.4188786666666667L), // 24 × 3.14159/180
     };
 }

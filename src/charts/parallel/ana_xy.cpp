@@ -38,7 +38,7 @@ LogScale latitudeScale() {
             },
         .axisFromF = 0.0871556693173223L, // sin 5°
         .axisToF = top,
-        .captions = {{-40, -32, "Latitude"}, {10, -22, "m (minor N or"}, {10, -7, "S radius) "}},
+        .captions = {{-40, -32}, {10, -22, "m (minor N or"}, {10, -7, "S radius) "}},
         .captionF = top,
     };
 }

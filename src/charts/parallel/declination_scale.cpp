@@ -37,7 +37,7 @@ ParallelScale declinationScale() {
             },
         .axisFrom = start,
         .axisTo = [](const ChartContext& ctx) { return declinationPosition(ctx, ctx.vars.vRight); },
-        .captions = {captionAbove("Declination")},
+        .captions = {captionAbove()},
         .captionAt = start,
     };
 }

@@ -45,7 +45,7 @@ ParallelScale dialLatitudeScale(Trig trig, std::int32_t last, long double trigOf
             [trig](const ChartContext& ctx) {
                 return logPosition(ctx, ctx.vars.mLeft, trig(ctx.vars.vLeft * kDegree));
             },
-        .captions = {captionAbove("Latitude")},
+        .captions = {captionAbove()},
         .captionAt = start,
     };
 }
@@ -73,7 +73,7 @@ ParallelScale hourLineAngleScale() {
             [](const ChartContext& ctx) {
                 return logPosition(ctx, ctx.vars.mCenter, extendedTan(ctx.vars.vCenter * kDegree));
             },
-        .captions = {captionAbove("Local hour angle")},
+        .captions = {captionAbove()},
         .captionAt = start,
     };
 }
@@ -107,7 +107,7 @@ ParallelScale hourFromNoonScale(std::int32_t labelOffset) {
             [](const ChartContext& ctx) {
                 return logPosition(ctx, ctx.vars.mRight, extendedTan(hourAngle(ctx.vars.vRight)));
             },
-        .captions = {captionAbove("Hour from local noon")},
+        .captions = {captionAbove()},
         .captionAt = start,
     };
 }

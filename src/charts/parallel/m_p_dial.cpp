@@ -67,7 +67,7 @@ ParallelScale hourScale() {
             },
         .axisFrom = quarterHour,
         .axisTo = [](const ChartContext& ctx) { return hourPosition(ctx, ctx.vars.vCenter); },
-        .captions = {Caption{-30, -22, "Hour from noon"}, captionAbove("Dist to hr.ln")},
+        .captions = {Caption{-30, -22}, captionAbove("Dist to hr.ln")},
         .captionAt = quarterHour,
         .reading = hoursOf,
     };
@@ -102,7 +102,7 @@ ParallelScale distanceScale() {
             },
         .axisFrom = start,
         .axisTo = [](const ChartContext& ctx) { return distancePosition(ctx, ctx.vars.vLeft); },
-        .captions = {captionAbove("Cal pt dist"), Caption{0, -42, "Consider type 2 nomogram"}},
+        .captions = {captionAbove(), Caption{0, -42, "Consider type 2 nomogram"}},
         .captionAt = start,
         .reading = distanceOf,
     };

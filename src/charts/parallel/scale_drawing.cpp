@@ -1,17 +1,18 @@
 #include "charts/parallel/scale_drawing.h"
 
 #include "drawing/arithmetic.h"
+#include "drawing/prologue.h"
 #include "drawing/round_to_pixel.h"
 
 #include <utility>
 
 namespace nomogram {
 std::int32_t linePixel(std::int32_t offset) {
-    return wrapAdd(350, roundToPixel(static_cast<float>(offset)));
+    return wrapAdd(kFrameLeft, roundToPixel(static_cast<float>(offset)));
 }
 
 std::int32_t rowOf(const ChartContext& ctx, float position) {
-    return wrapAdd(wrapAdd(ctx.vars.yBase, 18), roundToPixel(position));
+    return wrapAdd(wrapAdd(ctx.vars.yBase, kFrameTop), roundToPixel(position));
 }
 
 void drawGraduations(ChartContext& ctx, const ParallelScale& scale) {
@@ -27,7 +28,7 @@ void drawGraduations(ChartContext& ctx, const ParallelScale& scale) {
         const float p = scale.position(ctx, v);
         const std::int32_t rp = roundToPixel(p);
         const std::int32_t x = linePixel(vars.*scale.line);
-        const std::int32_t row = wrapAdd(wrapAdd(vars.yBase, 18), rp);
+        const std::int32_t row = wrapAdd(wrapAdd(vars.yBase, kFrameTop), rp);
         ctx.canvas.moveTo(x, row);
         const Tick tick = scale.tick(v);
         ctx.canvas.lineTo(wrapSub(x, tick.length), row);
@@ -54,8 +55,11 @@ void drawAxis(ChartContext& ctx, const ParallelScale& scale) {
 void drawCaptions(ChartContext& ctx, const ParallelScale& scale) {
     for (const Caption& caption : scale.captions) {
         const std::int32_t rp = roundToPixel(scale.captionAt(ctx));
+        const std::string text = caption.text.empty()
+                                     ? std::string(ctx.chart.relation.rule(scale.role).caption)
+                                     : caption.text;
         ctx.canvas.textOut(wrapAdd(linePixel(ctx.vars.*scale.line), caption.dx),
-                           wrapAdd(wrapAdd(ctx.vars.yBase, caption.dy), rp), caption.text);
+                           wrapAdd(wrapAdd(ctx.vars.yBase, caption.dy), rp), text);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/chart_context.h"
+#include "charts/tick.h"
 #include "drawing/canvas.h"
 
 #include <cstddef>
@@ -11,13 +12,6 @@
 
 namespace nomogram {
 
-// A tick drawn leftwards from the line: one LineTo of `length` pixels, and where `continuedTo`
-// is set a second LineTo that carries it on to that many pixels.
-struct Tick {
-    std::int32_t length;
-    std::int32_t continuedTo = 0;
-};
-
 // A label text whose top-left corner stands `offset` pixels left of the line (negative: right),
 // 8 pixels above the tick.
 struct Label {
@@ -25,11 +19,12 @@ struct Label {
     std::string text;
 };
 
-// A caption at (line x + dx, yBase + dy + roundToPixel(caption position)).
+// A caption at (line x + dx, yBase + dy + roundToPixel(caption position)). An empty text stands
+// for the scale's own caption, as its chart's entry names it.
 struct Caption {
     std::int32_t dx;
     std::int32_t dy;
-    std::string text;
+    std::string text = {};
 };
 
 // One scale of a parallel-scale chart, read by drawScale.
@@ -44,6 +39,7 @@ struct ParallelScale {
     std::function<long double(std::int32_t counter)> valueOf;
     // The position of a stored value; it reads yDisp itself.
     std::function<float(const ChartContext&, float v)> position;
+    // Drawn leftwards from the line.
     std::function<Tick(float v)> tick;
     std::function<std::vector<Label>(float v)> labels;
     std::function<float(const ChartContext&)> axisFrom;
@@ -54,9 +50,10 @@ struct ParallelScale {
     std::function<long double(float v)> reading = [](float v) { return v; };
 };
 
-// The pixel x of a line: 350 plus the line's offset taken through a single-precision real.
+// The pixel x of a line: the frame's left edge plus the line's offset taken through a
+// single-precision real.
 std::int32_t linePixel(std::int32_t offset);
-// The pixel row of a position: yBase + 18 + roundToPixel(p).
+// The pixel row of a position: yBase + the frame's top + roundToPixel(p).
 std::int32_t rowOf(const ChartContext& ctx, float position);
 
 // The three steps of a scale, in this order: graduations, axis, captions.
@@ -65,7 +62,8 @@ void drawAxis(ChartContext& ctx, const ParallelScale& scale);
 void drawCaptions(ChartContext& ctx, const ParallelScale& scale);
 void drawScale(ChartContext& ctx, const ParallelScale& scale);
 
-// The common caption: on the line, 20 pixels above its position.
-Caption captionAbove(std::string text);
+// The common caption, the scale's own unless a text is given: on the line, 20 pixels above its
+// position.
+Caption captionAbove(std::string text = {});
 
 } // namespace nomogram

@@ -41,7 +41,7 @@ ParallelScale latitudeScale() {
         .labels = decadeLabels,
         .axisFrom = start,
         .axisTo = [](const ChartContext& ctx) { return latitudePosition(ctx, ctx.vars.vLeft); },
-        .captions = {captionAbove("Latitude")},
+        .captions = {captionAbove()},
         .captionAt = start,
     };
 }
@@ -71,7 +71,7 @@ ParallelScale hourFromNoonScale() {
             },
         .axisFrom = oneHour,
         .axisTo = [](const ChartContext& ctx) { return hourPosition(ctx, ctx.vars.vCenter); },
-        .captions = {captionAbove("Hour from noon")},
+        .captions = {captionAbove()},
         .captionAt = oneHour,
     };
 }

@@ -14,8 +14,7 @@ namespace {
 // Three linear scales from 0 to 10; m × v is stored before yDisp is added.
 ParallelScale linearScale(ScaleRole role, std::int32_t WorkingVariables::*line,
                           std::int32_t WorkingVariables::*modulus,
-                          std::int32_t WorkingVariables::*counter, float WorkingVariables::*value,
-                          const char* caption) {
+                          std::int32_t WorkingVariables::*counter, float WorkingVariables::*value) {
     const auto startPosition = [](const ChartContext& ctx) { return store(ctx.yDisp()); };
     return ParallelScale{
         .role = role,
@@ -40,7 +39,7 @@ ParallelScale linearScale(ScaleRole role, std::int32_t WorkingVariables::*line,
             [modulus](const ChartContext& ctx) {
                 return store(wrapAdd(wrapMul(ctx.vars.*modulus, 10), ctx.yDisp()));
             },
-        .captions = {captionAbove(caption)},
+        .captions = {captionAbove()},
         .captionAt = startPosition,
     };
 }
@@ -55,12 +54,10 @@ void testType1Click(ChartContext& ctx) {
     parallelSetup(ctx, ParallelSetupRow{.mRvalueOffset = 4, .mRightFactor = 40, .yBase = 200});
     drawChartPrologue(ctx);
     using W = WorkingVariables;
+    drawScale(ctx, linearScale(ScaleRole::Left, &W::xLeft, &W::mLeft, &W::iLeft, &W::vLeft));
     drawScale(ctx,
-              linearScale(ScaleRole::Left, &W::xLeft, &W::mLeft, &W::iLeft, &W::vLeft, "L 1:10"));
-    drawScale(ctx, linearScale(ScaleRole::Center, &W::xCenter, &W::mCenter, &W::iCenter,
-                               &W::vCenter, "C 1:10"));
-    drawScale(ctx, linearScale(ScaleRole::Right, &W::xRight, &W::mRight, &W::iRight, &W::vRight,
-                               "R 1:10"));
+              linearScale(ScaleRole::Center, &W::xCenter, &W::mCenter, &W::iCenter, &W::vCenter));
+    drawScale(ctx, linearScale(ScaleRole::Right, &W::xRight, &W::mRight, &W::iRight, &W::vRight));
 }
 
 const ChartEntry kTestType1Chart{

@@ -38,8 +38,8 @@ std::array<LogScale, 3> scales() {
                     return nearTens(v, 0.01L) ? Tick{10, 20} : Tick{10};
                 },
             .labels = [](float v) { return numberLabel(nearTens(v, 0.01L), 30, v, 0); },
-            .axisFromF = 2.0000015320521505L,
-            .captions = {{-30, -22, "Latitude:"}},
+            .axisFromF = 2.0000015320521505L, // cosec 30°, the first latitude
+            .captions = {{-30, -22}},
             .captionF = cosecDegrees(80),
         },
         {
@@ -54,7 +54,7 @@ std::array<LogScale, 3> scales() {
             .tick = [](float v) { return nearTens(v, 0.01L) ? Tick{10} : Tick{5}; },
             .labels = [](float v) { return numberLabel(v == 1 || nearTens(v, 0.01L), 20, v, 0); },
             .axisFromF = extendedTan(kDegree),
-            .captions = {captionAbove("DL:")},
+            .captions = {captionAbove()},
             .captionF = tanDegrees(1),
         },
         {
@@ -71,8 +71,8 @@ std::array<LogScale, 3> scales() {
                     return nearTens(v, 0.01L) ? Tick{10, 20} : Tick{10};
                 },
             .labels = [](float v) { return numberLabel(nearTens(v, 0.01L), 40, v, 0); },
-            .axisFromF = extendedTan(0.052359833333333335L),
-            .captions = {captionAbove("Wall Declination")},
+            .axisFromF = extendedTan(0.052359833333333335L), // tan(3 × 3.14159/180)
+            .captions = {captionAbove()},
             .captionF = tanDegrees(3),
         },
     }};

@@ -38,8 +38,8 @@ std::array<LogScale, 3> scales() {
                     return nearTens(v, 0.05L) ? Tick{10, 20} : Tick{10};
                 },
             .labels = [](float v) { return numberLabel(nearTens(v, 0.05L), 30, v, 0); },
-            .axisFromF = divide(1.0L, extendedTan(0.3490655555555556L)),
-            .captions = {{-30, -22, "Latitude:"}},
+            .axisFromF = divide(1.0L, extendedTan(0.3490655555555556L)), // cot(20 × 3.14159/180)
+            .captions = {{-30, -22}},
             .captionF = cotDegrees(60),
         },
         {
@@ -57,7 +57,7 @@ std::array<LogScale, 3> scales() {
                     return numberLabel(v == 1 || (v > 9 && nearTens(v, 0.01L)), 20, v, 0);
                 },
             .axisFromF = extendedTan(kDegree),
-            .captions = {captionAbove("SD:")},
+            .captions = {captionAbove()},
             .captionF = tanDegrees(1),
         },
         {
@@ -74,8 +74,8 @@ std::array<LogScale, 3> scales() {
                     return nearTens(v, 0.01L) ? Tick{10, 15} : Tick{10};
                 },
             .labels = [](float v) { return numberLabel(nearTens(v, 0.01L), 40, v, 0); },
-            .axisFromF = 0.0523359120770581L,
-            .captions = {captionAbove("Wall Declination")},
+            .axisFromF = 0.0523359120770581L, // sin 3°, the first declination
+            .captions = {captionAbove()},
             .captionF = sinDegrees(3),
         },
     }};

@@ -23,8 +23,9 @@ float loweredPosition(const ChartContext& ctx, std::int32_t modulus, long double
                  static_cast<long double>(ctx.yDisp()) + 200.0L);
 }
 
-// sin SH = cos(latitude) × cos(wall declination), graduated by log10. The SH scale counts with
-// the latitude's counter and value, starting it afresh.
+// sin SH = cos(latitude) × cos(wall declination), graduated by log10. The axes start at constants
+// of the chart, its first values' functions with a degree taken as 3.14159/180. The SH scale counts
+// with the latitude's counter and value, starting it afresh.
 std::array<LogScale, 3> scales() {
     return {{
         {
@@ -41,8 +42,8 @@ std::array<LogScale, 3> scales() {
                     return nearTens(v, 0.05L) ? Tick{10, 20} : Tick{10};
                 },
             .labels = [](float v) { return numberLabel(nearTens(v, 0.05L), 30, v, 0); },
-            .axisFromF = 0.9396927216282188L,
-            .captions = {{-30, -22, "Latitude:"}},
+            .axisFromF = 0.9396927216282188L, // cos 20°, the first latitude
+            .captions = {{-30, -22}},
             .captionF = cosDegrees(60),
         },
         {
@@ -56,8 +57,8 @@ std::array<LogScale, 3> scales() {
             .f = sinDegrees,
             .tick = [](float v) { return nearTens(v, 0.01L) ? Tick{10} : Tick{5}; },
             .labels = [](float v) { return numberLabel(v > 9 && nearTens(v, 0.01L), 20, v, 0); },
-            .axisFromF = 0.2588188315049383L,
-            .captions = {captionAbove("SH:")},
+            .axisFromF = 0.2588188315049383L, // sin 15°, the first SH
+            .captions = {captionAbove()},
             .captionF = sinDegrees(15),
         },
         {
@@ -74,9 +75,9 @@ std::array<LogScale, 3> scales() {
                     return nearTens(v, 0.01L) ? Tick{10, 20} : Tick{10};
                 },
             .labels = [](float v) { return numberLabel(nearTens(v, 0.01L), 30, v, 0); },
-            .axisFromF = 0.9848077786116991L,
+            .axisFromF = 0.9848077786116991L, // cos 10°, the first declination
             // Placed from the top end of the scale, which is its last value here.
-            .captions = {captionAbove("Wall Declination")},
+            .captions = {captionAbove()},
             .captionF = cosDegrees(60),
         },
     }};

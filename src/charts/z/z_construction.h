@@ -24,7 +24,7 @@ std::int64_t diagonalHeight(const WorkingVariables& vars);
 // Assigns diagLength, the length of the diagonal from (xLeft, diagLeftY) to (xRight, diagRightY).
 void measureDiagonal(WorkingVariables& vars);
 
-// The point of C on the diagonal: x counted from 350, y a position.
+// The point of C on the diagonal: x counted from the frame's left edge, y a position.
 struct DiagonalPoint {
     float x;
     float y;

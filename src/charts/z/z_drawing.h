@@ -1,40 +1,59 @@
 #pragma once
 
 #include "charts/chart_context.h"
-#include "drawing/canvas.h"
+#include "charts/pixel_point.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace nomogram {
 
-// A drawn point of the window.
-struct Pixel {
-    std::int32_t x;
-    std::int32_t y;
+// A text `dx`, `dy` pixels from a graduation's point.
+struct ZLabel {
+    std::int32_t dx;
+    std::int32_t dy;
+    std::string text;
 };
 
-// The pixel x of a vertical Z scale whose line lies `offset` from the plot frame's left edge.
-std::int32_t zLinePixel(std::int32_t offset);
+// A caption at (line pixel + dx, yBase + dy + roundToPixel(position of the caption's f)). An
+// empty text stands for the scale's own caption, as its chart's entry names it.
+struct ZCaption {
+    std::int32_t dx;
+    std::int32_t dy;
+    std::string_view text = {};
+};
 
-// A graduation of a vertical scale at position p: the point, a tick of 10 pixels to the left,
-// the mark of the value read there. Gives the point for the labels.
-Pixel drawLineGraduation(ChartContext& ctx, ScaleRole role, long double reading,
-                         std::int32_t lineOffset, float position);
+// One scale of a Z chart, read by drawZScales: the left line, the right line or the diagonal.
+struct ZScale {
+    std::int32_t WorkingVariables::*counter;
+    float WorkingVariables::*value;
+    std::int32_t first;
+    std::int32_t last;
+    // The value stored in the value variable for a counter.
+    long double (*valueOf)(std::int32_t counter);
+    // The quantity a reader sees at a graduation.
+    long double (*reading)(std::int32_t counter);
+    // On the two lines: the scale function of a stored value, stored; its position is taken from
+    // it (see leftPosition, rightPosition). On the diagonal the stored value is C itself.
+    float (*function)(float v) = nullptr;
+    // The tick's length leftwards; every tick on the two lines is 10 pixels.
+    std::int32_t (*tick)(float v) = [](float) { return 10; };
+    std::function<std::vector<ZLabel>(float v)> labels;
+    // The lines' axis, from the stored f at its start to the stored f at its end, and the
+    // captions, placed from f at captionF.
+    float axisFromF = 0;
+    float axisToF = 0;
+    std::vector<ZCaption> captions = {};
+    float captionF = 0;
+};
 
-// The axis of a vertical scale, from one position to the other.
-void drawLineAxis(ChartContext& ctx, std::int32_t lineOffset, float from, float to);
-
-// A graduation of the center scale at the point of c on the diagonal, with a tick `tickLength`
-// pixels to the left. Gives the point for the labels.
-Pixel drawDiagonalGraduation(ChartContext& ctx, float c, long double reading,
-                             std::int32_t tickLength);
-
-// The diagonal itself, from the left zero to the right zero.
-void drawDiagonal(ChartContext& ctx);
-
-// The center scale's caption, 50 pixels below the diagonal's right end, at x 450 plus half the
-// diagonal's width: its middle, for a diagonal that starts at xLeft 100.
-void drawDiagonalCaption(ChartContext& ctx, const std::string& caption);
+// Draws a Z chart's three scales from their rows: the left line; then the diagonal's left end at
+// the left scale's start, and the right scale's base at the height of the left one's end; the
+// right line, whose end is the diagonal's right end; the diagonal's graduations, the diagonal
+// itself and its caption.
+void drawZScales(ChartContext& ctx, const ZScale& left, const ZScale& right, const ZScale& center);
 
 } // namespace nomogram

@@ -1,0 +1,4 @@
+// The floor of any process: a statically linked C++ program that does nothing.
+int main() {
+    return 0;
+}

@@ -1,0 +1,51 @@
+#include "app/command/chart_images.h"
+
+#include "app/layout_table.h"
+#include "canvas/png_encoding.h"
+#include "canvas/raster_canvas.h"
+#include "canvas/svg_canvas.h"
+#include "drawing/prologue.h"
+
+namespace nomogram {
+
+RgbImage blankClientImage() {
+    return RgbImage(kClientWidth, kClientHeight, kOpaqueWhite);
+}
+
+RgbImage drawingArea(const RgbImage& clientImage) {
+    return clientImage.part(kAreaLeft, kAreaTop, kAreaRight - kAreaLeft, kAreaBottom - kAreaTop);
+}
+
+Rendered renderPng(const ChartClick& click, std::span<const IsoplethValues> isopleths) {
+    // Only the drawing area is kept: its pixels are those of the whole client area.
+    RgbImage area(kAreaRight - kAreaLeft, kAreaBottom - kAreaTop, kOpaqueWhite);
+    RasterCanvas canvas(area, kAreaLeft, kAreaTop);
+    NoRecommendationLabels labels;
+    const DrawnChart drawn = drawWithIsopleths(click, isopleths, canvas, labels);
+    return renderedChart(encodePng(area), drawn);
+}
+
+Rendered renderSvg(const ChartClick& click, std::span<const IsoplethValues> isopleths) {
+    SvgCanvas canvas;
+    NoRecommendationLabels labels;
+    const DrawnChart drawn = drawWithIsopleths(click, isopleths, canvas, labels);
+    return renderedChart(svgDocument(documentTitle(click), fieldsText(click), canvas.elements()),
+                         drawn);
+}
+
+std::string documentTitle(const ChartClick& click) {
+    return "nomogram: " + std::string(click.chart->controlName);
+}
+
+std::string fieldsText(const ChartClick& click) {
+    std::string text;
+    for (const Field field : kAllFields) {
+        if (!text.empty()) {
+            text += ", ";
+        }
+        text += std::string(fieldName(field)) + ' ' + click.field(field);
+    }
+    return text;
+}
+
+} // namespace nomogram

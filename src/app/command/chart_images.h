@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/command/rendered.h"
+#include "canvas/rgb_image.h"
+#include "click/chart_click.h"
+#include "click/isopleth_drawing.h"
+
+#include <span>
+#include <string>
+
+namespace nomogram {
+
+// The client area of a fresh window: white.
+RgbImage blankClientImage();
+
+// The drawing area (335, 3)-(1015, 683) of a client-area image, 680 × 680.
+RgbImage drawingArea(const RgbImage& clientImage);
+
+// The click drawn as on a fresh window (a failed chart as far as it went), with the straight edges
+// of `isopleths` laid across it: the drawing area pixel for pixel as the window shows it (PNG), or
+// as vector graphics 680 × 680 pixel units, 170 mm square (SVG).
+Rendered renderPng(const ChartClick& click, std::span<const IsoplethValues> isopleths = {});
+Rendered renderSvg(const ChartClick& click, std::span<const IsoplethValues> isopleths = {});
+
+// "nomogram: hdial": the title of a chart's document.
+std::string documentTitle(const ChartClick& click);
+
+// "mRvalue 10, bValue 150, yDisp -150, vAngle 60": the fields a chart was drawn with.
+std::string fieldsText(const ChartClick& click);
+
+} // namespace nomogram

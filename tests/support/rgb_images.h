@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/image_view.h"
+#include "canvas/rgb_image.h"
+
+#include <QImage>
+
+namespace nomogram::testing {
+
+// A copy of the image for comparing it with images the graphics library reads.
+inline QImage qtImage(const RgbImage& image) {
+    return imageView(image).copy();
+}
+
+} // namespace nomogram::testing
