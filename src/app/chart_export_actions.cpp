@@ -5,14 +5,20 @@
 #include "app/command/output_file.h"
 #include "app/drawing_area.h"
 #include "canvas/png_encoding.h"
+#include "canvas/raster_canvas.h"
+#include "drawing/prologue.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace nomogram {
 namespace {
@@ -22,9 +28,19 @@ QString nameOf(const ChartClick& click) {
                              static_cast<qsizetype>(click.chart->controlName.size()));
 }
 
+constexpr const char* kSaveFolderKey = "saveFolder";
+
+QSettings settings() {
+    return QSettings(QStringLiteral("nomogram"), QStringLiteral("nomogram"));
+}
+
+bool isFolder(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
 // The file dialog's default suffix follows the chosen type, so a name typed without one still
 // says what to write.
-QString askSaveFileName(QWidget* parent, const QString& suggestedName) {
+QString askSaveFileName(QWidget* parent, const QString& suggestedPath) {
     QFileDialog dialog(parent, QObject::tr("Save the chart"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({QObject::tr("PNG image (*.png)"), QObject::tr("SVG drawing (*.svg)"),
@@ -34,7 +50,8 @@ QString askSaveFileName(QWidget* parent, const QString& suggestedName) {
                      [&dialog](const QString& filter) {
                          dialog.setDefaultSuffix(filter.section(QLatin1Char('.'), -1).chopped(1));
                      });
-    dialog.selectFile(suggestedName);
+    dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
+    dialog.selectFile(QFileInfo(suggestedPath).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
@@ -54,6 +71,10 @@ ChartExportActions::Dialogs standardDialogs(QWidget* area) {
         .tell =
             [area](const QString& message) {
                 QMessageBox::information(area->window(), QStringLiteral("nomogram"), message);
+            },
+        .warn =
+            [area](const QString& message) {
+                QMessageBox::warning(area->window(), QStringLiteral("nomogram"), message);
             },
         .showMenu =
             [area](const QList<QAction*>& actions, const QPoint& globalPos) {
@@ -81,36 +102,62 @@ void ChartExportActions::setDialogs(Dialogs dialogs) {
     dialogs_ = std::move(dialogs);
 }
 
+QString ChartExportActions::saveFolder() {
+    const QString remembered = settings().value(QLatin1String(kSaveFolderKey)).toString();
+    if (isFolder(remembered)) {
+        return remembered;
+    }
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return isFolder(pictures) ? pictures : QDir::homePath();
+}
+
+std::vector<IsoplethValues> ChartExportActions::laidEdge() const {
+    std::vector<IsoplethValues> edges;
+    if (const std::optional<ChartReading> edge = area_.straightEdge().isopleth()) {
+        edges.push_back({*edge->left.value, *edge->right.value});
+    }
+    return edges;
+}
+
 void ChartExportActions::save() {
     const std::optional<ChartClick>& shown = area_.shownChart();
     if (!shown) {
         dialogs_.tell(tr("There is no chart to save yet: draw one first."));
         return;
     }
-    const QString path = dialogs_.saveFileName(nameOf(*shown) + QStringLiteral(".png"));
+    const QString path =
+        dialogs_.saveFileName(QDir(saveFolder()).filePath(nameOf(*shown) + QStringLiteral(".png")));
     if (path.isEmpty()) {
         return;
     }
     const std::string file = QFile::encodeName(path).toStdString();
     const std::optional<ChartFormat> format = formatOfFile(file);
+    const std::vector<IsoplethValues> edges = laidEdge();
     std::string bytes;
     if (format == ChartFormat::Png) {
-        // What the window shows, pixel for pixel.
-        bytes = encodePng(drawingArea(area_.clientImage()));
+        // What the window shows, pixel for pixel, and the straight edge laid on it.
+        RgbImage shownImage = area_.areaImage();
+        if (const std::optional<ChartReading> edge = area_.straightEdge().isopleth()) {
+            RasterCanvas canvas(shownImage, kAreaLeft, kAreaTop);
+            drawIsopleth(canvas, edge->isopleth);
+        }
+        bytes = encodePng(shownImage);
     } else if (format == ChartFormat::Svg) {
-        bytes = renderSvg(*shown).bytes;
+        bytes = renderSvg(*shown, edges).bytes;
     } else if (format == ChartFormat::Pdf) {
-        bytes = renderPdf(*shown).bytes;
+        bytes = renderPdf(*shown, edges).bytes;
     } else {
-        dialogs_.tell(tr("The chart was not saved: name the file .png, .svg or .pdf."));
+        dialogs_.warn(tr("The chart was not saved: name the file .png, .svg or .pdf."));
         return;
     }
     const std::optional<std::string> problem =
         bytes.empty() ? std::optional<std::string>("the file could not be made")
                       : writeOutput(file, bytes);
     if (problem) {
-        dialogs_.tell(tr("The chart was not saved: %1.").arg(QString::fromStdString(*problem)));
+        dialogs_.warn(tr("The chart was not saved: %1.").arg(QString::fromStdString(*problem)));
+        return;
     }
+    settings().setValue(QLatin1String(kSaveFolderKey), QFileInfo(path).absolutePath());
 }
 
 void ChartExportActions::print() {
@@ -124,13 +171,13 @@ void ChartExportActions::print() {
     if (!dialogs_.setUpPrinter(printer)) {
         return;
     }
-    if (!paintChartPage(printer, *shown).painted) {
-        dialogs_.tell(tr("The chart could not be printed."));
+    if (!paintChartPage(printer, *shown, laidEdge()).painted) {
+        dialogs_.warn(tr("The chart could not be printed."));
     }
 }
 
-void ChartExportActions::showMenu(const QPoint& globalPos) {
-    dialogs_.showMenu({save_, print_}, globalPos);
+void ChartExportActions::showMenu(const QList<QAction*>& actions, const QPoint& globalPos) {
+    dialogs_.showMenu(actions, globalPos);
 }
 
 } // namespace nomogram

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "click/isopleth_drawing.h"
+
 #include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QPrinter;
@@ -13,17 +16,19 @@ namespace nomogram {
 
 class DrawingArea;
 
-// Save (Ctrl+S) and Print (Ctrl+P) of the chart the drawing area shows, and its context menu that
-// offers both.
+// Save (Ctrl+S) and Print (Ctrl+P) of the chart the drawing area shows, with the straight edge
+// laid on it, and the dialogs of the drawing area's context menu.
 class ChartExportActions final : public QObject {
   public:
     // Where the user is asked and told; replaceable, so that all of it runs without dialogs.
     struct Dialogs {
-        // The file to save to, starting from the suggested name; empty when cancelled.
-        std::function<QString(const QString& suggestedName)> saveFileName;
+        // The file to save to, starting from the suggested path; empty when cancelled.
+        std::function<QString(const QString& suggestedPath)> saveFileName;
         // Sets the printer up; false when cancelled.
         std::function<bool(QPrinter& printer)> setUpPrinter;
         std::function<void(const QString& message)> tell;
+        // A failure the user should see: with a warning icon.
+        std::function<void(const QString& message)> warn;
         std::function<void(const QList<QAction*>& actions, const QPoint& globalPos)> showMenu;
     };
 
@@ -36,9 +41,17 @@ class ChartExportActions final : public QObject {
 
     void save();
     void print();
-    void showMenu(const QPoint& globalPos);
+    void showMenu(const QList<QAction*>& actions, const QPoint& globalPos);
+
+    // The folder the save dialog opens in: the one last saved to, kept between runs, else the
+    // user's pictures folder, else the home folder.
+    static QString saveFolder();
 
   private:
+    // The straight edge on the chart, if it crosses both outer scales, as the values of an
+    // isopleth.
+    std::vector<IsoplethValues> laidEdge() const;
+
     DrawingArea& area_;
     QAction* save_;
     QAction* print_;

@@ -1,11 +1,13 @@
 #include "app/client_area_canvas.h"
 
+#include "drawing/prologue.h"
+
 #include <QList>
 
 namespace nomogram {
 
-ClientAreaCanvas::ClientAreaCanvas(RgbImage& image, const QWidget& surface)
-    : raster_(image), surface_(surface) {}
+ClientAreaCanvas::ClientAreaCanvas(RgbImage& areaImage, const QWidget& surface)
+    : raster_(areaImage, kAreaLeft, kAreaTop), surface_(surface) {}
 
 void ClientAreaCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                                 std::int32_t bottom) {

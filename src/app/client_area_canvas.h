@@ -8,12 +8,13 @@
 
 namespace nomogram {
 
-// The window's canvas: draws into the kept image of the client area, and hides the widgets lying
-// on the surface that shows it (its children, placed in the image's coordinates) once a fill has
-// painted over them.
+// The window's canvas: draws in client-area coordinates into the kept image of the area a chart's
+// prologue clears, and nowhere else, and hides the widgets lying on the surface that shows it (its
+// children, placed in client-area coordinates) once a fill has painted over them.
 class ClientAreaCanvas final : public Canvas {
   public:
-    ClientAreaCanvas(RgbImage& image, const QWidget& surface);
+    // `areaImage` holds the drawing area (335, 3)-(1015, 683).
+    ClientAreaCanvas(RgbImage& areaImage, const QWidget& surface);
 
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                   std::int32_t bottom) override;

@@ -1,13 +1,16 @@
 #include "app/drawing_area.h"
 
 #include "app/chart_export_actions.h"
-#include "app/command/chart_images.h"
+#include "app/help_actions.h"
 #include "app/image_view.h"
-#include "charts/chart_relation.h"
+#include "app/layout_table.h"
+#include "app/sharp_drawing_area.h"
 #include "drawing/prologue.h"
 #include "reading/marking_canvas.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cstdint>
@@ -20,13 +23,28 @@ Point pointOf(const QMouseEvent* event) {
     return Point{at.x(), at.y()};
 }
 
+// Shift lays an end exactly where the pointer is, without snapping to a graduation.
+bool freely(const QMouseEvent* event) {
+    return event->modifiers().testFlag(Qt::ShiftModifier);
+}
+
 } // namespace
 
 DrawingArea::DrawingArea(QWidget* parent)
-    : QWidget(parent), clientImage_(blankClientImage()), canvas_(clientImage_, *this),
-      exportActions_(new ChartExportActions(*this)) {
+    : QWidget(parent), areaImage_(kAreaRight - kAreaLeft, kAreaBottom - kAreaTop, kOpaqueWhite),
+      canvas_(areaImage_, *this), exportActions_(new ChartExportActions(*this)),
+      helpActions_(new HelpActions(*this)), copyReadings_(new QAction(tr("Copy readings"), this)) {
     setObjectName(QStringLiteral("drawingArea"));
-    setGeometry(0, 0, clientImage_.width, clientImage_.height);
+    setGeometry(0, 0, kClientWidth, kClientHeight);
+    // A pinned straight edge follows the pointer without a button held.
+    setMouseTracking(true);
+    copyReadings_->setShortcut(QKeySequence::Copy);
+    addAction(copyReadings_);
+    connect(copyReadings_, &QAction::triggered, this, &DrawingArea::copyReadings);
+    for (QAction*& separator : menuSeparators_) {
+        separator = new QAction(this);
+        separator->setSeparator(true);
+    }
 }
 
 DrawingArea::~DrawingArea() = default;
@@ -43,6 +61,7 @@ std::optional<std::string> DrawingArea::draw(const ChartClick& click,
     // A chart that failed in its set-up has drawn nothing: the previous one is still shown.
     if (canvas_.fillCount() != fillsBefore) {
         shownChart_ = click;
+        sharpAreaRatio_ = 0;
         straightEdge_.setChart(marking.marks(), vars_, &click.chart->relation);
     }
     update();
@@ -58,16 +77,40 @@ bool DrawingArea::removeStraightEdge() {
     return true;
 }
 
+void DrawingArea::copyReadings() {
+    const QString text = straightEdge_.readoutText();
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+    }
+}
+
+const QImage& DrawingArea::sharpArea(qreal devicePixelRatio) {
+    if (sharpAreaRatio_ != devicePixelRatio) {
+        sharpArea_ = sharpDrawingArea(*shownChart_, devicePixelRatio);
+        sharpAreaRatio_ = devicePixelRatio;
+    }
+    return sharpArea_;
+}
+
 void DrawingArea::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    // At a screen scale of 1 a blit: the very pixels the canvas drew.
-    painter.drawImage(0, 0, imageView(clientImage_));
-    straightEdge_.paint(painter);
+    // Outside the area a chart draws nothing: the window's white shows there.
+    painter.fillRect(rect(), Qt::white);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1 || !shownChart_) {
+        // At a screen scale of 1 a blit: the very pixels the canvas drew.
+        painter.drawImage(clearedArea().topLeft(), imageView(areaImage_));
+    } else {
+        // Pixels enlarged by repeating them blur text and thicken every other line, so a scaled
+        // screen shows the chart drawn at its own resolution.
+        painter.drawImage(clearedArea().topLeft(), sharpArea(ratio));
+    }
+    straightEdge_.paint(painter, areaImage_);
 }
 
 void DrawingArea::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && clearedArea().contains(event->position().toPoint())) {
-        straightEdge_.press(pointOf(event));
+        straightEdge_.press(pointOf(event), freely(event));
         update();
         return;
     }
@@ -75,8 +118,8 @@ void DrawingArea::mousePressEvent(QMouseEvent* event) {
 }
 
 void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
-    if (straightEdge_.isDragging()) {
-        straightEdge_.drag(pointOf(event));
+    if (straightEdge_.isDragging() || straightEdge_.isPinned()) {
+        straightEdge_.drag(pointOf(event), freely(event));
         update();
         return;
     }
@@ -85,7 +128,7 @@ void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
 
 void DrawingArea::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && straightEdge_.isDragging()) {
-        straightEdge_.drag(pointOf(event));
+        straightEdge_.drag(pointOf(event), freely(event));
         straightEdge_.release();
         update();
         return;
@@ -93,12 +136,28 @@ void DrawingArea::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
+void DrawingArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && clearedArea().contains(event->position().toPoint())) {
+        straightEdge_.pin(pointOf(event), freely(event));
+        update();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
 void DrawingArea::contextMenuEvent(QContextMenuEvent* event) {
     if (event->pos().x() < kAreaLeft) {
         event->ignore();
         return;
     }
-    exportActions_->showMenu(event->globalPos());
+    const QList<QAction*> actions{copyReadings_,
+                                  menuSeparators_[0],
+                                  exportActions_->saveAction(),
+                                  exportActions_->printAction(),
+                                  menuSeparators_[1],
+                                  helpActions_->helpAction(),
+                                  helpActions_->aboutAction()};
+    exportActions_->showMenu(actions, event->globalPos());
 }
 
 } // namespace nomogram

@@ -7,23 +7,29 @@
 #include "click/chart_click.h"
 #include "drawing/recommendations.h"
 
+#include <QAction>
+#include <QImage>
 #include <QRect>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <string>
 
 namespace nomogram {
 
 class ChartExportActions;
+class HelpActions;
 
 // Where the charts are drawn and read: it keeps the image of the last chart, so a repaint shows
 // it again, lays the straight edge over it, and saves and prints it (Ctrl+S, Ctrl+P and its
-// context menu).
+// context menu). On a screen scaled by more than one device pixel per pixel it shows the same
+// chart drawn again at the screen's resolution, so its lines and text stay sharp.
 //
-// A chart draws in client-area coordinates and may reach beyond the area its prologue clears, so
-// this widget spans the whole client area, beneath the other controls, and its coordinates are
-// the client area's. The labels that lie in the cleared area are its children: the first chart
-// paints over them and hides them.
+// A chart draws in client-area coordinates and is cut at the edges of the area its prologue
+// clears: what reaches beyond would stay over the controls for good. This widget spans the whole
+// client area, beneath the other controls, so its coordinates are the client area's. The labels
+// that lie in the cleared area are its children: the first chart paints over them and hides
+// them.
 class DrawingArea final : public QWidget {
     Q_OBJECT
 
@@ -39,25 +45,41 @@ class DrawingArea final : public QWidget {
     // chart's failure message when it failed. A chart that failed in its set-up has drawn
     // nothing, and the chart shown stays the one before.
     std::optional<std::string> draw(const ChartClick& click, RecommendationDisplay& labels);
-    // Takes the straight edge away; false when none was laid.
+    // Takes the straight edge away, pinned or not; false when none was laid.
     bool removeStraightEdge();
+    // Puts the readout's lines on the clipboard as text (Ctrl+C); nothing without a readout.
+    void copyReadings();
 
-    const RgbImage& clientImage() const { return clientImage_; }
+    // What the drawing area shows at one pixel per pixel: its pixel (0, 0) is the client area's
+    // (335, 3).
+    const RgbImage& areaImage() const { return areaImage_; }
     // The click whose chart is shown; nothing before the first chart.
     const std::optional<ChartClick>& shownChart() const { return shownChart_; }
     const StraightEdge& straightEdge() const { return straightEdge_; }
     ChartExportActions& exportActions() const { return *exportActions_; }
+    QAction* copyReadingsAction() const { return copyReadings_; }
+    HelpActions& helpActions() const { return *helpActions_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // Right of the control panel, the context menu offers to save or print the chart.
+    // On an outer scale, pins the straight edge there; elsewhere unpins it.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Right of the control panel, the context menu offers to copy the readings, save or print the
+    // chart, help and about.
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    RgbImage clientImage_;
+    // The shown chart drawn at the screen's resolution, for a screen that is scaled.
+    const QImage& sharpArea(qreal devicePixelRatio);
+
+    // The drawing area (335, 3)-(1015, 683): a chart draws nothing outside it.
+    RgbImage areaImage_;
+    QImage sharpArea_;
+    // The scale sharpArea_ was drawn for; 0 when it must be drawn anew.
+    qreal sharpAreaRatio_ = 0;
     // One canvas for the window's life: the pen keeps its place and colour between charts.
     ClientAreaCanvas canvas_;
     // The working variables the charts share; they keep their values between clicks.
@@ -65,6 +87,9 @@ class DrawingArea final : public QWidget {
     std::optional<ChartClick> shownChart_;
     StraightEdge straightEdge_;
     ChartExportActions* exportActions_;
+    HelpActions* helpActions_;
+    QAction* copyReadings_;
+    std::array<QAction*, 2> menuSeparators_{};
 };
 
 } // namespace nomogram

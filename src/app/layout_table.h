@@ -38,6 +38,8 @@ struct ControlSpec {
     std::optional<Color> background = std::nullopt;
     std::optional<Color> fontColor = std::nullopt;
     std::optional<int> fontHeight = std::nullopt;
+    // What the control does; a chart button's tooltip goes on with its chart's relation.
+    std::string_view toolTip = {};
 };
 
 // Every control in the order the window creates them: the labels, then the buttons, fields and

@@ -5,6 +5,7 @@
 #include "canvas/rgb_image.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,8 +49,26 @@ template <class Widget> Widget* placed(Widget* widget, const ControlSpec& item) 
     if (item.fontHeight) {
         widget->setFont(largeFontThatFits(item));
     }
+    if (!item.toolTip.empty()) {
+        widget->setToolTip(qs(item.toolTip));
+    }
     return widget;
 }
+
+// A push button that Return and Enter click as well as Space, wherever it lies.
+class KeyboardButton final : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
 
 } // namespace
 
@@ -61,7 +80,7 @@ QLabel* makeLabel(const ControlSpec& item, QWidget* parent) {
 }
 
 QPushButton* makeButton(const ControlSpec& item, QWidget* parent) {
-    return placed(new QPushButton(qs(item.caption), parent), item);
+    return placed(new KeyboardButton(qs(item.caption), parent), item);
 }
 
 QLineEdit* makeEdit(const ControlSpec& item, QWidget* parent) {

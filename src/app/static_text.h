@@ -4,8 +4,8 @@
 
 namespace nomogram {
 
-// A clickable text with a coloured background; it takes the keyboard focus in the tab order and
-// Space or Enter click it too.
+// A clickable text with a coloured background; it takes the keyboard focus in the tab order,
+// shows it with a dotted frame, and Space, Return or Enter click it too.
 class StaticText final : public QLabel {
     Q_OBJECT
 
@@ -18,6 +18,7 @@ class StaticText final : public QLabel {
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace nomogram

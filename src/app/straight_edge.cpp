@@ -2,6 +2,7 @@
 
 #include "canvas/chart_font.h"
 #include "canvas/raster_canvas.h"
+#include "drawing/format_fixed.h"
 #include "drawing/prologue.h"
 #include "reading/value_text.h"
 
@@ -9,17 +10,106 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
+#include <variant>
 
 namespace nomogram {
 namespace {
 
 constexpr int kPadding = 4;
+// Between the captions' column and the values' column.
+constexpr int kColumnGap = 12;
 
 // Whether a point of the edge's line lies on the edge itself, within half a pixel of its ends.
 bool onEdge(const Line& edge, Point at) {
     const double length = distance(edge.from, edge.to);
     return distance(edge.from, at) <= length + 0.5 && distance(edge.to, at) <= length + 0.5;
+}
+
+bool isOuter(ScaleRole role) {
+    return role == ScaleRole::Left || role == ScaleRole::Right;
+}
+
+int roleRank(ScaleRole role) {
+    switch (role) {
+    case ScaleRole::Left:
+        return 0;
+    case ScaleRole::Center:
+        return 1;
+    case ScaleRole::Right:
+        return 2;
+    }
+    return 3;
+}
+
+// The point of the segment from a to b nearest p.
+Point nearestOnSegment(Point a, Point b, Point p) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double squared = dx * dx + dy * dy;
+    if (squared == 0) {
+        return a;
+    }
+    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / squared, 0.0, 1.0);
+    return between(a, b, t);
+}
+
+// The point of a scale's line of graduations nearest p; nothing for a scale without any.
+std::optional<Point> nearestOnScale(const MarkedScale& scale, Point p) {
+    const std::vector<Graduation>& marks = scale.graduations;
+    if (marks.empty()) {
+        return std::nullopt;
+    }
+    Point best = marks.front().at;
+    for (std::size_t i = 1; i < marks.size(); ++i) {
+        const Point candidate = nearestOnSegment(marks[i - 1].at, marks[i].at, p);
+        if (distance(candidate, p) < distance(best, p)) {
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+const Graduation* nearestGraduation(const MarkedScale& scale, Point p) {
+    const auto found = std::ranges::min_element(
+        scale.graduations, {}, [p](const Graduation& g) { return distance(g.at, p); });
+    return found == scale.graduations.end() ? nullptr : &*found;
+}
+
+// A value as the readout shows it: with the decimal separator of the chart's labels.
+QString shownValue(long double v, Unit unit) {
+    QString text = QString::fromStdString(valueText(v, unit));
+    text.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator()));
+    return text;
+}
+
+// How many of the chart's pixels inside the box, in client-area pixels, are not white.
+int drawnPixels(const RgbImage& area, const QRect& box) {
+    const QRect inside =
+        box.translated(-kAreaLeft, -kAreaTop).intersected(QRect(0, 0, area.width, area.height));
+    int count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            count += area.at(x, y) == kOpaqueWhite ? 0 : 1;
+        }
+    }
+    return count;
+}
+
+// About how many pixels of the edge lie inside the box: its length there.
+int edgePixels(const Line& edge, const QRect& box) {
+    const double length = distance(edge.from, edge.to);
+    const int steps = static_cast<int>(std::ceil(length));
+    int count = 0;
+    for (int i = 0; i <= steps; ++i) {
+        const Point p =
+            between(edge.from, edge.to, steps == 0 ? 0.0 : static_cast<double>(i) / steps);
+        count += box.contains(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)))
+                     ? 1
+                     : 0;
+    }
+    return count;
 }
 
 } // namespace
@@ -32,63 +122,174 @@ void StraightEdge::setChart(ChartMarks marks, const WorkingVariables& vars,
     remove();
 }
 
-void StraightEdge::press(Point at) {
-    if (marks_ && relation_ != nullptr) {
-        edge_ = Line{at, at};
-        dragging_ = true;
+Point StraightEdge::snapped(Point at, bool freely) const {
+    if (freely || !marks_) {
+        return at;
     }
+    const Graduation* best = nullptr;
+    for (const MarkedScale& scale : marks_->scales) {
+        if (!isOuter(scale.role)) {
+            continue;
+        }
+        const Graduation* near = nearestGraduation(scale, at);
+        if (near != nullptr && distance(near->at, at) <= kSnapDistance &&
+            (best == nullptr || distance(near->at, at) < distance(best->at, at))) {
+            best = near;
+        }
+    }
+    return best == nullptr ? at : best->at;
 }
 
-void StraightEdge::drag(Point to) {
-    if (edge_ && dragging_) {
-        edge_->to = to;
+void StraightEdge::press(Point at, bool freely) {
+    if (!marks_ || relation_ == nullptr) {
+        return;
     }
+    if (pinned_) {
+        // A click puts the free end down where it is.
+        pinned_ = false;
+        edge_->to = snapped(at, freely);
+        return;
+    }
+    press_ = snapped(at, freely);
+    pressPointer_ = at;
+}
+
+void StraightEdge::drag(Point to, bool freely) {
+    if (pinned_) {
+        edge_->to = snapped(to, freely);
+        return;
+    }
+    if (!press_) {
+        return;
+    }
+    // The edge already laid stays until the pointer has really moved: a click is no drag.
+    if (pressPointer_ && distance(*pressPointer_, to) < kShortestDrag) {
+        return;
+    }
+    pressPointer_.reset();
+    edge_ = Line{*press_, snapped(to, freely)};
+}
+
+void StraightEdge::release() {
+    press_.reset();
+    pressPointer_.reset();
+}
+
+bool StraightEdge::pin(Point at, bool freely) {
+    release();
+    pinned_ = false;
+    if (!marks_ || relation_ == nullptr) {
+        return false;
+    }
+    const MarkedScale* scale = nullptr;
+    double nearest = kSnapDistance;
+    for (const MarkedScale& candidate : marks_->scales) {
+        const std::optional<Point> on = nearestOnScale(candidate, at);
+        if (isOuter(candidate.role) && on && distance(*on, at) <= nearest) {
+            nearest = distance(*on, at);
+            scale = &candidate;
+        }
+    }
+    if (scale == nullptr) {
+        return false;
+    }
+    const Point end = freely ? *nearestOnScale(*scale, at) : nearestGraduation(*scale, at)->at;
+    edge_ = Line{end, at};
+    pinned_ = true;
+    return true;
 }
 
 void StraightEdge::remove() {
     edge_.reset();
-    dragging_ = false;
+    release();
+    pinned_ = false;
 }
 
-QStringList StraightEdge::readout() const {
-    QStringList lines;
+std::optional<EdgeReading> StraightEdge::reading() const {
     if (!edge_ || !marks_ || relation_ == nullptr || edge_->from == edge_->to) {
-        return lines;
+        return std::nullopt;
     }
+    EdgeReading read = readEdge(*marks_, *relation_, vars_, *edge_);
     // The edge reads only the scales it lies across, not those its line would meet beyond it.
-    std::optional<long double> left;
-    std::optional<long double> right;
-    for (const EdgeScaleReading& scale : readEdge(*marks_, *relation_, vars_, *edge_).scales) {
-        const bool crossed = scale.crossing && onEdge(*edge_, scale.crossing->at);
-        const QString value =
-            crossed ? QString::fromStdString(valueText(scale.crossing->value, scale.unit))
-                    : QStringLiteral("off scale");
-        lines << QString::fromStdString(labelled(scale.caption, value.toStdString()));
-        if (crossed && scale.role == ScaleRole::Left) {
-            left = scale.crossing->value;
-        } else if (crossed && scale.role == ScaleRole::Right) {
-            right = scale.crossing->value;
+    for (EdgeScaleReading& scale : read.scales) {
+        if (scale.crossing && !onEdge(*edge_, scale.crossing->at)) {
+            scale.crossing.reset();
         }
     }
+    std::ranges::stable_sort(read.scales, {},
+                             [](const EdgeScaleReading& s) { return roleRank(s.role); });
+    return read;
+}
+
+StraightEdge::OuterValues StraightEdge::outerValues(const EdgeReading& reading) const {
+    OuterValues values;
+    for (const EdgeScaleReading& scale : reading.scales) {
+        if (scale.crossing && scale.role == ScaleRole::Left) {
+            values.left = scale.crossing->value;
+        } else if (scale.crossing && scale.role == ScaleRole::Right) {
+            values.right = scale.crossing->value;
+        }
+    }
+    return values;
+}
+
+QList<StraightEdge::ReadoutLine> StraightEdge::readout() const {
+    QList<ReadoutLine> lines;
+    const std::optional<EdgeReading> read = reading();
+    if (!read) {
+        return lines;
+    }
+    for (const EdgeScaleReading& scale : read->scales) {
+        lines.append({QString::fromStdString(scale.caption),
+                      scale.crossing ? shownValue(scale.crossing->value, scale.unit)
+                                     : QStringLiteral("off scale")});
+    }
+    const OuterValues outer = outerValues(*read);
     const std::optional<long double> exact =
-        left && right ? relation_->answer(*left, *right) : std::nullopt;
+        outer.left && outer.right ? relation_->answer(*outer.left, *outer.right) : std::nullopt;
     QString answer = QStringLiteral("needs both outer scales");
     if (exact) {
-        answer = QString::fromStdString(valueText(*exact, relation_->center.unit));
-    } else if (left && right) {
+        answer = shownValue(*exact, relation_->center.unit);
+    } else if (outer.left && outer.right) {
         answer = QStringLiteral("none");
     }
-    lines << QStringLiteral("exact: ") + answer;
+    lines.append({QStringLiteral("exact"), answer});
     return lines;
 }
 
-QRect StraightEdge::readoutRect(const QStringList& lines) const {
-    const QFontMetrics metrics(chartFont());
-    int width = 0;
-    for (const QString& line : lines) {
-        width = std::max(width, metrics.horizontalAdvance(line));
+QString StraightEdge::readoutText() const {
+    QString text;
+    for (const ReadoutLine& line : readout()) {
+        text += line.caption + QLatin1Char('\t') + line.value + QLatin1Char('\n');
     }
-    const QSize size(width + 2 * kPadding,
+    return text;
+}
+
+std::optional<ChartReading> StraightEdge::isopleth() const {
+    const std::optional<EdgeReading> read = reading();
+    if (!read) {
+        return std::nullopt;
+    }
+    const OuterValues outer = outerValues(*read);
+    if (!outer.left || !outer.right) {
+        return std::nullopt;
+    }
+    ReadingOutcome outcome = readMarks(*marks_, *relation_, vars_, *outer.left, *outer.right);
+    if (auto* found = std::get_if<ChartReading>(&outcome)) {
+        return std::move(*found);
+    }
+    return std::nullopt;
+}
+
+QRect StraightEdge::readoutRect(const QList<ReadoutLine>& lines, const RgbImage& area) const {
+    const QFontMetrics metrics(chartFont());
+    int captions = 0;
+    int values = 0;
+    for (const ReadoutLine& line : lines) {
+        captions = std::max(captions, metrics.horizontalAdvance(line.caption));
+        values = std::max(values, metrics.horizontalAdvance(line.value));
+    }
+    const QSize size(captions + kColumnGap + values + 2 * kPadding,
                      static_cast<int>(lines.size()) * metrics.height() + 2 * kPadding);
     const QRect frame(QPoint(kFrameLeft + 1, kFrameTop + 1),
                       QPoint(kFrameRight - 1, kFrameBottom - 1));
@@ -100,31 +301,47 @@ QRect StraightEdge::readoutRect(const QStringList& lines) const {
     const QPointF middle =
         edge_ ? QPointF((edge_->from.x + edge_->to.x) / 2, (edge_->from.y + edge_->to.y) / 2)
               : QPointF(frame.center());
-    return *std::ranges::max_element(corners, {}, [&](const QRect& corner) {
-        const QPointF apart = QPointF(corner.center()) - middle;
-        return apart.x() * apart.x() + apart.y() * apart.y();
+    const auto covered = [&](const QRect& corner) {
+        return drawnPixels(area, corner) + (edge_ ? edgePixels(*edge_, corner) : 0);
+    };
+    const auto apart = [&](const QRect& corner) {
+        const QPointF away = QPointF(corner.center()) - middle;
+        return away.x() * away.x() + away.y() * away.y();
+    };
+    return *std::ranges::min_element(corners, [&](const QRect& a, const QRect& b) {
+        const int coveredA = covered(a);
+        const int coveredB = covered(b);
+        return coveredA != coveredB ? coveredA < coveredB : apart(a) > apart(b);
     });
 }
 
-void StraightEdge::paint(QPainter& painter) const {
+void StraightEdge::paint(QPainter& painter, const RgbImage& area) const {
     if (!edge_) {
         return;
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor(rgbOf(kStraightEdgeColor)), 1));
+    // One device pixel wide on any screen, like the chart's own lines.
+    QPen pen(QColor(rgbOf(kStraightEdgeColor)), 1);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
     painter.drawLine(QPointF(edge_->from.x, edge_->from.y), QPointF(edge_->to.x, edge_->to.y));
-    const QStringList lines = readout();
+    const QList<ReadoutLine> lines = readout();
     if (!lines.isEmpty()) {
-        const QRect box = readoutRect(lines);
+        const QRect box = readoutRect(lines, area);
         painter.fillRect(box, QColor(255, 255, 255, 230));
         painter.drawRect(box.adjusted(0, 0, -1, -1));
         painter.setFont(chartFont());
         painter.setPen(Qt::black);
         const QFontMetrics metrics(chartFont());
+        int captions = 0;
+        for (const ReadoutLine& line : lines) {
+            captions = std::max(captions, metrics.horizontalAdvance(line.caption));
+        }
         int y = box.top() + kPadding + metrics.ascent();
-        for (const QString& line : lines) {
-            painter.drawText(box.left() + kPadding, y, line);
+        for (const ReadoutLine& line : lines) {
+            painter.drawText(box.left() + kPadding, y, line.caption);
+            painter.drawText(box.left() + kPadding + captions + kColumnGap, y, line.value);
             y += metrics.height();
         }
     }

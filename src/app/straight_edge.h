@@ -1,13 +1,16 @@
 #pragma once
 
+#include "canvas/rgb_image.h"
 #include "charts/chart_relation.h"
 #include "charts/working_variables.h"
 #include "reading/chart_marks.h"
+#include "reading/chart_reading.h"
 #include "reading/edge_reading.h"
 #include "reading/geometry.h"
 
+#include <QList>
 #include <QRect>
-#include <QStringList>
+#include <QString>
 #include <optional>
 
 class QPainter;
@@ -16,31 +19,73 @@ namespace nomogram {
 
 // The straight edge a user lays across the chart on screen, and what it reads there. It is
 // painted over the chart and never into it, so taking it away leaves the chart's pixels as they
-// were.
+// were. Points are in the chart's own pixels, whatever the screen's scale.
 class StraightEdge {
   public:
+    // An end that comes this close to a graduation of an outer scale jumps onto it.
+    static constexpr double kSnapDistance = 4;
+    // A press that moves less than this before its release lays no edge.
+    static constexpr double kShortestDrag = 3;
+
+    // One line of the readout: a scale's caption and what the edge reads on it, or "exact" and
+    // the answer of the chart's relation.
+    struct ReadoutLine {
+        QString caption;
+        QString value;
+    };
+
     // The chart now on screen, with what it marked while it was drawn.
     void setChart(ChartMarks marks, const WorkingVariables& vars, const ChartRelation* relation);
 
-    void press(Point at);
-    void drag(Point to);
+    // `freely`: the end goes exactly where the pointer is, without snapping (Shift held).
+    void press(Point at, bool freely);
+    // The pointer moved: the end being dragged, or the free end of a pinned edge, follows it.
+    void drag(Point to, bool freely);
+    void release();
+    // Pins the edge's first end to the nearest graduation of the outer scale at `at` (to the
+    // point of the scale nearest `at` when `freely`); the other end then follows `drag`. False,
+    // and unpinned, when `at` lies on no outer scale.
+    bool pin(Point at, bool freely);
     void remove();
-    bool isLaid() const { return edge_.has_value(); }
-    bool isDragging() const { return dragging_; }
-    void release() { dragging_ = false; }
 
-    // One line per scale ("caption: value" or "caption: off scale"), then the exact answer.
-    QStringList readout() const;
-    void paint(QPainter& painter) const;
-    // Where the readout is painted: the corner of the plot frame farthest from the edge.
-    QRect readoutRect(const QStringList& lines) const;
+    bool isLaid() const { return edge_.has_value(); }
+    bool isDragging() const { return press_.has_value(); }
+    bool isPinned() const { return pinned_; }
+    const std::optional<Line>& line() const { return edge_; }
+
+    // The scales left, center and right, then the exact answer; empty without an edge.
+    QList<ReadoutLine> readout() const;
+    // The readout as text, a line for each, caption and value separated by a tab.
+    QString readoutText() const;
+    // The edge as an isopleth through the two outer values it reads, as `render --isopleth`
+    // draws one; nothing when it does not cross both outer scales.
+    std::optional<ChartReading> isopleth() const;
+
+    // `area`: the chart's pixels beneath, the drawing area (335, 3)-(1015, 683).
+    void paint(QPainter& painter, const RgbImage& area) const;
+    // Where the readout is painted: the corner of the plot frame where it covers the fewest of
+    // the chart's drawn pixels and of the edge's, and of those the one farthest from the edge.
+    QRect readoutRect(const QList<ReadoutLine>& lines, const RgbImage& area) const;
 
   private:
+    // The point of the outer scales' graduation within the snapping distance of `at`, or `at`.
+    Point snapped(Point at, bool freely) const;
+    // The left and right values where the edge crosses the outer scales, if it crosses them.
+    struct OuterValues {
+        std::optional<long double> left;
+        std::optional<long double> right;
+    };
+    OuterValues outerValues(const EdgeReading& reading) const;
+    std::optional<EdgeReading> reading() const;
+
     std::optional<ChartMarks> marks_;
     WorkingVariables vars_;
     const ChartRelation* relation_ = nullptr;
     std::optional<Line> edge_;
-    bool dragging_ = false;
+    // Where the button went down, while it is held.
+    std::optional<Point> press_;
+    std::optional<Point> pressPointer_;
+    bool pinned_ = false;
 };
 
 } // namespace nomogram

@@ -5,6 +5,7 @@
 #include "app/layout_table.h"
 #include "app/layout_widgets.h"
 #include "app/static_text.h"
+#include "app/window_icon.h"
 #include "canvas/chart_font.h"
 #include "click/chart_click.h"
 
@@ -14,6 +15,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
@@ -39,21 +44,37 @@ const ChartEntry& chartOf(const ControlSpec& item) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent),
+    // Offers no maximise button: the window is never larger than its controls and chart.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       failureReport_([this](const std::string& text) { return showFailureReport(this, text); }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(
         QStringLiteral("Nomogram for sundial design - October 6, 2009 - ") +
         QString::fromUtf8(kSiteAddress.data(), static_cast<qsizetype>(kSiteAddress.size())) +
         QStringLiteral(" - Vedezoz"));
+    setWindowIcon(programIcon());
     setFont(chartFont());
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);
     setPalette(background);
+    // The client area scrolls inside the window on a screen too small for it.
+    clientArea_ = new QWidget;
+    clientArea_->setObjectName(QStringLiteral("clientArea"));
+    clientArea_->setFixedSize(kClientWidth, kClientHeight);
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    // Not in the tab order: the controls keep theirs.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidget(clientArea_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea_);
     move(2, 1);
-    setFixedSize(kClientWidth, kClientHeight);
+    fitToScreen();
     // Created first, so that the controls lie above it.
-    drawingArea_ = new DrawingArea(this);
+    drawingArea_ = new DrawingArea(clientArea_);
     std::vector<std::pair<int, QWidget*>> tabbable;
     for (const ControlSpec& item : layoutTable()) {
         QWidget* widget = addControl(item);
@@ -74,7 +95,7 @@ TForm1::~TForm1() = default;
 
 QWidget* TForm1::addControl(const ControlSpec& item) {
     const QRect place(item.left, item.top, item.width, item.height);
-    QWidget* parent = this;
+    QWidget* parent = clientArea_;
     if (DrawingArea::clearedArea().contains(place)) {
         parent = drawingArea_;
     }
@@ -89,6 +110,10 @@ QWidget* TForm1::addControl(const ControlSpec& item) {
     case ControlKind::ChartButton: {
         const ChartEntry& chart = chartOf(item);
         QPushButton* button = makeButton(item, parent);
+        const std::string_view formula = chart.relation.formula;
+        button->setToolTip(
+            button->toolTip() + QStringLiteral(", ") +
+            QString::fromUtf8(formula.data(), static_cast<qsizetype>(formula.size())));
         connect(button, &QPushButton::clicked, this, [this, &chart] { chartButtonClick(chart); });
         return button;
     }
@@ -109,6 +134,39 @@ QWidget* TForm1::addControl(const ControlSpec& item) {
     }
     }
     throw std::logic_error("a control of an unknown kind");
+}
+
+void TForm1::fitToScreen() {
+    const QSize client(kClientWidth, kClientHeight);
+    const QScreen* shownOn = screen();
+    if (shownOn == nullptr) {
+        setFixedSize(client);
+        return;
+    }
+    const QRect available = shownOn->availableGeometry();
+    // The frame a window manager puts around the window, once it has.
+    const QSize room = available.size() - (frameGeometry().size() - geometry().size());
+    const bool fits = room.width() >= client.width() && room.height() >= client.height();
+    const Qt::ScrollBarPolicy scrollBars = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    scrollArea_->setHorizontalScrollBarPolicy(scrollBars);
+    scrollArea_->setVerticalScrollBarPolicy(scrollBars);
+    if (fits) {
+        setFixedSize(client);
+        return;
+    }
+    setMinimumSize(QSize(kSmallestWidth, kSmallestHeight).boundedTo(room));
+    setMaximumSize(client);
+    resize(client.boundedTo(room));
+    move(available.topLeft());
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitToScreen();
+    if (!followsScreen_ && windowHandle() != nullptr) {
+        followsScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::fitToScreen);
+    }
 }
 
 QLineEdit& TForm1::field(Field which) const {

@@ -5,6 +5,7 @@
 #include "charts/fields.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -30,9 +31,16 @@ class TForm1 final : public QWidget {
 
     void setFailureReport(FailureReport report);
     DrawingArea& drawingArea() const { return *drawingArea_; }
+    // The 1035 x 698 client area of the layout, which holds every control and the drawing area.
+    QWidget& clientArea() const { return *clientArea_; }
+    QScrollArea& scrollArea() const { return *scrollArea_; }
     QLineEdit& field(Field which) const;
 
   public slots:
+    // As large as the client area where the screen has room for it; smaller, the client area
+    // scrolling inside it, where the screen is smaller.
+    void fitToScreen();
+
     // Every chart button's click: draws its chart with the fields' texts and reports a failure.
     void chartButtonClick(const ChartEntry& chart);
     // STOP.
@@ -43,11 +51,19 @@ class TForm1 final : public QWidget {
   protected:
     // Esc reaches the window from whichever control has the focus, none of them using it.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     QWidget* addControl(const ControlSpec& item);
     ChartClick clickWithFields(const ChartEntry& chart) const;
 
+    // The least a window of a small screen may be made.
+    static constexpr int kSmallestWidth = 320;
+    static constexpr int kSmallestHeight = 240;
+
+    QWidget* clientArea_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr;
+    bool followsScreen_ = false;
     DrawingArea* drawingArea_ = nullptr;
     std::array<QLineEdit*, kAllFields.size()> fields_{};
     RecommendationLabels recommendations_;

@@ -1,6 +1,6 @@
 #include "canvas/chart_font.h"
 
-#include "canvas/chart_font_bytes.h"
+#include "canvas/chart_font_data.h"
 
 #include <QByteArray>
 #include <QFontDatabase>
@@ -13,7 +13,7 @@ namespace nomogram {
 namespace {
 
 QByteArray builtInFont() {
-    const std::span<const unsigned char> bytes = chartFontBytes();
+    const std::span<const unsigned char> bytes = chartFontData();
     return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                    static_cast<qsizetype>(bytes.size()));
 }

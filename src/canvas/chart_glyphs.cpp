@@ -1,6 +1,6 @@
 #include "canvas/chart_glyphs.h"
 
-#include "canvas/chart_font_bytes.h"
+#include "canvas/chart_font_data.h"
 #include "drawing/utf8_code_points.h"
 
 #include <ft2build.h>
@@ -40,7 +40,7 @@ class ChartFace {
         if (FT_Init_FreeType(&library_) != 0) {
             throw std::runtime_error("the font engine could not start");
         }
-        const std::span<const unsigned char> bytes = chartFontBytes();
+        const std::span<const unsigned char> bytes = chartFontData();
         if (FT_New_Memory_Face(library_, bytes.data(), static_cast<FT_Long>(bytes.size()), 0,
                                &face_) != 0 ||
             FT_Set_Pixel_Sizes(face_, 0, kChartFontPixelSize) != 0) {

@@ -5,9 +5,9 @@
 #include "canvas/chart_glyphs.h"
 #include "canvas/paper_scale.h"
 #include "canvas/raster_canvas.h"
-#include "canvas/xml_text.h"
 #include "drawing/arithmetic.h"
 #include "drawing/prologue.h"
+#include "drawing/text_escaping.h"
 
 #include <algorithm>
 #include <charconv>
@@ -150,7 +150,7 @@ void SvgCanvas::textOut(std::int32_t x, std::int32_t y, const std::string& text)
         elements_ += "\" textLength=\"";
         appendNumber(elements_, cell.width);
         elements_ += "\">";
-        elements_ += xmlText(text);
+        elements_ += xmlEscaped(text);
         elements_ += "</text>\n";
     }
     moveTo(wrapAdd(x, cell.width), y);
@@ -199,8 +199,8 @@ std::string svgDocument(std::string_view title, std::string_view description,
                            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
                            size + "mm\" height=\"" + size + "mm\" viewBox=\"0 0 " + units + " " +
                            units + "\">\n";
-    document += "<title>" + xmlText(title) + "</title>\n";
-    document += "<desc>" + xmlText(description) + "</desc>\n";
+    document += "<title>" + xmlEscaped(title) + "</title>\n";
+    document += "<desc>" + xmlEscaped(description) + "</desc>\n";
     // The family is named as the font names itself, so a viewer that has it uses it.
     document +=
         "<g stroke-linecap=\"square\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"" +

@@ -25,7 +25,8 @@ QPointF toQt(Point point) {
 
 } // namespace
 
-VectorCanvas::VectorCanvas(QPainter& painter) : painter_(painter), font_(chartFont()) {
+VectorCanvas::VectorCanvas(QPainter& painter, ThinLines thinLines)
+    : painter_(painter), thinLines_(thinLines), font_(chartFont()) {
     painter_.save();
     painter_.translate(-kAreaLeft, -kAreaTop);
     painter_.setClipRect(kArea, Qt::IntersectClip);
@@ -37,7 +38,9 @@ VectorCanvas::~VectorCanvas() {
 
 QPen VectorCanvas::pen() const {
     // A square cap covers the end points' pixels, so the frame's corners close as on screen.
-    return QPen(penColor_, penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    QPen pen(penColor_, penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    pen.setCosmetic(penWidth_ == 1 && thinLines_ == ThinLines::OneDevicePixel);
+    return pen;
 }
 
 void VectorCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t right,

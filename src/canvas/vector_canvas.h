@@ -15,8 +15,13 @@ namespace nomogram {
 // pixel wide; text is real text in the chart font on its white cell.
 class VectorCanvas final : public Canvas {
   public:
+    // How wide a one-pixel pen draws: one pixel of the drawing, scaled with it as on paper, or one
+    // pixel of the device whatever the scale, as on a screen of higher resolution, where a line
+    // one and a half device pixels wide would fall on one or on two of them.
+    enum class ThinLines { ScaledWithDrawing, OneDevicePixel };
+
     // Keeps the painter's state and gives it back when the canvas goes.
-    explicit VectorCanvas(QPainter& painter);
+    explicit VectorCanvas(QPainter& painter, ThinLines thinLines = ThinLines::ScaledWithDrawing);
     ~VectorCanvas() override;
 
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
@@ -33,6 +38,7 @@ class VectorCanvas final : public Canvas {
     QPen pen() const;
 
     QPainter& painter_;
+    ThinLines thinLines_;
     QFont font_;
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;

@@ -3,18 +3,28 @@
 #include "app/command/chart_images.h"
 #include "app/drawing_area.h"
 #include "app/tform1.h"
+#include "click/marked_run.h"
+#include "reading/chart_reading.h"
+#include "support/pdf_contents.h"
 #include "support/rgb_images.h"
 #include "support/window_controls.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <variant>
 
 namespace nomogram {
 namespace {
@@ -37,6 +47,7 @@ class ExportFromWindow : public ::testing::Test {
                     return !answer.isEmpty();
                 },
             .tell = [this](const QString& message) { told << message; },
+            .warn = [this](const QString& message) { warned << message; },
             .showMenu =
                 [this](const QList<QAction*>& actions, const QPoint&) {
                     for (const QAction* action : actions) {
@@ -64,6 +75,7 @@ class ExportFromWindow : public ::testing::Test {
     QString answer;
     QStringList suggestions;
     QStringList told;
+    QStringList warned;
     QStringList menu;
 };
 
@@ -84,16 +96,18 @@ TEST_F(ExportFromWindow, BeforeAnyChartThereIsNothingToSaveOrPrint) {
 TEST_F(ExportFromWindow, SavesThePictureOnScreenInTheFormatOfTheExtension) {
     click("testType1");
     saveAs("chart.png");
-    EXPECT_EQ(suggestions, QStringList{"testType1.png"});
+    ASSERT_EQ(suggestions.size(), 1);
+    EXPECT_TRUE(suggestions.front().endsWith("/testType1.png"));
     const QImage png = QImage::fromData(saved("chart.png"), "PNG");
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
-              testing::qtImage(drawingArea(form.drawingArea().clientImage())));
+              testing::qtImage(form.drawingArea().areaImage()));
 
     saveAs("chart.SVG");
     EXPECT_TRUE(saved("chart.SVG").contains(">TEST TYPE 1: NOMOGRAM</text>"));
     saveAs("chart.pdf");
     EXPECT_TRUE(saved("chart.pdf").startsWith("%PDF-"));
     EXPECT_TRUE(told.isEmpty()) << told.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warned.isEmpty()) << warned.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ExportFromWindow, TheChartShownIsTheLastOneThatClearedTheArea) {
@@ -120,14 +134,16 @@ TEST_F(ExportFromWindow, RefusesAnUnknownExtensionAndReportsAFailedWrite) {
     click("testType1");
     saveAs("chart.txt");
     saveAs("no-folder/chart.png");
-    ASSERT_EQ(told.size(), 2);
-    EXPECT_EQ(told[0], "The chart was not saved: name the file .png, .svg or .pdf.");
-    EXPECT_TRUE(told[1].startsWith("The chart was not saved: cannot write \""));
-    EXPECT_TRUE(told[1].endsWith("No such file or directory."));
+    // As warnings, not as information.
+    EXPECT_TRUE(told.isEmpty());
+    ASSERT_EQ(warned.size(), 2);
+    EXPECT_EQ(warned[0], "The chart was not saved: name the file .png, .svg or .pdf.");
+    EXPECT_TRUE(warned[1].startsWith("The chart was not saved: cannot write \""));
+    EXPECT_TRUE(warned[1].endsWith("No such file or directory."));
     EXPECT_TRUE(saved("chart.txt").isEmpty());
     // Cancelled: nothing at all.
     saveAs("");
-    EXPECT_EQ(told.size(), 2);
+    EXPECT_EQ(warned.size(), 2);
 }
 
 TEST_F(ExportFromWindow, PrintsThroughThePrinterItSetUp) {
@@ -164,11 +180,73 @@ TEST_F(ExportFromWindow, TheDrawingAreaHasTheContextMenu) {
     };
     rightClick(&form.drawingArea(), QPoint(100, 300)); // among the controls
     EXPECT_TRUE(menu.isEmpty());
+    const QStringList offered{"Copy readings", "", "Save chart...", "Print chart...", "", "Help",
+                              "About nomogram"};
     rightClick(&form.drawingArea(), QPoint(335, 300));
-    EXPECT_EQ(menu, QStringList({"Save chart...", "Print chart..."}));
+    EXPECT_EQ(menu, offered);
     menu.clear();
     rightClick(control(form, "advisory"), QPoint(10, 10));
-    EXPECT_EQ(menu, QStringList({"Save chart...", "Print chart..."}));
+    EXPECT_EQ(menu, offered);
+}
+
+// The save dialog opens in the folder last saved to, kept between runs; before any, in the
+// pictures folder or the home folder, never the working directory.
+TEST_F(ExportFromWindow, TheSaveDialogOpensInTheFolderLastUsed) {
+    QSettings(QStringLiteral("nomogram"), QStringLiteral("nomogram")).clear();
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString first = QDir(pictures).exists() ? pictures : QDir::homePath();
+    click("hdial");
+    answer = QString();
+    form.drawingArea().exportActions().save();
+    EXPECT_EQ(suggestions, QStringList{QDir(first).filePath("hdial.png")});
+    saveAs("chart.png");
+    suggestions.clear();
+    answer = QString();
+    form.drawingArea().exportActions().save();
+    EXPECT_EQ(suggestions, QStringList{QDir(folder.path()).filePath("hdial.png")});
+    EXPECT_EQ(ChartExportActions::saveFolder(), folder.path());
+    // A folder that has gone since is not offered.
+    QTemporaryDir gone;
+    QSettings(QStringLiteral("nomogram"), QStringLiteral("nomogram"))
+        .setValue(QStringLiteral("saveFolder"), gone.path());
+    gone.remove();
+    EXPECT_EQ(ChartExportActions::saveFolder(), first);
+}
+
+// A straight edge on the chart goes into the file as the isopleth of the two outer values it
+// reads, as render --isopleth draws it.
+TEST_F(ExportFromWindow, SaveAndPrintCarryTheStraightEdge) {
+    click("hdial");
+    const FieldTexts fields;
+    const auto reading = std::get<ChartReading>(readChart(*findChart("hdial"), fields, 40, 3));
+    const QPointF from(reading.left.at->x, reading.left.at->y);
+    const QPointF to(reading.right.at->x, reading.right.at->y);
+    QWidget& area = form.drawingArea();
+    for (const auto& [type, at, button, held] :
+         {std::tuple{QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton},
+          std::tuple{QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton},
+          std::tuple{QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton}}) {
+        QMouseEvent event(type, at, area.mapToGlobal(at), button, Qt::MouseButtons(held),
+                          Qt::NoModifier);
+        QApplication::sendEvent(&area, &event);
+    }
+    ASSERT_TRUE(form.drawingArea().straightEdge().isLaid());
+    const ChartClick& shown = *form.drawingArea().shownChart();
+    const std::vector<IsoplethValues> edge{{40, 3}};
+    saveAs("edge.png");
+    EXPECT_EQ(QImage::fromData(saved("edge.png"), "PNG").convertToFormat(QImage::Format_RGB32),
+              QImage::fromData(QByteArray::fromStdString(renderPng(shown, edge).bytes), "PNG")
+                  .convertToFormat(QImage::Format_RGB32));
+    saveAs("edge.svg");
+    EXPECT_TRUE(saved("edge.svg").contains("stroke=\"#0066cc\""));
+    saveAs("edge.pdf");
+    const QString page = testing::pdfPageContents(saved("edge.pdf").toStdString());
+    EXPECT_EQ(page, testing::pdfPageContents(renderPdf(shown, edge).bytes));
+    EXPECT_NE(page, testing::pdfPageContents(renderPdf(shown).bytes));
+    // The window's own picture is left as it was.
+    EXPECT_EQ(testing::qtImage(form.drawingArea().areaImage()),
+              QImage::fromData(QByteArray::fromStdString(renderPng(shown).bytes), "PNG")
+                  .convertToFormat(QImage::Format_RGB32));
 }
 
 } // namespace

@@ -47,7 +47,7 @@ QImage windowArea(const ChartClick& click) {
         form.field(field).setText(QString::fromStdString(click.field(field)));
     }
     QTest::mouseClick(control(form, click.chart->controlName), Qt::LeftButton);
-    return testing::qtImage(drawingArea(form.drawingArea().clientImage()));
+    return testing::qtImage(form.drawingArea().areaImage());
 }
 
 TEST(ChartExport, EveryChartsPngIsWhatAFreshWindowShows) {

@@ -32,17 +32,17 @@ TEST(DrawingArea, DrawsAClickAsRenderDoesAndKeepsTheLastChartThatClearedIt) {
 
     const ChartClick hdial = clickOf("hdial", Field::bValue, "150");
     EXPECT_EQ(area.draw(hdial, captions), std::nullopt);
-    EXPECT_EQ(encodePng(drawingArea(area.clientImage())), renderPng(hdial).bytes);
+    EXPECT_EQ(encodePng(area.areaImage()), renderPng(hdial).bytes);
     EXPECT_EQ(captions.shown, kRecommendationsA);
     EXPECT_FALSE(covered.isVisible());
     ASSERT_TRUE(area.shownChart());
     EXPECT_EQ(area.shownChart()->chart, hdial.chart);
 
     // A set-up failure draws nothing: hdial is still the chart shown.
-    const RgbImage before = area.clientImage();
+    const RgbImage before = area.areaImage();
     EXPECT_EQ(area.draw(clickOf("testType4", Field::vAngle, "abc"), captions),
               "\"abc\" is an invalid integer");
-    EXPECT_EQ(area.clientImage(), before);
+    EXPECT_EQ(area.areaImage(), before);
     EXPECT_EQ(area.shownChart()->chart, hdial.chart);
 
     // A failure part way shows what the chart drew.
@@ -50,7 +50,7 @@ TEST(DrawingArea, DrawsAClickAsRenderDoesAndKeepsTheLastChartThatClearedIt) {
     EXPECT_EQ(area.draw(failing, captions), "\"x\" is an invalid integer");
     EXPECT_EQ(area.shownChart()->chart, failing.chart);
     EXPECT_EQ(captions.shown, kRecommendationsC);
-    EXPECT_EQ(encodePng(drawingArea(area.clientImage())), renderPng(failing).bytes);
+    EXPECT_EQ(encodePng(area.areaImage()), renderPng(failing).bytes);
 }
 
 } // namespace

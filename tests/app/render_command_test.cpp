@@ -167,7 +167,7 @@ QImage windowArea(const char* chart, const std::vector<std::pair<const char*, QS
         control<QLineEdit>(form, name)->setText(text);
     }
     QTest::mouseClick(control(form, chart), Qt::LeftButton);
-    return testing::qtImage(drawingArea(form.drawingArea().clientImage()));
+    return testing::qtImage(form.drawingArea().areaImage());
 }
 
 TEST_F(RenderToFile, PngIsTheWindowsPicturePixelForPixel) {

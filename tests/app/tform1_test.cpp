@@ -8,8 +8,10 @@
 #include "support/window_controls.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegion>
 #include <QTest>
@@ -49,7 +51,14 @@ class WindowTest : public ::testing::Test {
 
     QLineEdit* edit(const char* name) { return control<QLineEdit>(form, name); }
     QString caption(std::string_view name) { return textOf(control(form, name)); }
-    QImage clientImage() { return testing::qtImage(form.drawingArea().clientImage()); }
+    // The client area as the window keeps it: white, and the drawing area's pixels in their
+    // place.
+    QImage clientImage() {
+        QImage client = testing::qtImage(blankClientImage());
+        QPainter(&client).drawImage(DrawingArea::clearedArea().topLeft(),
+                                    testing::qtImage(form.drawingArea().areaImage()));
+        return client;
+    }
     QRgb pixel(int x, int y) { return clientImage().pixel(x, y) & 0xFFFFFFU; }
 
     void click(std::string_view name) { QTest::mouseClick(control(form, name), Qt::LeftButton); }
@@ -100,6 +109,98 @@ TEST_F(WindowTest, TabOrderFollowsTheLayout) {
         EXPECT_EQ(control(form, order[i - 1])->nextInFocusChain(), control(form, order[i]))
             << order[i - 1];
     }
+}
+
+// Every control that takes the focus shows it, Tab after Tab in the layout's order, and Space,
+// Return and keypad Enter click whichever button has it.
+TEST_F(WindowTest, TheFocusedControlShowsItAndTheKeysClickIt) {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    std::vector<std::pair<QWidget*, QImage>> unfocused;
+    for (const ControlSpec& item : layoutTable()) {
+        if (item.tabOrder) {
+            QWidget* widget = control(form, item.name);
+            unfocused.emplace_back(widget, widget->grab().toImage());
+        }
+    }
+    control(form, "anaGnomon")->setFocus();
+    for (std::size_t i = 0; i < unfocused.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        const auto found =
+            std::ranges::find(unfocused, focused, &std::pair<QWidget*, QImage>::first);
+        ASSERT_NE(found, unfocused.end()) << focused->objectName().toStdString();
+        EXPECT_NE(focused->grab().toImage(), found->second) << focused->objectName().toStdString();
+    }
+
+    const struct {
+        const char* button;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } presses[] = {{"hdial", Qt::Key_Return, Qt::NoModifier},
+                   {"vdial", Qt::Key_Enter, Qt::KeypadModifier},
+                   {"mPdial", Qt::Key_Space, Qt::NoModifier}};
+    for (const auto& press : presses) {
+        QWidget* button = control(form, press.button);
+        button->setFocus();
+        QTest::keyClick(button, press.key, press.modifiers);
+        ASSERT_TRUE(form.drawingArea().shownChart()) << press.button;
+        EXPECT_EQ(form.drawingArea().shownChart()->chart->controlName, press.button);
+    }
+    edit("bValue")->setText("7");
+    control(form, "StaticText2")->setFocus();
+    QTest::keyClick(control(form, "StaticText2"), Qt::Key_Return);
+    EXPECT_EQ(edit("bValue")->text(), "150");
+    EXPECT_EQ(form.drawingArea().shownChart()->chart->controlName, "mPdial");
+}
+
+// A chart button says what its chart answers and the relation it solves; a field, what it
+// changes.
+TEST_F(WindowTest, ControlsExplainThemselvesInTooltips) {
+    EXPECT_EQ(control(form, "hdial")->toolTip(),
+              QString::fromUtf8("Horizontal dial: hour-line angle H from latitude φ and time t, "
+                                "tan H = sin φ × tan(15° × t)"));
+    for (const ControlSpec& item : layoutTable()) {
+        if (item.kind == ControlKind::ChartButton) {
+            const QString tip = control(form, item.name)->toolTip();
+            const std::string_view formula = findChart(item.name)->relation.formula;
+            EXPECT_TRUE(tip.endsWith(QStringLiteral(", ") + qs(formula))) << item.name;
+            EXPECT_GT(tip.size(), qs(formula).size() + 20) << item.name;
+        }
+    }
+    for (const Field field : kAllFields) {
+        EXPECT_FALSE(form.field(field).toolTip().isEmpty()) << fieldName(field);
+    }
+}
+
+// The program's own icon: its straight edge's blue runs across it, its corners are clear.
+TEST_F(WindowTest, TheWindowHasTheProgramsIcon) {
+    const QIcon icon = form.windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int size : {32, 64, 128}) {
+        const QImage image = icon.pixmap(size, size).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size;
+        int blue = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                blue += colour.blue() > 150 && colour.red() < 60 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(blue, size / 2) << size;
+    }
+}
+
+TEST_F(WindowTest, OffersNoMaximiseButtonThatWouldDoNothing) {
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    form.show();
+    EXPECT_EQ(form.size(), QSize(1035, 698));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
 }
 
 TEST_F(WindowTest, EachButtonRunsTheChartOfItsName) {
@@ -192,32 +293,34 @@ TEST_F(WindowTest, TheChartSurvivesARepaint) {
     EXPECT_EQ(pixel(400, 68), kRedPixel);
 }
 
-TEST_F(WindowTest, TheScreenShowsTheKeptChartWhereNoControlLies) {
+// A chart that reaches beyond the area it clears (hdial with bValue -500 reaches into the control
+// panel, with mRvalue $1A above the title and below the frame) is cut at the area's edges, and
+// the screen shows the kept chart wherever no control lies.
+TEST_F(WindowTest, AChartStaysInTheAreaItClears) {
     form.show();
-    // A chart drawn with bValue -500 reaches beyond the area it clears, into the control panel.
-    const std::vector<std::pair<const char*, const char*>> clicks{
-        {"hdial", "150"}, {"testType3", "150"}, {"hdial", "-500"}};
-    for (const auto& [chart, bValue] : clicks) {
-        edit("bValue")->setText(bValue);
-        click(chart);
+    struct Click {
+        const char* chart;
+        const char* bValue;
+        const char* mRvalue;
+    };
+    for (const Click& c : {Click{"hdial", "150", "10"}, Click{"hdial", "-500", "10"},
+                           Click{"hdial", "150", "$1A"}, Click{"testType3", "150", "10"}}) {
+        edit("bValue")->setText(c.bValue);
+        edit("mRvalue")->setText(c.mRvalue);
+        click(c.chart);
+        ASSERT_TRUE(reports.empty()) << reports.front();
         QRegion uncovered(form.rect());
-        for (const QWidget* widget : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (const QWidget* widget :
+             form.clientArea().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (widget != &form.drawingArea() && widget->isVisible()) {
                 uncovered -= widget->geometry();
             }
         }
         const QImage screen = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        bool drawnBesideTheArea = false;
+        const QImage kept = clientImage();
         for (const QRect& part : uncovered) {
-            EXPECT_EQ(screen.copy(part), clientImage().copy(part)) << chart << " " << bValue;
-            const QRect beside =
-                part.intersected(QRect(0, 0, DrawingArea::clearedArea().left(), form.height()));
-            drawnBesideTheArea =
-                drawnBesideTheArea ||
-                (!beside.isEmpty() &&
-                 clientImage().copy(beside) != testing::qtImage(blankClientImage()).copy(beside));
+            EXPECT_EQ(screen.copy(part), kept.copy(part)) << c.chart << " " << c.bValue;
         }
-        EXPECT_EQ(drawnBesideTheArea, std::string_view(bValue) == "-500") << chart << " " << bValue;
     }
 }
 

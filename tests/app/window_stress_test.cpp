@@ -16,7 +16,7 @@ namespace nomogram {
 namespace {
 
 RgbImage drawingArea(const TForm1& form) {
-    return form.drawingArea().clientImage().part(335, 3, 680, 680);
+    return form.drawingArea().areaImage();
 }
 
 QLineEdit* edit(const TForm1& form, Field field) {

@@ -29,6 +29,28 @@ TEST(TextEscaping, ControlBytesAreWrittenOutAndQuotesKeepTheirText) {
     }
 }
 
+TEST(TextEscaping, XmlHoldsEveryTextAsItWasOrWithTheReplacementCharacter) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const struct {
+        std::string text;
+        std::string xml;
+    } cases[] = {
+        {"</desc><script>&amp;'\"", "&lt;/desc&gt;&lt;script&gt;&amp;amp;&apos;&quot;"},
+        {"1\nMoveTo\r\t", "1&#10;MoveTo&#13;&#9;"},
+        {std::string("\0\x1b[2J\x7f", 6), fffd + fffd + "[2J\x7f"},
+        // Bytes that are no UTF-8 (a stray continuation, a cut sequence, an overlong form, a
+        // surrogate), and U+FFFE, U+FFFF.
+        {"\x80|\xC3|\xC0\xAF|\xED\xA0\x80|\xEF\xBF\xBE|\xEF\xBF\xBF",
+         fffd + "|" + fffd + "|" + fffd + fffd + "|" + fffd + fffd + fffd + "|" + fffd + "|" +
+             fffd},
+        // What XML holds, to the last character.
+        {"\xC2\x80 \xEE\x80\x80 \xF4\x8F\xBF\xBF", "\xC2\x80 \xEE\x80\x80 \xF4\x8F\xBF\xBF"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(xmlEscaped(c.text), c.xml) << c.xml;
+    }
+}
+
 // No byte can end an ops line, move a terminal's cursor or end a quoted text early.
 TEST(TextEscaping, NoByteLeavesItsQuotes) {
     for (int byte = 0; byte < 256; ++byte) {
