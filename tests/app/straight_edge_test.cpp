@@ -266,12 +266,12 @@ TEST_F(StraightEdgeWindow, TheReadoutListsLeftCenterRightForEveryChart) {
 }
 
 TEST_F(StraightEdgeWindow, NumbersUseTheLocaleDecimalSeparator) {
-    setDecimalSeparator(',');
+    setDecimalSeparator(",");
     click("hdial");
     const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
     drag(latitude40, hours3);
     const QStringList lines = readout();
-    setDecimalSeparator('.');
+    setDecimalSeparator(".");
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[3], QString::fromUtf8("exact | 32,7324°"));
 }
