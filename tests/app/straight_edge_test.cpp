@@ -6,6 +6,7 @@
 #include "click/marked_run.h"
 #include "drawing/format_fixed.h"
 #include "reading/chart_reading.h"
+#include "support/pointer.h"
 #include "support/straight_edge.h"
 #include "support/text_calls.h"
 #include "support/window_controls.h"
@@ -25,27 +26,9 @@ QPointF pointOf(Point at) {
     return QPointF(at.x, at.y);
 }
 
-void send(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton button,
-          Qt::MouseButtons held, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, modifiers);
-    QApplication::sendEvent(&widget, &event);
-}
-
-void dragEdge(QWidget& area, QPointF from, QPointF to,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    send(area, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, modifiers);
-    send(area, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton, modifiers);
-    send(area, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, modifiers);
-    send(area, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, modifiers);
-}
-
-// As the toolkit delivers a double-click: press, release, double-click, release.
-void doubleClick(QWidget& area, QPointF at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    send(area, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, modifiers);
-    send(area, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, modifiers);
-    send(area, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, modifiers);
-    send(area, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, modifiers);
-}
+using testing::doubleClickAt;
+using testing::outerPoints;
+using testing::sendMouse;
 
 // The readout as "caption | value" lines.
 QStringList linesOf(const QList<StraightEdge::ReadoutLine>& readout) {
@@ -63,22 +46,13 @@ class StraightEdgeWindow : public ::testing::Test {
         form.show();
     }
 
-    // The points of two values on a chart's outer scales, as the chart drew them.
-    std::pair<QPointF, QPointF> outerPoints(std::string_view chart, long double left,
-                                            long double right) {
-        const FieldTexts fields;
-        const auto outcome = readChart(*findChart(chart), fields, left, right);
-        const auto& reading = std::get<ChartReading>(outcome);
-        return {pointOf(*reading.left.at), pointOf(*reading.right.at)};
-    }
-
     void click(std::string_view name) { QTest::mouseClick(control(form, name), Qt::LeftButton); }
     QWidget& area() { return form.drawingArea(); }
     void drag(QPointF from, QPointF to, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        dragEdge(area(), from, to, modifiers);
+        testing::dragAcross(area(), from, to, modifiers);
     }
     void hover(QPointF at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        send(area(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, modifiers);
+        sendMouse(area(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, modifiers);
     }
     const StraightEdge& edge() { return form.drawingArea().straightEdge(); }
     QStringList readout() { return linesOf(edge().readout()); }
@@ -154,8 +128,8 @@ TEST_F(StraightEdgeWindow, EndsSnapToOuterGraduationsUnlessShiftIsHeld) {
 
 TEST_F(StraightEdgeWindow, APressWithoutADragLaysNoEdge) {
     click("hdial");
-    send(area(), QEvent::MouseButtonPress, QPointF(600, 300), Qt::LeftButton, Qt::LeftButton);
-    send(area(), QEvent::MouseButtonRelease, QPointF(600, 300), Qt::LeftButton, Qt::NoButton);
+    sendMouse(area(), QEvent::MouseButtonPress, QPointF(600, 300), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(area(), QEvent::MouseButtonRelease, QPointF(600, 300), Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(edge().isLaid());
     drag(QPointF(600, 300), QPointF(601, 302));
     EXPECT_FALSE(edge().isLaid());
@@ -173,7 +147,7 @@ TEST_F(StraightEdgeWindow, APressWithoutADragLaysNoEdge) {
 TEST_F(StraightEdgeWindow, PinningThenMovingReadsTheSweptValues) {
     click("hdial");
     const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
-    doubleClick(area(), latitude40 + QPointF(2, 1));
+    doubleClickAt(area(), latitude40 + QPointF(2, 1));
     ASSERT_TRUE(edge().isPinned());
     hover(hours3 + QPointF(2, 0));
     QStringList lines = readout();
@@ -191,15 +165,15 @@ TEST_F(StraightEdgeWindow, PinningThenMovingReadsTheSweptValues) {
     EXPECT_FALSE(edge().isLaid());
 
     // A double-click off the scales unpins; a click puts the free end down.
-    doubleClick(area(), latitude40);
+    doubleClickAt(area(), latitude40);
     ASSERT_TRUE(edge().isPinned());
-    doubleClick(area(), QPointF(800, 300));
+    doubleClickAt(area(), QPointF(800, 300));
     EXPECT_FALSE(edge().isPinned());
     hover(QPointF(900, 600));
     EXPECT_EQ(edge().line()->to.x, 800);
 
     // So does a new chart, which takes the edge away.
-    doubleClick(area(), latitude40);
+    doubleClickAt(area(), latitude40);
     ASSERT_TRUE(edge().isPinned());
     click("hdial");
     EXPECT_FALSE(edge().isPinned());
@@ -212,7 +186,7 @@ TEST_F(StraightEdgeWindow, ShiftPinsToThePointItself) {
     const QPointF latitude20 = outerPoints("hdial", 20, 3).first;
     const QPointF latitude21 = outerPoints("hdial", 21, 3).first;
     const QPointF middle = (latitude20 + latitude21) / 2;
-    doubleClick(area(), middle + QPointF(1, 0), Qt::ShiftModifier);
+    doubleClickAt(area(), middle + QPointF(1, 0), Qt::ShiftModifier);
     ASSERT_TRUE(edge().isPinned());
     EXPECT_NEAR(edge().line()->from.x, middle.x(), 1e-9);
     EXPECT_NEAR(edge().line()->from.y, middle.y(), 1e-9);
@@ -327,7 +301,7 @@ TEST_F(StraightEdgeWindow, ANewChartRemovesTheEdgeAndAFailedSetUpKeepsIt) {
 TEST_F(StraightEdgeWindow, NothingToReadBeforeAChart) {
     drag(QPointF(400, 124), QPointF(700, 628));
     EXPECT_FALSE(edge().isLaid());
-    doubleClick(area(), QPointF(400, 124));
+    doubleClickAt(area(), QPointF(400, 124));
     EXPECT_FALSE(edge().isPinned());
 }
 
