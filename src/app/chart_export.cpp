@@ -7,6 +7,7 @@
 #include "canvas/chart_glyphs.h"
 #include "canvas/vector_canvas.h"
 #include "drawing/prologue.h"
+#include "drawing/text_escaping.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -23,8 +24,8 @@ namespace {
 constexpr int kAreaSize = kAreaRight - kAreaLeft; // the area is square
 
 // The note under a chart on paper takes four lines: a blank one, then the scale and the chart with
-// its fields on the baselines of the next two, and the descent of the last; then a line for each
-// straight edge.
+// its fields on the baselines of the next two, and the descent of the last. A line for each
+// straight edge follows, on further pages where the first is full.
 constexpr int kNoteLines = 4;
 
 double noteLineHeight() {
@@ -107,10 +108,9 @@ Rendered renderPdf(const ChartClick& click, const StraightEdges& edges) {
     return renderedChart(bytes.toStdString(), drawn);
 }
 
-double chartScaleOnPage(const QSizeF& printable, std::size_t isopleths) {
-    const double noteLines = kNoteLines + static_cast<double>(isopleths);
+double chartScaleOnPage(const QSizeF& printable) {
     return std::min({kMillimetresPerPixel, printable.width() / kAreaSize,
-                     printable.height() / (kAreaSize + noteLines * noteLineHeight())});
+                     printable.height() / (kAreaSize + kNoteLines * noteLineHeight())});
 }
 
 PageOutcome paintChartPage(QPagedPaintDevice& device, const ChartClick& click,
@@ -123,7 +123,7 @@ PageOutcome paintChartPage(QPagedPaintDevice& device, const ChartClick& click,
     // smaller than the page layout says: the device rounds the margins.
     const double unitsPerMillimetre = device.logicalDpiX() / 25.4;
     const QSizeF printable = QSizeF(painter.window().size()) / unitsPerMillimetre;
-    const double millimetresPerPixel = chartScaleOnPage(printable, edges.isopleths.size());
+    const double millimetresPerPixel = chartScaleOnPage(printable);
     const double noteHeight = noteLineHeight();
     const double chartWidth = kAreaSize * millimetresPerPixel;
     painter.translate((printable.width() - chartWidth) / 2 * unitsPerMillimetre, 0);
@@ -138,9 +138,10 @@ PageOutcome paintChartPage(QPagedPaintDevice& device, const ChartClick& click,
     painter.setFont(chartFont());
     painter.setPen(Qt::black);
     painter.drawText(QPointF(0, kAreaSize + 2 * noteHeight), scale);
+    // The fields as the user typed them, control characters shown rather than drawn.
     painter.drawText(QPointF(0, kAreaSize + 3 * noteHeight),
                      chartName(click) + QStringLiteral(": ") +
-                         QString::fromStdString(fieldsText(click)));
+                         QString::fromStdString(escapedControls(fieldsText(click))));
     const std::vector<std::vector<std::string>> lines = noteLines(click, outcome);
     const std::vector<double> starts = columnStarts(lines);
     const auto drawLine = [&](const std::vector<std::string>& line, double baseline) {

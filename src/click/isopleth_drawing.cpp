@@ -24,7 +24,7 @@ std::int32_t pixelOf(double v) {
 } // namespace
 
 std::string isoplethText(const IsoplethValues& values) {
-    return valueText(values.left) + "," + valueText(values.right);
+    return exactValueText(values.left) + "," + exactValueText(values.right);
 }
 
 DrawnChart drawWithIsopleths(const ChartClick& click, const StraightEdges& edges, Canvas& canvas,

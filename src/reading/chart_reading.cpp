@@ -17,7 +17,7 @@ PlacedValue placeValue(const ChartMarks& marks, const ChartRelation& relation,
     const Unit unit = relation.rule(role).unit;
     const std::optional<Point> at = pointOfValue(*scale, relation.function(role, vars), v);
     if (!at) {
-        return ReadingFailure{scale->caption + ": " + valueText(v, unit) +
+        return ReadingFailure{labelled(scale->caption, exactValueText(v, unit)) +
                               " lies outside the range its scale draws, " +
                               valueText(range->low, unit) + " to " + valueText(range->high, unit)};
     }

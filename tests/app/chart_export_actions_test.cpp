@@ -6,6 +6,7 @@
 #include "click/marked_run.h"
 #include "reading/chart_reading.h"
 #include "support/pdf_contents.h"
+#include "support/pointer.h"
 #include "support/rgb_images.h"
 #include "support/window_controls.h"
 
@@ -217,19 +218,8 @@ TEST_F(ExportFromWindow, TheSaveDialogOpensInTheFolderLastUsed) {
 // reads, as render --isopleth draws it.
 TEST_F(ExportFromWindow, SaveAndPrintCarryTheStraightEdge) {
     click("hdial");
-    const FieldTexts fields;
-    const auto reading = std::get<ChartReading>(readChart(*findChart("hdial"), fields, 40, 3));
-    const QPointF from(reading.left.at->x, reading.left.at->y);
-    const QPointF to(reading.right.at->x, reading.right.at->y);
-    QWidget& area = form.drawingArea();
-    for (const auto& [type, at, button, held] :
-         {std::tuple{QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton},
-          std::tuple{QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton},
-          std::tuple{QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton}}) {
-        QMouseEvent event(type, at, area.mapToGlobal(at), button, Qt::MouseButtons(held),
-                          Qt::NoModifier);
-        QApplication::sendEvent(&area, &event);
-    }
+    const auto [from, to] = testing::outerPoints("hdial", 40, 3);
+    testing::dragAcross(form.drawingArea(), from, to);
     ASSERT_TRUE(form.drawingArea().straightEdge().isLaid());
     const ChartClick& shown = *form.drawingArea().shownChart();
     const StraightEdges edge{{{40, 3}}, std::nullopt};

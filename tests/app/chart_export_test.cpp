@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace nomogram {
@@ -216,6 +218,33 @@ TEST(ChartExport, ThePdfDrawsAPixelAQuarterMillimetreWide) {
     EXPECT_NEAR(pointsPerPixel / 72 * 25.4, 0.25, 1e-6);
 }
 
+int pdfPages(const std::string& pdf) {
+    static const std::regex page(R"(/Type /Page[^s])");
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+}
+
+// The texts drawn on all pages: one "BT" each.
+int pdfTexts(const std::string& pdf) {
+    static const QRegularExpression begin(QStringLiteral("\\bBT\\b"));
+    return static_cast<int>(testing::pdfPageContents(pdf).count(begin));
+}
+
+// However many straight edges, the chart stays at its true scale on the first page, and the
+// notes that do not fit under it go on to further pages.
+TEST(ChartExport, ManyStraightEdgesKeepTheTrueScaleAndCarryTheirNotesOver) {
+    const ChartClick click(*findChart("hdial"));
+    const std::vector<IsoplethValues> one{{40, 3}};
+    const std::vector<IsoplethValues> many(200, IsoplethValues{40, 3});
+    const std::string pdf = renderPdf(click, many).bytes;
+    const std::vector<double> scales = pdfScales(pdf);
+    ASSERT_GE(scales.size(), 2U);
+    EXPECT_NEAR(scales[0] * scales[1] / 72 * 25.4, 0.25, 1e-6);
+    EXPECT_GE(pdfPages(pdf), 3);
+    EXPECT_EQ(pdfPages(renderPdf(click, one).bytes), 1);
+    EXPECT_EQ(pdfTexts(pdf) - pdfTexts(renderPdf(click, one).bytes), 199);
+}
+
 TEST(ChartExport, PaperKeepsAQuarterMillimetrePerPixelWhereTheChartFits) {
     // A4 within 15 mm and 20 mm margins, and Letter within 10 mm: the true scale, 170 mm.
     EXPECT_DOUBLE_EQ(chartScaleOnPage(QSizeF(180, 267)), 0.25);
@@ -226,9 +255,6 @@ TEST(ChartExport, PaperKeepsAQuarterMillimetrePerPixelWhereTheChartFits) {
     const double strip = chartScaleOnPage(QSizeF(250, 170));
     EXPECT_LT(strip, 0.25);
     EXPECT_GT(strip, 0.2);
-    // A line of the note for each straight edge.
-    EXPECT_LT(chartScaleOnPage(QSizeF(250, 170), 2), strip);
-    EXPECT_DOUBLE_EQ(chartScaleOnPage(QSizeF(180, 267), 2), 0.25);
 }
 
 // The straight edge lies over the chart in its blue, in each format; nothing else changes.

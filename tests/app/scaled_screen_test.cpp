@@ -5,6 +5,7 @@
 #include "click/chart_click.h"
 #include "click/marked_run.h"
 #include "reading/chart_reading.h"
+#include "support/pointer.h"
 #include "support/text_calls.h"
 #include "support/window_controls.h"
 
@@ -159,19 +160,8 @@ TEST_F(ScaledScreen, ALabelsDigitsAreDistinguishable) {
 // reads as at scale 1.
 TEST_F(ScaledScreen, TheStraightEdgeReadsInChartCoordinates) {
     click("hdial");
-    const FieldTexts fields;
-    const auto reading = std::get<ChartReading>(readChart(*findChart("hdial"), fields, 40, 3));
-    const QPointF from(reading.left.at->x, reading.left.at->y);
-    const QPointF to(reading.right.at->x, reading.right.at->y);
-    QWidget& area = form.drawingArea();
-    const auto send = [&area](QEvent::Type type, QPointF at, Qt::MouseButton button,
-                              Qt::MouseButtons held) {
-        QMouseEvent event(type, at, area.mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(&area, &event);
-    };
-    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    const auto [from, to] = testing::outerPoints("hdial", 40, 3);
+    testing::dragAcross(form.drawingArea(), from, to);
     EXPECT_EQ(form.drawingArea().straightEdge().readoutText().section(QLatin1Char('\n'), 2),
               QString::fromUtf8("Hour from local noon\t3 h\nexact\t32.7324°\n"));
     // The edge itself is one device pixel wide: a column across it meets it once.

@@ -6,6 +6,7 @@
 #include "click/marked_run.h"
 #include "drawing/format_fixed.h"
 #include "reading/chart_reading.h"
+#include "support/pointer.h"
 #include "support/straight_edge.h"
 #include "support/text_calls.h"
 #include "support/window_controls.h"
@@ -25,27 +26,9 @@ QPointF pointOf(Point at) {
     return QPointF(at.x, at.y);
 }
 
-void send(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton button,
-          Qt::MouseButtons held, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, modifiers);
-    QApplication::sendEvent(&widget, &event);
-}
-
-void dragEdge(QWidget& area, QPointF from, QPointF to,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    send(area, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, modifiers);
-    send(area, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton, modifiers);
-    send(area, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, modifiers);
-    send(area, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, modifiers);
-}
-
-// As the toolkit delivers a double-click: press, release, double-click, release.
-void doubleClick(QWidget& area, QPointF at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    send(area, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, modifiers);
-    send(area, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, modifiers);
-    send(area, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, modifiers);
-    send(area, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, modifiers);
-}
+using testing::doubleClickAt;
+using testing::outerPoints;
+using testing::sendMouse;
 
 // The readout as "caption | value" lines.
 QStringList linesOf(const QList<StraightEdge::ReadoutLine>& readout) {
@@ -63,21 +46,13 @@ class StraightEdgeWindow : public ::testing::Test {
         form.show();
     }
 
-    // The points of two values on hdial's outer scales, as the chart drew them.
-    std::pair<QPointF, QPointF> hdialPoints(long double latitude, long double hours) {
-        const FieldTexts fields;
-        const auto outcome = readChart(*findChart("hdial"), fields, latitude, hours);
-        const auto& reading = std::get<ChartReading>(outcome);
-        return {pointOf(*reading.left.at), pointOf(*reading.right.at)};
-    }
-
     void click(std::string_view name) { QTest::mouseClick(control(form, name), Qt::LeftButton); }
     QWidget& area() { return form.drawingArea(); }
     void drag(QPointF from, QPointF to, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        dragEdge(area(), from, to, modifiers);
+        testing::dragAcross(area(), from, to, modifiers);
     }
     void hover(QPointF at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        send(area(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, modifiers);
+        sendMouse(area(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, modifiers);
     }
     const StraightEdge& edge() { return form.drawingArea().straightEdge(); }
     QStringList readout() { return linesOf(edge().readout()); }
@@ -87,7 +62,7 @@ class StraightEdgeWindow : public ::testing::Test {
 
 TEST_F(StraightEdgeWindow, ADragReadsTheThreeScalesAndTheExactAnswer) {
     click("hdial");
-    const auto [latitude40, hours3] = hdialPoints(40, 3);
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
     drag(latitude40, hours3);
     ASSERT_TRUE(edge().isLaid());
     const QList<StraightEdge::ReadoutLine> lines = edge().readout();
@@ -98,6 +73,20 @@ TEST_F(StraightEdgeWindow, ADragReadsTheThreeScalesAndTheExactAnswer) {
     EXPECT_NEAR(lines[1].value.chopped(1).toDouble(), 32.7324, 0.5);
     EXPECT_EQ(linesOf(lines)[2], QStringLiteral("Hour from local noon | 3 h"));
     EXPECT_EQ(linesOf(lines)[3], QString::fromUtf8("exact | 32.7324°"));
+}
+
+// The captions of the vertical decliners end in a colon already.
+TEST_F(StraightEdgeWindow, ACaptionThatEndsInAColonTakesNoSecondOne) {
+    for (const char* chart : {"vdecSD", "vdecSH", "vdecDL"}) {
+        click(chart);
+        const auto [latitude40, declination20] = outerPoints(chart, 40, 20);
+        drag(latitude40, declination20);
+        const QList<StraightEdge::ReadoutLine> lines = edge().readout();
+        ASSERT_EQ(lines.size(), 4) << chart;
+        EXPECT_EQ(linesOf(lines)[0], QString::fromUtf8("Latitude: | 40°")) << chart;
+        EXPECT_FALSE(edge().readoutText().contains(QStringLiteral("::")))
+            << edge().readoutText().toStdString();
+    }
 }
 
 TEST_F(StraightEdgeWindow, AScaleTheEdgeMissesIsOffScale) {
@@ -116,7 +105,7 @@ TEST_F(StraightEdgeWindow, AScaleTheEdgeMissesIsOffScale) {
 // graduation's value; with Shift it stays where the pointer is.
 TEST_F(StraightEdgeWindow, EndsSnapToOuterGraduationsUnlessShiftIsHeld) {
     click("hdial");
-    const auto [latitude40, hours3] = hdialPoints(40, 3);
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
     const QPointF nearLatitude = latitude40 + QPointF(-2, 1);
     const QPointF nearHours = hours3 + QPointF(1.5, -2.5);
     drag(nearLatitude, nearHours);
@@ -139,8 +128,8 @@ TEST_F(StraightEdgeWindow, EndsSnapToOuterGraduationsUnlessShiftIsHeld) {
 
 TEST_F(StraightEdgeWindow, APressWithoutADragLaysNoEdge) {
     click("hdial");
-    send(area(), QEvent::MouseButtonPress, QPointF(600, 300), Qt::LeftButton, Qt::LeftButton);
-    send(area(), QEvent::MouseButtonRelease, QPointF(600, 300), Qt::LeftButton, Qt::NoButton);
+    sendMouse(area(), QEvent::MouseButtonPress, QPointF(600, 300), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(area(), QEvent::MouseButtonRelease, QPointF(600, 300), Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(edge().isLaid());
     drag(QPointF(600, 300), QPointF(601, 302));
     EXPECT_FALSE(edge().isLaid());
@@ -157,8 +146,8 @@ TEST_F(StraightEdgeWindow, APressWithoutADragLaysNoEdge) {
 // without a button held, and the readout follows it.
 TEST_F(StraightEdgeWindow, PinningThenMovingReadsTheSweptValues) {
     click("hdial");
-    const auto [latitude40, hours3] = hdialPoints(40, 3);
-    doubleClick(area(), latitude40 + QPointF(2, 1));
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
+    doubleClickAt(area(), latitude40 + QPointF(2, 1));
     ASSERT_TRUE(edge().isPinned());
     hover(hours3 + QPointF(2, 0));
     QStringList lines = readout();
@@ -166,7 +155,7 @@ TEST_F(StraightEdgeWindow, PinningThenMovingReadsTheSweptValues) {
     EXPECT_EQ(lines[0], QString::fromUtf8("Latitude | 40°"));
     EXPECT_EQ(lines[2], QStringLiteral("Hour from local noon | 3 h"));
     EXPECT_EQ(lines[3], QString::fromUtf8("exact | 32.7324°"));
-    hover(hdialPoints(40, 2).second);
+    hover(outerPoints("hdial", 40, 2).second);
     EXPECT_EQ(readout()[2], QStringLiteral("Hour from local noon | 2 h"));
     EXPECT_EQ(readout()[0], QString::fromUtf8("Latitude | 40°"));
 
@@ -176,15 +165,15 @@ TEST_F(StraightEdgeWindow, PinningThenMovingReadsTheSweptValues) {
     EXPECT_FALSE(edge().isLaid());
 
     // A double-click off the scales unpins; a click puts the free end down.
-    doubleClick(area(), latitude40);
+    doubleClickAt(area(), latitude40);
     ASSERT_TRUE(edge().isPinned());
-    doubleClick(area(), QPointF(800, 300));
+    doubleClickAt(area(), QPointF(800, 300));
     EXPECT_FALSE(edge().isPinned());
     hover(QPointF(900, 600));
     EXPECT_EQ(edge().line()->to.x, 800);
 
     // So does a new chart, which takes the edge away.
-    doubleClick(area(), latitude40);
+    doubleClickAt(area(), latitude40);
     ASSERT_TRUE(edge().isPinned());
     click("hdial");
     EXPECT_FALSE(edge().isPinned());
@@ -194,14 +183,14 @@ TEST_F(StraightEdgeWindow, PinningThenMovingReadsTheSweptValues) {
 // With Shift the end is pinned to the point of the scale under the pointer, between graduations.
 TEST_F(StraightEdgeWindow, ShiftPinsToThePointItself) {
     click("hdial");
-    const QPointF latitude20 = hdialPoints(20, 3).first;
-    const QPointF latitude21 = hdialPoints(21, 3).first;
+    const QPointF latitude20 = outerPoints("hdial", 20, 3).first;
+    const QPointF latitude21 = outerPoints("hdial", 21, 3).first;
     const QPointF middle = (latitude20 + latitude21) / 2;
-    doubleClick(area(), middle + QPointF(1, 0), Qt::ShiftModifier);
+    doubleClickAt(area(), middle + QPointF(1, 0), Qt::ShiftModifier);
     ASSERT_TRUE(edge().isPinned());
     EXPECT_NEAR(edge().line()->from.x, middle.x(), 1e-9);
     EXPECT_NEAR(edge().line()->from.y, middle.y(), 1e-9);
-    hover(hdialPoints(20, 3).second);
+    hover(outerPoints("hdial", 20, 3).second);
     const double latitude = readout()[0].mid(11).chopped(1).toDouble();
     EXPECT_GT(latitude, 20.1);
     EXPECT_LT(latitude, 20.9);
@@ -211,7 +200,7 @@ TEST_F(StraightEdgeWindow, CtrlCCopiesTheReadout) {
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     click("hdial");
-    const auto [latitude40, hours3] = hdialPoints(40, 3);
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
     drag(latitude40, hours3);
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
@@ -251,12 +240,12 @@ TEST_F(StraightEdgeWindow, TheReadoutListsLeftCenterRightForEveryChart) {
 }
 
 TEST_F(StraightEdgeWindow, NumbersUseTheLocaleDecimalSeparator) {
-    setDecimalSeparator(',');
+    setDecimalSeparator(",");
     click("hdial");
-    const auto [latitude40, hours3] = hdialPoints(40, 3);
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
     drag(latitude40, hours3);
     const QStringList lines = readout();
-    setDecimalSeparator('.');
+    setDecimalSeparator(".");
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[3], QString::fromUtf8("exact | 32,7324°"));
 }
@@ -312,7 +301,7 @@ TEST_F(StraightEdgeWindow, ANewChartRemovesTheEdgeAndAFailedSetUpKeepsIt) {
 TEST_F(StraightEdgeWindow, NothingToReadBeforeAChart) {
     drag(QPointF(400, 124), QPointF(700, 628));
     EXPECT_FALSE(edge().isLaid());
-    doubleClick(area(), QPointF(400, 124));
+    doubleClickAt(area(), QPointF(400, 124));
     EXPECT_FALSE(edge().isPinned());
 }
 

@@ -60,13 +60,23 @@ TEST(RenderOptions, FormatComesFromTheOptionElseTheExtension) {
         {{"hdial", "--output", "a.b/chart"}, ChartFormat::Ops},
         {{"hdial", "-o", "chart.ops"}, ChartFormat::Ops},
         {{"hdial", "-o", ".chart"}, ChartFormat::Ops},
-        {{"hdial", "-o", "chart.png", "--format", "svg"}, ChartFormat::Svg},
         {{"hdial", "--format=PDF"}, ChartFormat::Pdf},
         {{"hdial", "-o", "chart.txt", "--format", "ops"}, ChartFormat::Ops},
+        {{"hdial", "-o", "chart", "--format", "png"}, ChartFormat::Png},
+        {{"hdial", "-o", "chart.PNG", "--format", "png"}, ChartFormat::Png},
+        {{"hdial", "-o", "-", "--format", "svg"}, ChartFormat::Svg},
+        {{"hdial", "-o", "-"}, ChartFormat::Ops},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(request(parse(c.args)).format, c.format) << c.args.back();
     }
+}
+
+TEST(RenderOptions, ADashIsStandardOutput) {
+    EXPECT_EQ(request(parse({"hdial", "-o", "-"})).outputPath, std::nullopt);
+    EXPECT_EQ(request(parse({"hdial", "-o", "a.svg", "-o", "-"})).outputPath, std::nullopt);
+    // A file of that name is written as ./-
+    EXPECT_EQ(request(parse({"hdial", "-o", "./-"})).outputPath, "./-");
 }
 
 TEST(RenderOptions, UsageErrorsSayWhatIsWrong) {
@@ -87,6 +97,13 @@ TEST(RenderOptions, UsageErrorsSayWhatIsWrong) {
         {{"hdial", "-o", "chart.jpg"}, "cannot tell the format of \"chart.jpg\""},
         {{"hdial", "--isopleth"}, "option \"--isopleth\" needs a value"},
         {{"hdial", "--left", "40"}, "unknown option \"--left\""},
+        {{"hdial", "-o", "chart.png", "--format", "svg"},
+         "--format svg contradicts the extension of \"chart.png\", which names png"},
+        {{"hdial", "--format", "ops", "-o", "y.PDF"},
+         "--format ops contradicts the extension of \"y.PDF\", which names pdf"},
+        {{"hdial", "--help=1"}, "option \"--help\" takes no value"},
+        {{"hdial", "-h=yes"}, "option \"-h\" takes no value"},
+        {{"hdial", "--version="}, "option \"--version\" takes no value"},
     };
     for (const Case& c : cases) {
         const RenderCommand command = parse(c.args);

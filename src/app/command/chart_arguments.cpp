@@ -1,5 +1,6 @@
 #include "app/command/chart_arguments.h"
 
+#include "app/command/window_arguments.h"
 #include "charts/chart_registry.h"
 
 #include <algorithm>
@@ -40,6 +41,12 @@ std::string quotedArg(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
+std::string formatContradiction(std::string_view given, std::string_view path,
+                                std::string_view named) {
+    return "--format " + std::string(given) + " contradicts the extension of " + quotedArg(path) +
+           ", which names " + std::string(named);
+}
+
 std::string chartNames(std::string_view separator) {
     std::string names;
     for (const ChartEntry& chart : allCharts()) {
@@ -74,6 +81,10 @@ ChartArguments parseChartArguments(std::span<const std::string_view> args,
         }
         if (arg == "--version") {
             version = true;
+            continue;
+        }
+        if (auto flagError = flagValueError(arg)) {
+            fail(std::move(flagError));
             continue;
         }
         if (arg.size() < 2 || arg.front() != '-') {

@@ -32,12 +32,19 @@ std::string_view formatName(ChartFormat format) {
     return {};
 }
 
-std::optional<ChartFormat> formatOfFile(std::string_view path) {
+std::optional<ChartFormat> formatOfExtension(std::string_view path) {
     const std::string extension = std::filesystem::path(path).extension().string();
     if (extension.empty()) {
-        return ChartFormat::Ops;
+        return std::nullopt;
     }
     return formatNamed(std::string_view(extension).substr(1));
+}
+
+std::optional<ChartFormat> formatOfFile(std::string_view path) {
+    if (std::filesystem::path(path).extension().empty()) {
+        return ChartFormat::Ops;
+    }
+    return formatOfExtension(path);
 }
 
 } // namespace nomogram

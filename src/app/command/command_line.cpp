@@ -9,8 +9,10 @@
 #include "app/command/table_json.h"
 #include "app/command/table_options.h"
 #include "app/command/table_text.h"
+#include "app/command/window_arguments.h"
 #include "canvas/trace_canvas.h"
 #include "click/marked_run.h"
+#include "drawing/text_escaping.h"
 #include "reading/chart_sweep.h"
 
 #include <cstdio>
@@ -19,8 +21,11 @@
 namespace nomogram {
 namespace {
 
+// A message may quote what the user typed: its control characters are shown, never sent to the
+// terminal.
 void printError(std::string_view message) {
-    std::fprintf(stderr, "nomogram: %.*s\n", static_cast<int>(message.size()), message.data());
+    const std::string shown = escapedControls(message);
+    std::fprintf(stderr, "nomogram: %s\n", shown.c_str());
 }
 
 int printText(const std::string& text) {
@@ -42,7 +47,8 @@ Rendered renderOps(const RenderRequest& request) {
 
 int writeRendered(const RenderRequest& request, const Rendered& rendered) {
     if (request.format != ChartFormat::Ops && rendered.bytes.empty()) {
-        printError("could not make the " + std::string(formatName(request.format)) + " file");
+        printError(rendered.failure.value_or("could not make the " +
+                                             std::string(formatName(request.format)) + " file"));
         return 1;
     }
     int status = 0;
@@ -180,6 +186,9 @@ std::optional<int> runCommandLine(std::span<const std::string_view> args,
     if (!first.starts_with('-')) {
         return usageError("unknown command \"" + std::string(first) +
                           "\" (the commands are render, read and table)");
+    }
+    if (const auto error = windowArgumentsError(args)) {
+        return usageError(*error);
     }
     return std::nullopt;
 }

@@ -73,13 +73,26 @@ std::string helpText() {
            "                      left scale and R on the right one, as read lays it, in\n"
            "                      blue; may be given again for more edges\n"
            "  --format FORMAT     ops, png, svg or pdf; without it, the extension of FILE\n"
-           "                      tells, and ops is written where there is none\n"
-           "  --fan-left L        draw, after the chart, the straight edge from L on the\n"
-           "                      left scale to each labelled graduation of the right one,\n"
-           "                      in blue; the PDF's note carries their table\n"
-           "  --fan-right R       the same from R on the right scale to the left one's\n"
-           "  --every             fan out to every graduation, not only the labelled ones\n"
-           "  -o, --output FILE   write to FILE instead of standard output\n"
+           "                      tells, and ops is written where there is none; an
+"
+           "                      extension that names another format is an error
+"
+           "  --fan-left L        draw, after the chart, the straight edge from L on the
+"
+           "                      left scale to each labelled graduation of the right one,
+"
+           "                      in blue; the PDF's note carries their table
+"
+           "  --fan-right R       the same from R on the right scale to the left one's
+"
+           "  --every             fan out to every graduation, not only the labelled ones
+"
+           "  -o, --output FILE   write to FILE instead of standard output (\"-\"): the
+"
+           "                      file is replaced whole, or left as it was when the
+"
+           "                      chart cannot be written
+"
            "\n"
            "Options of read and table:\n"
            "  --left L            the value on the left scale\n"
@@ -96,7 +109,8 @@ std::string helpText() {
            "  --version           show the version and exit\n"
            "\n"
            "Formats:\n"
-           "  ops   the canvas operations, one a line\n"
+           "  ops   the canvas operations, one a line; a text in double quotes, with \\\\,\n"
+           "        \\\", \\n, \\r and \\xNN for a backslash, a quote and control characters\n"
            "  png   the drawing area, 680 x 680 pixels, exactly as the window shows it\n"
            "  svg   the drawing area as vector graphics with real text, 680 x 680 pixel\n"
            "        units\n"

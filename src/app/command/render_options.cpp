@@ -57,6 +57,8 @@ RenderCommand parseRenderArguments(std::span<const std::string_view> args) {
             isopleths.push_back(*values);
         } else if (value.empty()) {
             return "option " + quotedArg(name) + " needs a file name";
+        } else if (value == "-") {
+            output.reset(); // standard output, as in most tools
         } else {
             output = std::string(value);
         }
@@ -73,6 +75,10 @@ RenderCommand parseRenderArguments(std::span<const std::string_view> args) {
         return UsageError{"option \"--every\" widens a fan: give --fan-left L or --fan-right R"};
     }
     const std::optional<SweepSettings> fan = sweepOf(fanLeft, fanRight, every);
+    const std::optional<ChartFormat> named = output ? formatOfExtension(*output) : std::nullopt;
+    if (format && named && *named != *format) {
+        return UsageError{formatContradiction(formatName(*format), *output, formatName(*named))};
+    }
     if (!format) {
         format = output ? formatOfFile(*output) : ChartFormat::Ops;
         if (!format) {

@@ -3,6 +3,7 @@
 #include "app/command/decimal_number.h"
 #include "app/command/named_choice.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <utility>
@@ -22,13 +23,17 @@ std::optional<TableFormat> tableFormatNamed(std::string_view name) {
     return namedChoice<TableFormat>(kNames, name);
 }
 
-TableFormat tableFormatOfFile(std::string_view path) {
+std::optional<TableFormat> tableFormatOfExtension(std::string_view path) {
     const std::string extension = std::filesystem::path(path).extension().string();
     if (extension.empty()) {
-        return TableFormat::Text;
+        return std::nullopt;
     }
-    const auto named = tableFormatNamed(std::string_view(extension).substr(1));
-    return named.value_or(TableFormat::Text);
+    return tableFormatNamed(std::string_view(extension).substr(1));
+}
+
+std::string_view tableFormatName(TableFormat format) {
+    return std::ranges::find(kNames, format, &std::pair<TableFormat, std::string_view>::first)
+        ->second;
 }
 
 std::optional<SweepSettings> sweepOf(const std::optional<long double>& left,
@@ -62,7 +67,11 @@ TableCommand parseTableArguments(std::span<const std::string_view> args) {
             if (value.empty()) {
                 return "option " + quotedArg(name) + " needs a file name";
             }
-            output = std::string(value);
+            if (value == "-") {
+                output.reset(); // standard output, as in most tools
+            } else {
+                output = std::string(value);
+            }
         } else {
             return readDecimalOption(name, value, name == "--left" ? left : right);
         }
@@ -80,9 +89,15 @@ TableCommand parseTableArguments(std::span<const std::string_view> args) {
     if (!sweep) {
         return UsageError{"a table holds a value on one outer scale: give --left L or --right R"};
     }
+    // Only an extension that names a table format tells the format; any other is text.
+    const std::optional<TableFormat> named =
+        output ? tableFormatOfExtension(*output) : std::nullopt;
+    if (format && named && *named != *format) {
+        return UsageError{
+            formatContradiction(tableFormatName(*format), *output, tableFormatName(*named))};
+    }
     return TableRequest{std::get<ChartClick>(std::move(parsed)), *sweep,
-                        format.value_or(output ? tableFormatOfFile(*output) : TableFormat::Text),
-                        output};
+                        format.value_or(named.value_or(TableFormat::Text)), output};
 }
 
 } // namespace nomogram

@@ -18,8 +18,12 @@ enum class TableFormat { Text, Csv, Json };
 // "text", "csv" or "json", in any case.
 std::optional<TableFormat> tableFormatNamed(std::string_view name);
 
-// The format a file name's extension names: csv for .csv, json for .json, text for any other.
-TableFormat tableFormatOfFile(std::string_view path);
+// The format a file name's extension names (.text, .csv or .json, in any case); nothing for any
+// other extension.
+std::optional<TableFormat> tableFormatOfExtension(std::string_view path);
+
+// "text", "csv" or "json".
+std::string_view tableFormatName(TableFormat format);
 
 // The sweep that holds the value given for the left scale, or else the one given for the right
 // scale; nothing when neither is given.
