@@ -234,8 +234,8 @@ int pdfTexts(const std::string& pdf) {
 // notes that do not fit under it go on to further pages.
 TEST(ChartExport, ManyStraightEdgesKeepTheTrueScaleAndCarryTheirNotesOver) {
     const ChartClick click(*findChart("hdial"));
-    const std::vector<IsoplethValues> one{{40, 3}};
-    const std::vector<IsoplethValues> many(200, IsoplethValues{40, 3});
+    const StraightEdges one{{{40, 3}}, std::nullopt};
+    const StraightEdges many{std::vector<IsoplethValues>(200, IsoplethValues{40, 3}), std::nullopt};
     const std::string pdf = renderPdf(click, many).bytes;
     const std::vector<double> scales = pdfScales(pdf);
     ASSERT_GE(scales.size(), 2U);

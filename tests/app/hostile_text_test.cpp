@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -101,6 +104,30 @@ TEST(HostileText, EveryFormatKeepsItsShape) {
                 EXPECT_FALSE(fileBytes(QString::fromStdString(file)).isEmpty()) << what;
             }
         }
+    }
+}
+
+// A table shows the fields it was made with: in text as on standard error, and in JSON as a JSON
+// parser reads them back, every byte that is not UTF-8 replaced.
+TEST(HostileText, TablesShowTheFieldsSafely) {
+    for (const HostileText& hostile : kHostileTexts) {
+        const std::string what = hostile.inOps;
+        const auto text = runProgram({"table", "hdial", "--left", "40", "--vAngle", hostile.text});
+        EXPECT_EQ(text.exitCode, 0) << what << text.err;
+        EXPECT_NE(text.out.find("\nfields: mRvalue 10, bValue 150, yDisp -150, vAngle " +
+                                hostile.onStandardError + "\n"),
+                  std::string::npos)
+            << what << text.out;
+
+        const auto json = runProgram(
+            {"table", "hdial", "--left", "40", "--vAngle", hostile.text, "--format", "json"});
+        QJsonParseError error{};
+        const QJsonDocument document =
+            QJsonDocument::fromJson(QByteArray::fromStdString(json.out), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << what << json.out;
+        EXPECT_EQ(document.object()[QStringLiteral("fields")][QStringLiteral("vAngle")].toString(),
+                  QString::fromUtf8(hostile.text))
+            << what;
     }
 }
 

@@ -107,6 +107,10 @@ TEST(TableCommand, ExitStatusesAndMessages) {
          2,
          "nomogram: unknown table format \"xml\" (text, csv or json)\n"
          "Try \"nomogram --help\" for more information.\n"},
+        {{"table", "hdial", "--left", "40", "--format", "json", "-o", "t.csv"},
+         2,
+         "nomogram: --format json contradicts the extension of \"t.csv\", which names csv\n"
+         "Try \"nomogram --help\" for more information.\n"},
     };
     for (const auto& c : cases) {
         const auto run = runNomogram(c.args);
@@ -133,6 +137,15 @@ TEST(TableCommand, WritesTheFileInTheFormatItsExtensionNames) {
 
     const auto stdoutRun = runNomogram({"table", "hdial", "--right", "3", "--format", "csv"});
     EXPECT_EQ(stdoutRun.out, csv.toStdString());
+    const auto dashRun =
+        runNomogram({"table", "hdial", "--right", "3", "--format", "csv", "-o", "-"});
+    EXPECT_EQ(dashRun.out, csv.toStdString());
+    // An extension that names no table format is text.
+    const QString textPath = folder.filePath("hdial.txt");
+    ASSERT_EQ(runNomogram({"table", "hdial", "--right", "3", "-o", textPath}).exitCode, 0);
+    QFile text(textPath);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_EQ(text.readAll().toStdString(), runNomogram({"table", "hdial", "--right", "3"}).out);
 
     const auto unwritable =
         runNomogram({"table", "hdial", "--right", "3", "-o", folder.filePath("no/t.csv")});

@@ -176,8 +176,11 @@ TEST(TableFormats, JsonStringsEscapeQuotesBackslashesAndControls) {
     EXPECT_EQ(jsonString("Latitude"), "\"Latitude\"");
     EXPECT_EQ(jsonString("tan H = sin φ × tan(15° × t)"), "\"tan H = sin φ × tan(15° × t)\"");
     EXPECT_EQ(jsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
-    EXPECT_EQ(jsonString(std::string("\n\r\t\x01\x1f\x7f", 6)), "\"\\n\\r\\t\\u0001\\u001F\x7f\"");
+    EXPECT_EQ(jsonString(std::string("\n\r\t\x01\x1f\x7f", 6)),
+              "\"\\n\\r\\t\\u0001\\u001F\\u007F\"");
     EXPECT_EQ(jsonString(std::string("a\0b", 3)), "\"a\\u0000b\"");
+    // JSON is UTF-8: a byte that is not becomes U+FFFD.
+    EXPECT_EQ(jsonString("bad\xff \xc3"), "\"bad\xEF\xBF\xBD \xEF\xBF\xBD\"");
     EXPECT_EQ(jsonNumber(std::nullopt), "null");
     EXPECT_EQ(jsonNumber(std::numeric_limits<long double>::infinity()), "null");
     EXPECT_EQ(jsonNumber(2.5L), "2.5");

@@ -73,26 +73,16 @@ std::string helpText() {
            "                      left scale and R on the right one, as read lays it, in\n"
            "                      blue; may be given again for more edges\n"
            "  --format FORMAT     ops, png, svg or pdf; without it, the extension of FILE\n"
-           "                      tells, and ops is written where there is none; an
-"
-           "                      extension that names another format is an error
-"
-           "  --fan-left L        draw, after the chart, the straight edge from L on the
-"
-           "                      left scale to each labelled graduation of the right one,
-"
-           "                      in blue; the PDF's note carries their table
-"
-           "  --fan-right R       the same from R on the right scale to the left one's
-"
-           "  --every             fan out to every graduation, not only the labelled ones
-"
-           "  -o, --output FILE   write to FILE instead of standard output (\"-\"): the
-"
-           "                      file is replaced whole, or left as it was when the
-"
-           "                      chart cannot be written
-"
+           "                      tells, and ops is written where there is none; an\n"
+           "                      extension that names another format is an error\n"
+           "  --fan-left L        draw, after the chart, the straight edge from L on the\n"
+           "                      left scale to each labelled graduation of the right one,\n"
+           "                      in blue; the PDF's note carries their table\n"
+           "  --fan-right R       the same from R on the right scale to the left one's\n"
+           "  --every             fan out to every graduation, not only the labelled ones\n"
+           "  -o, --output FILE   write to FILE instead of standard output (\"-\"): the\n"
+           "                      file is replaced whole, or left as it was when the\n"
+           "                      chart cannot be written\n"
            "\n"
            "Options of read and table:\n"
            "  --left L            the value on the left scale\n"

@@ -1,6 +1,7 @@
 #include "app/command/json_text.h"
 
 #include "app/command/number_text.h"
+#include "drawing/utf8_code_points.h"
 
 #include <array>
 #include <cstdio>
@@ -9,34 +10,34 @@ namespace nomogram {
 
 std::string jsonString(std::string_view text) {
     std::string json = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
+    forEachCodePoint(text, [&json](char32_t code) {
+        switch (code) {
+        case U'"':
             json += "\\\"";
-            break;
-        case '\\':
+            return;
+        case U'\\':
             json += "\\\\";
-            break;
-        case '\n':
+            return;
+        case U'\n':
             json += "\\n";
-            break;
-        case '\r':
+            return;
+        case U'\r':
             json += "\\r";
-            break;
-        case '\t':
+            return;
+        case U'\t':
             json += "\\t";
-            break;
+            return;
         default:
-            if (static_cast<unsigned char>(c) < 0x20) {
+            // Control characters, DEL included, as escapes, so that no terminal acts on them.
+            if (code < 0x20 || code == 0x7F) {
                 std::array<char, 7> escape{};
-                std::snprintf(escape.data(), escape.size(), "\\u%04X",
-                              static_cast<unsigned>(static_cast<unsigned char>(c)));
+                std::snprintf(escape.data(), escape.size(), "\\u%04X", static_cast<unsigned>(code));
                 json += escape.data();
             } else {
-                json += c;
+                appendUtf8(json, code);
             }
         }
-    }
+    });
     return json + "\"";
 }
 

@@ -3,6 +3,7 @@
 #include "app/command/chart_images.h"
 #include "app/command/sweep_table.h"
 #include "app/command/text_columns.h"
+#include "drawing/text_escaping.h"
 #include "reading/value_text.h"
 
 #include <optional>
@@ -42,10 +43,11 @@ std::vector<std::vector<std::string>> tableCells(const ChartSweep& sweep) {
     return cells;
 }
 
+// The fields as the user typed them, control characters shown rather than sent to the terminal.
 std::string tableText(const ChartClick& click, const ChartSweep& sweep) {
     return std::string(click.chart->controlName) + ": " + std::string(sweep.formula) + "\n" +
-           "fields: " + fieldsText(click) + "\n" + heldLine(sweep) + "\n" + sweptLine(sweep) +
-           "\n\n" + alignedColumns(tableCells(sweep));
+           "fields: " + escapedControls(fieldsText(click)) + "\n" + heldLine(sweep) + "\n" +
+           sweptLine(sweep) + "\n\n" + alignedColumns(tableCells(sweep));
 }
 
 } // namespace nomogram
