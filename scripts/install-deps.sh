@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
           libfreetype-dev libpng-dev libxml2-utils
           qt6-base-dev qt6-svg-dev libgl-dev
-          fonts-dejavu-core clang libclang-rt-14-dev
+          fonts-dejavu-core locales clang libclang-rt-14-dev
           dpkg-dev file lintian desktop-file-utils appstream man-db bsdextrautils bash-completion)
 if [ "${NOMOGRAM_WITH_DISPLAY:-0}" = 1 ]; then
   packages+=(xvfb xauth)

@@ -111,10 +111,10 @@ QString ChartExportActions::saveFolder() {
     return isFolder(pictures) ? pictures : QDir::homePath();
 }
 
-std::vector<IsoplethValues> ChartExportActions::laidEdge() const {
-    std::vector<IsoplethValues> edges;
+StraightEdges ChartExportActions::laidEdge() const {
+    StraightEdges edges;
     if (const std::optional<ChartReading> edge = area_.straightEdge().isopleth()) {
-        edges.push_back({*edge->left.value, *edge->right.value});
+        edges.isopleths.push_back({*edge->left.value, *edge->right.value});
     }
     return edges;
 }
@@ -132,7 +132,7 @@ void ChartExportActions::save() {
     }
     const std::string file = QFile::encodeName(path).toStdString();
     const std::optional<ChartFormat> format = formatOfFile(file);
-    const std::vector<IsoplethValues> edges = laidEdge();
+    const StraightEdges edges = laidEdge();
     std::string bytes;
     if (format == ChartFormat::Png) {
         // What the window shows, pixel for pixel, and the straight edge laid on it.

@@ -54,7 +54,7 @@ class ChartExportActions final : public QObject {
   private:
     // The straight edge on the chart, if it crosses both outer scales, as the values of an
     // isopleth.
-    std::vector<IsoplethValues> laidEdge() const;
+    StraightEdges laidEdge() const;
 
     DrawingArea& area_;
     QAction* save_;

@@ -1,10 +1,13 @@
 #include "app/command/command_line.h"
+#include "app/display_opening.h"
 #include "app/render_images.h"
 #include "app/tform1.h"
+#include "canvas/chart_font.h"
 #include "drawing/format_fixed.h"
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,10 +38,16 @@ extern "C" __attribute__((visibility("default"))) int nomogramGuiMain(int argc, 
                              "To draw a chart without a window: nomogram render CHART -o FILE\n");
         return 1;
     }
+    std::optional<nomogram::DisplayOpening> opening(std::in_place);
     QApplication application(argc, argv);
+    opening.reset();
     // The toolkit has taken its own options out of argv; anything left is unknown.
     if (argc > 1) {
         return nomogram::usageError("unknown option \"" + std::string(argv[1]) + "\"");
+    }
+    if (!nomogram::chartFontIsBuiltIn()) {
+        std::fprintf(stderr, "nomogram: %s\n", nomogram::kChartFontTakenMessage);
+        return 1;
     }
     nomogram::TForm1 form;
     form.show();

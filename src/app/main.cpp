@@ -1,4 +1,5 @@
 #include "app/command/command_line.h"
+#include "app/command/standard_descriptors.h"
 #include "drawing/format_fixed.h"
 
 #include <cstdio>
@@ -49,6 +50,7 @@ int runGuiModule(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    nomogram::holdClosedStandardDescriptors();
     nomogram::readDecimalSeparatorFromLocale();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (const auto status = nomogram::runCommandLine(args, nullptr)) {

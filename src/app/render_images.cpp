@@ -1,6 +1,8 @@
 #include "app/render_images.h"
 
 #include "app/chart_export.h"
+#include "canvas/chart_font.h"
+#include "drawing/text_escaping.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -12,22 +14,24 @@ namespace {
 // chart drawn without a window; its errors do.
 void reportQtErrors(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text) {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "nomogram: %s\n", qPrintable(text));
+        std::fprintf(stderr, "nomogram: %s\n", escapedControls(text.toStdString()).c_str());
     }
 }
 
 } // namespace
 
 Rendered renderImage(const RenderRequest& request, char* programPath) {
-    // The images need fonts but no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    // The PDF needs no screen, and another platform would only fail or draw otherwise: the
+    // headless one, whatever the environment asks for.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(reportQtErrors);
     int argc = 1;
     char* argv[] = {programPath, nullptr};
     const QGuiApplication application(argc, argv);
-    return request.format == ChartFormat::Pdf ? renderPdf(request.click, request.isopleths)
+    if (!chartFontIsBuiltIn()) {
+        return Rendered{{}, kChartFontTakenMessage, {}};
+    }
+    return request.format == ChartFormat::Pdf ? renderPdf(request.click, request.edges)
                                               : Rendered{};
 }
 

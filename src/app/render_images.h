@@ -4,8 +4,8 @@
 
 namespace nomogram {
 
-// Draws a chart as PDF without a window. Starts the graphics library for it, on no screen unless
-// a platform was chosen in QT_QPA_PLATFORM.
+// Draws a chart as PDF without a window. Starts the graphics library for it on its headless
+// platform, whatever QT_QPA_PLATFORM says.
 Rendered renderImage(const RenderRequest& request, char* programPath);
 
 } // namespace nomogram

@@ -91,7 +91,7 @@ const Graduation* nearestGraduation(const MarkedScale& scale, Point p) {
 // A value as the readout shows it: with the decimal separator of the chart's labels.
 QString shownValue(long double v, Unit unit) {
     QString text = QString::fromStdString(valueText(v, unit));
-    text.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator()));
+    text.replace(QLatin1Char('.'), QString::fromStdString(decimalSeparator()));
     return text;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -11,11 +12,18 @@
 namespace nomogram {
 namespace {
 
+QByteArray builtInFont() {
+    const std::span<const unsigned char> bytes = chartFontData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                   static_cast<qsizetype>(bytes.size()));
+}
+
 QString loadedFamily() {
     static const QString family = [] {
-        const std::span<const unsigned char> bytes = chartFontData();
-        const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-            reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+        // The system's fonts are read first, so that the built-in font, added after them,
+        // takes the place of any of them that bears its name and style.
+        QFontDatabase::families();
+        const int id = QFontDatabase::addApplicationFontFromData(builtInFont());
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         return families.isEmpty() ? QStringLiteral("DejaVu Sans") : families.front();
     }();
@@ -34,6 +42,14 @@ QFont fontWithPixelSize(int pixelSize) {
 
 QFont chartFont() {
     return fontWithPixelSize(kChartFontPixelSize);
+}
+
+bool chartFontIsBuiltIn() {
+    // The header table holds the checksum of the whole file and the dates of its version.
+    const QRawFont drawnWith = QRawFont::fromFont(chartFont());
+    const QRawFont builtIn(builtInFont(), kChartFontPixelSize);
+    return drawnWith.isValid() && builtIn.isValid() &&
+           drawnWith.fontTable("head") == builtIn.fontTable("head");
 }
 
 QFont chartFontWithCellHeight(int cellHeight) {

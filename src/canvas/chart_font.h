@@ -11,6 +11,14 @@ namespace nomogram {
 // QGuiApplication.
 QFont chartFont();
 
+// Whether chartFont draws with the font built into the program. Not where the system has a font
+// of another maker that bears its name and style: the font database then takes that one.
+bool chartFontIsBuiltIn();
+
+// What to say when it does not.
+inline constexpr const char* kChartFontTakenMessage =
+    "the chart font cannot be used: a font of this system bears its name, DejaVu Sans";
+
 // The same family at a text-cell height in pixels.
 QFont chartFontWithCellHeight(int cellHeight);
 

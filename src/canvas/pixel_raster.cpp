@@ -83,7 +83,13 @@ void rasterArc(std::int32_t left, std::int32_t top, std::int32_t right, std::int
     if (!found) {
         return;
     }
-    const auto& [cx, cy, rx, ry, from, span] = *found;
+    // Named copies, not structured bindings: the lambdas below capture them.
+    const double cx = found->cx;
+    const double cy = found->cy;
+    const double rx = found->rx;
+    const double ry = found->ry;
+    const double from = found->from;
+    const double span = found->span;
     // Enough samples that neighbours are at most a pixel apart, within a sane bound.
     const double radius = std::max({rx, ry, 1.0});
     const auto samples =

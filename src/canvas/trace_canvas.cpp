@@ -1,5 +1,7 @@
 #include "canvas/trace_canvas.h"
 
+#include "drawing/text_escaping.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -22,18 +24,6 @@ void appendLine(std::string& text, std::string_view name, std::initializer_list<
 }
 
 } // namespace
-
-std::string quoted(const std::string& text) {
-    std::string result = "\"";
-    for (const char c : text) {
-        if (c == '\\' || c == '"') {
-            result += '\\';
-        }
-        result += c;
-    }
-    result += '"';
-    return result;
-}
 
 void TraceCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                            std::int32_t bottom) {

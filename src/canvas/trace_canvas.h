@@ -2,6 +2,7 @@
 
 #include "drawing/canvas.h"
 #include "drawing/recommendations.h"
+#include "drawing/text_escaping.h"
 
 #include <string>
 
@@ -10,6 +11,7 @@ namespace nomogram {
 // Records every operation as one line of text (the `ops` format):
 //   Captions "R1" "R2" "R3" "R4" | FillRect L T R B | TextOut X Y "TEXT" | MoveTo X Y |
 //   LineTo X Y | PenColor C | PenWidth W | Arc L T R B START LENGTH | Error "MESSAGE"
+// Texts are quoted as `quoted` writes them, so that no text can end a line or forge one.
 class TraceCanvas final : public Canvas, public RecommendationDisplay {
   public:
     // Room for a whole chart's lines, so recording one does not keep growing the text.
@@ -34,8 +36,5 @@ class TraceCanvas final : public Canvas, public RecommendationDisplay {
   private:
     std::string text_;
 };
-
-// A text in double quotes, with \ and " escaped by a backslash.
-std::string quoted(const std::string& text);
 
 } // namespace nomogram

@@ -24,24 +24,34 @@ std::int32_t pixelOf(double v) {
 } // namespace
 
 std::string isoplethText(const IsoplethValues& values) {
-    return valueText(values.left) + "," + valueText(values.right);
+    return exactValueText(values.left) + "," + exactValueText(values.right);
 }
 
-DrawnChart drawWithIsopleths(const ChartClick& click, std::span<const IsoplethValues> isopleths,
-                             Canvas& canvas, RecommendationDisplay& recommendations) {
+DrawnChart drawWithIsopleths(const ChartClick& click, const StraightEdges& edges, Canvas& canvas,
+                             RecommendationDisplay& recommendations) {
     MarkingCanvas marking(&canvas);
     WorkingVariables vars;
-    DrawnChart drawn{drawClick(click, marking, recommendations, vars), {}};
-    if (drawn.failure || isopleths.empty()) {
+    DrawnChart drawn{drawClick(click, marking, recommendations, vars), {}, std::nullopt};
+    if (drawn.failure) {
         return drawn;
     }
-    for (const IsoplethValues& values : isopleths) {
+    for (const IsoplethValues& values : edges.isopleths) {
         ReadingOutcome outcome =
             readMarks(marking.marks(), click.chart->relation, vars, values.left, values.right);
         if (const auto* reading = std::get_if<ChartReading>(&outcome)) {
             drawIsopleth(canvas, reading->isopleth);
         }
         drawn.isopleths.push_back({values, std::move(outcome)});
+    }
+    if (const auto& fan = edges.fan) {
+        drawn.fan = LaidFan{*fan, sweepMarks(marking.marks(), click.chart->relation, vars, *fan)};
+        if (const auto* sweep = std::get_if<ChartSweep>(&drawn.fan->outcome)) {
+            for (const SweepRow& row : sweep->rows) {
+                if (const auto* reading = std::get_if<ChartReading>(&row.reading)) {
+                    drawIsopleth(canvas, reading->isopleth);
+                }
+            }
+        }
     }
     return drawn;
 }

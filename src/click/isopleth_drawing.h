@@ -4,6 +4,7 @@
 #include "drawing/canvas.h"
 #include "drawing/recommendations.h"
 #include "reading/chart_reading.h"
+#include "reading/chart_sweep.h"
 #include "reading/geometry.h"
 
 #include <optional>
@@ -20,6 +21,13 @@ struct IsoplethValues {
     long double right;
 };
 
+// The straight edges to lay across a chart after it is drawn: one through each pair of values, in
+// the order given, then the fan of a sweep, where one is asked for.
+struct StraightEdges {
+    std::vector<IsoplethValues> isopleths;
+    std::optional<SweepSettings> fan;
+};
+
 // "40,3": the values as --isopleth takes them.
 std::string isoplethText(const IsoplethValues& values);
 
@@ -30,19 +38,27 @@ struct LaidIsopleth {
     ReadingOutcome outcome;
 };
 
+// The fan asked for, and what came of it: the sweep whose edges were drawn, or why there is none.
+struct LaidFan {
+    SweepSettings settings;
+    SweepOutcome outcome;
+};
+
 // A chart drawn with its straight edges.
 struct DrawnChart {
     // The chart's own failure; then no straight edge is laid.
     std::optional<std::string> failure;
     // In the order asked for.
     std::vector<LaidIsopleth> isopleths;
+    std::optional<LaidFan> fan;
 };
 
 // Draws the click's chart and then, on top, the isopleth of each pair of values that reads on
-// it. The chart is read from the marks of this very drawing. Without isopleths it draws exactly
-// what drawClick draws.
-DrawnChart drawWithIsopleths(const ChartClick& click, std::span<const IsoplethValues> isopleths,
-                             Canvas& canvas, RecommendationDisplay& recommendations);
+// it, and the fan: the straight edge from the held value to each swept graduation. The chart is
+// read from the marks of this very drawing. Without straight edges it draws exactly what
+// drawClick draws.
+DrawnChart drawWithIsopleths(const ChartClick& click, const StraightEdges& edges, Canvas& canvas,
+                             RecommendationDisplay& recommendations);
 
 // The straight edge's line in its colour, its ends rounded to pixels.
 void drawIsopleth(Canvas& canvas, const Line& isopleth);

@@ -24,4 +24,13 @@ ReadingOutcome readChart(const ChartEntry& chart, const FieldSource& fields, lon
     return readMarks(run.marks, chart.relation, run.vars, left, right);
 }
 
+SweepOutcome sweepChart(const ChartEntry& chart, const FieldSource& fields,
+                        const SweepSettings& settings) {
+    const MarkedRun run = runMarked(chart, fields);
+    if (run.failure) {
+        return ReadingFailure{*run.failure};
+    }
+    return sweepMarks(run.marks, chart.relation, run.vars, settings);
+}
+
 } // namespace nomogram

@@ -5,6 +5,7 @@
 #include "charts/working_variables.h"
 #include "reading/chart_marks.h"
 #include "reading/chart_reading.h"
+#include "reading/chart_sweep.h"
 
 #include <optional>
 #include <string>
@@ -25,5 +26,10 @@ MarkedRun runMarked(const ChartEntry& chart, const FieldSource& fields);
 // and with the chart's own message when the chart fails.
 ReadingOutcome readChart(const ChartEntry& chart, const FieldSource& fields, long double left,
                          long double right);
+
+// Runs a chart with the fields given, drawing nothing, and sweeps it. Fails as sweepMarks does,
+// and with the chart's own message when the chart fails.
+SweepOutcome sweepChart(const ChartEntry& chart, const FieldSource& fields,
+                        const SweepSettings& settings);
 
 } // namespace nomogram

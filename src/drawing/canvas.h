@@ -47,6 +47,8 @@ class Canvas {
     virtual void markScale(ScaleRole /*role*/, std::string_view /*caption*/) {}
     virtual void markGraduation(ScaleRole /*role*/, long double /*value*/, double /*x*/,
                                 double /*y*/) {}
+    // The graduation the scale marked last carries a label: a dial maker's table takes these.
+    virtual void markLabel(ScaleRole /*role*/) {}
 };
 
 } // namespace nomogram

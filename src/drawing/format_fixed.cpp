@@ -1,5 +1,7 @@
 #include "drawing/format_fixed.h"
 
+#include "drawing/utf8_code_points.h"
+
 #include <array>
 #include <atomic>
 #include <charconv>
@@ -7,11 +9,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace nomogram {
 namespace {
 
-std::atomic<char> gSeparator{'.'};
+// The separator's bytes, at most four as it is one UTF-8 character, first byte lowest, the rest
+// zero: read and set at once.
+std::atomic<std::uint32_t> gSeparator{'.'};
 
 constexpr long double kHalfMargin = 1.1920928955e-07L;
 constexpr int kMaxDecimals = 18;
@@ -39,21 +44,44 @@ std::string integerDigits(long double whole) {
 
 } // namespace
 
-char decimalSeparator() {
-    return gSeparator.load();
+std::string decimalSeparator() {
+    std::string separator;
+    for (std::uint32_t bytes = gSeparator.load(); bytes != 0; bytes >>= 8U) {
+        separator += static_cast<char>(bytes & 0xFFU);
+    }
+    return separator;
 }
 
-void setDecimalSeparator(char separator) {
-    gSeparator.store(separator);
+void setDecimalSeparator(std::string_view separator) {
+    const std::string first = separatorOfLocale(separator);
+    std::uint32_t bytes = 0;
+    for (std::size_t i = first.size(); i-- > 0;) {
+        bytes = (bytes << 8U) | static_cast<unsigned char>(first[i]);
+    }
+    gSeparator.store(bytes);
+}
+
+std::string separatorOfLocale(std::string_view decimalPoint) {
+    std::optional<char32_t> first;
+    forEachCodePoint(decimalPoint, [&first](char32_t code) {
+        if (!first) {
+            first = code;
+        }
+    });
+    if (!first || *first == 0 || *first == kReplacementCharacter) {
+        return ".";
+    }
+    std::string separator;
+    appendUtf8(separator, *first);
+    return separator;
 }
 
 void readDecimalSeparatorFromLocale() {
-    char separator = '.';
+    std::string separator = ".";
     if (std::setlocale(LC_NUMERIC, "") != nullptr) {
         const std::lconv* conventions = std::localeconv();
-        if (conventions != nullptr && conventions->decimal_point != nullptr &&
-            conventions->decimal_point[0] != '\0') {
-            separator = conventions->decimal_point[0];
+        if (conventions != nullptr && conventions->decimal_point != nullptr) {
+            separator = separatorOfLocale(conventions->decimal_point);
         }
     }
     // Every other conversion in the program stays locale-independent.
@@ -79,7 +107,7 @@ std::string formatFixed(long double v, int decimals) {
         digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
     }
     if (places > 0) {
-        digits.insert(digits.size() - static_cast<std::size_t>(places), 1, decimalSeparator());
+        digits.insert(digits.size() - static_cast<std::size_t>(places), decimalSeparator());
     }
     if (v < 0) {
         digits.insert(0, 1, '-');

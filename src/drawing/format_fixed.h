@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace nomogram {
 
@@ -9,9 +10,15 @@ namespace nomogram {
 // "Nan", "+Inf" and "-Inf" for the values that are not finite.
 std::string formatFixed(long double v, int decimals);
 
-// The separator formatFixed writes. Read once at start-up with readDecimalSeparatorFromLocale.
-char decimalSeparator();
-void setDecimalSeparator(char separator);
+// The separator formatFixed writes: one character, of one byte or several ("٫" takes two). Read
+// once at start-up with readDecimalSeparatorFromLocale; set takes the first character of the
+// text given, as separatorOfLocale does.
+std::string decimalSeparator();
+void setDecimalSeparator(std::string_view separator);
+
+// The whole first character of a locale's decimal separator; "." when the locale gives none, or
+// none that is UTF-8 text.
+std::string separatorOfLocale(std::string_view decimalPoint);
 
 // Takes the first character of the user locale's decimal separator, "." when it cannot be read.
 void readDecimalSeparatorFromLocale();

@@ -5,22 +5,33 @@
 namespace nomogram {
 namespace {
 
-void appendUtf8(std::string& out, char32_t code) {
-    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
-    if (code < 0x80) {
-        out += byte(code);
-    } else if (code < 0x800) {
-        out += byte(0xC0 | (code >> 6));
-        out += byte(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += byte(0xE0 | (code >> 12));
-        out += byte(0x80 | ((code >> 6) & 0x3F));
-        out += byte(0x80 | (code & 0x3F));
+void appendControlEscape(std::string& out, unsigned char byte) {
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    if (byte == '\n') {
+        out += "\\n";
+    } else if (byte == '\r') {
+        out += "\\r";
     } else {
-        out += byte(0xF0 | (code >> 18));
-        out += byte(0x80 | ((code >> 12) & 0x3F));
-        out += byte(0x80 | ((code >> 6) & 0x3F));
-        out += byte(0x80 | (code & 0x3F));
+        out += "\\x";
+        out += kHex[byte >> 4U];
+        out += kHex[byte & 0xFU];
+    }
+}
+
+// The text with its control bytes escaped, and with backslash and the double quote escaped too
+// when it goes between double quotes.
+void appendEscaped(std::string& out, std::string_view text, bool inQuotes) {
+    out.reserve(out.size() + text.size() + 1);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (inQuotes && (c == '\\' || c == '"')) {
+            out += '\\';
+            out += c;
+        } else if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
+            appendControlEscape(out, byte);
+        } else {
+            out += c;
+        }
     }
 }
 
@@ -64,6 +75,19 @@ std::string xmlEscaped(std::string_view text) {
             appendUtf8(out, xmlCanHold(code) ? code : kReplacementCharacter);
         }
     });
+    return out;
+}
+
+std::string escapedControls(std::string_view text) {
+    std::string out;
+    appendEscaped(out, text, false);
+    return out;
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    appendEscaped(out, text, true);
+    out += '"';
     return out;
 }
 

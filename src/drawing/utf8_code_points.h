@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace nomogram {
@@ -46,6 +47,26 @@ template <typename Each> void forEachCodePoint(std::string_view text, Each&& eac
             each(kReplacementCharacter);
             ++i;
         }
+    }
+}
+
+// Appends the UTF-8 bytes of a code point.
+inline void appendUtf8(std::string& out, char32_t code) {
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (code < 0x80) {
+        out += byte(code);
+    } else if (code < 0x800) {
+        out += byte(0xC0 | (code >> 6));
+        out += byte(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += byte(0xE0 | (code >> 12));
+        out += byte(0x80 | ((code >> 6) & 0x3F));
+        out += byte(0x80 | (code & 0x3F));
+    } else {
+        out += byte(0xF0 | (code >> 18));
+        out += byte(0x80 | ((code >> 12) & 0x3F));
+        out += byte(0x80 | ((code >> 6) & 0x3F));
+        out += byte(0x80 | (code & 0x3F));
     }
 }
 

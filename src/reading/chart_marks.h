@@ -8,10 +8,12 @@
 
 namespace nomogram {
 
-// A graduation as the chart drew it: the value a reader sees there and its point.
+// A graduation as the chart drew it: the value a reader sees there, its point, and whether the
+// chart wrote a label beside it.
 struct Graduation {
     long double value;
     Point at;
+    bool labelled = false;
 };
 
 // One scale of a drawn chart: the part it plays, its caption and its graduations in drawing

@@ -6,13 +6,9 @@
 #include <utility>
 
 namespace nomogram {
-namespace {
 
-// A given value on its scale: the point, or the failure that says why there is none.
-std::variant<ScaleReading, ReadingFailure> givenValue(const ChartMarks& marks,
-                                                      const ChartRelation& relation,
-                                                      const WorkingVariables& vars, ScaleRole role,
-                                                      long double v) {
+PlacedValue placeValue(const ChartMarks& marks, const ChartRelation& relation,
+                       const WorkingVariables& vars, ScaleRole role, long double v) {
     const MarkedScale* scale = marks.scale(role);
     const std::optional<ValueRange> range = scale ? drawnRange(*scale) : std::nullopt;
     if (!range) {
@@ -21,41 +17,33 @@ std::variant<ScaleReading, ReadingFailure> givenValue(const ChartMarks& marks,
     const Unit unit = relation.rule(role).unit;
     const std::optional<Point> at = pointOfValue(*scale, relation.function(role, vars), v);
     if (!at) {
-        return ReadingFailure{scale->caption + ": " + valueText(v, unit) +
+        return ReadingFailure{labelled(scale->caption, exactValueText(v, unit)) +
                               " lies outside the range its scale draws, " +
                               valueText(range->low, unit) + " to " + valueText(range->high, unit)};
     }
     return ScaleReading{role, scale->caption, unit, v, at};
 }
 
-} // namespace
-
-ReadingOutcome readMarks(const ChartMarks& marks, const ChartRelation& relation,
-                         const WorkingVariables& vars, long double left, long double right) {
-    auto fromLeft = givenValue(marks, relation, vars, ScaleRole::Left, left);
-    if (auto* failure = std::get_if<ReadingFailure>(&fromLeft)) {
-        return *failure;
-    }
-    auto fromRight = givenValue(marks, relation, vars, ScaleRole::Right, right);
-    if (auto* failure = std::get_if<ReadingFailure>(&fromRight)) {
-        return *failure;
-    }
+ReadingOutcome readPlaced(const ChartMarks& marks, const ChartRelation& relation,
+                          const WorkingVariables& vars, ScaleReading left, ScaleReading right) {
     const MarkedScale* center = marks.scale(ScaleRole::Center);
     if (center == nullptr) {
         return ReadingFailure{"the chart draws no center scale"};
     }
+    const long double leftValue = *left.value;
+    const long double rightValue = *right.value;
     ChartReading reading{
-        .left = std::get<ScaleReading>(std::move(fromLeft)),
-        .right = std::get<ScaleReading>(std::move(fromRight)),
+        .left = std::move(left),
+        .right = std::move(right),
         .center = ScaleReading{ScaleRole::Center, center->caption, relation.center.unit,
-                               relation.answer(left, right), std::nullopt},
+                               relation.answer(leftValue, rightValue), std::nullopt},
         .graphical = std::nullopt,
         .isopleth = {},
     };
     const Line edge{*reading.left.at, *reading.right.at};
     if (edge.from == edge.to) {
-        return ReadingFailure{valueText(left, reading.left.unit) + " and " +
-                              valueText(right, reading.right.unit) + " lie at one point, " +
+        return ReadingFailure{valueText(leftValue, reading.left.unit) + " and " +
+                              valueText(rightValue, reading.right.unit) + " lie at one point, " +
                               pointText(edge.from) + ", which fixes no straight edge"};
     }
     reading.graphical = crossingNearest(*center, relation.function(ScaleRole::Center, vars), edge);
@@ -64,6 +52,20 @@ ReadingOutcome readMarks(const ChartMarks& marks, const ChartRelation& relation,
     }
     reading.isopleth = extended(edge, kIsoplethOvershoot);
     return reading;
+}
+
+ReadingOutcome readMarks(const ChartMarks& marks, const ChartRelation& relation,
+                         const WorkingVariables& vars, long double left, long double right) {
+    PlacedValue fromLeft = placeValue(marks, relation, vars, ScaleRole::Left, left);
+    if (auto* failure = std::get_if<ReadingFailure>(&fromLeft)) {
+        return *failure;
+    }
+    PlacedValue fromRight = placeValue(marks, relation, vars, ScaleRole::Right, right);
+    if (auto* failure = std::get_if<ReadingFailure>(&fromRight)) {
+        return *failure;
+    }
+    return readPlaced(marks, relation, vars, std::get<ScaleReading>(std::move(fromLeft)),
+                      std::get<ScaleReading>(std::move(fromRight)));
 }
 
 } // namespace nomogram

@@ -45,6 +45,20 @@ using ReadingOutcome = std::variant<ChartReading, ReadingFailure>;
 // How far the drawn edge runs on past the two points it is laid through.
 inline constexpr double kIsoplethOvershoot = 20;
 
+// A value given on one of the outer scales, with its point there, or why it has none.
+using PlacedValue = std::variant<ScaleReading, ReadingFailure>;
+
+// Places a value on the scale of `role` of a chart drawn, through a MarkingCanvas, with the
+// working variables `vars`. Fails when the chart drew no such scale or the value lies outside the
+// range it draws.
+PlacedValue placeValue(const ChartMarks& marks, const ChartRelation& relation,
+                       const WorkingVariables& vars, ScaleRole role, long double v);
+
+// Reads the chart along the straight edge through a placed left and right value (each with its
+// value and point). Fails when the two points coincide.
+ReadingOutcome readPlaced(const ChartMarks& marks, const ChartRelation& relation,
+                          const WorkingVariables& vars, ScaleReading left, ScaleReading right);
+
 // Reads a chart that was drawn, through a MarkingCanvas, with the working variables `vars`.
 // Fails when a value lies outside the range its scale draws, or when the two points coincide.
 ReadingOutcome readMarks(const ChartMarks& marks, const ChartRelation& relation,

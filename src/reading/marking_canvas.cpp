@@ -62,6 +62,17 @@ void MarkingCanvas::markGraduation(ScaleRole role, long double value, double x, 
     }
 }
 
+void MarkingCanvas::markLabel(ScaleRole role) {
+    std::vector<Graduation>& graduations = scaleOf(role).graduations;
+    // A label before any graduation names none.
+    if (!graduations.empty()) {
+        graduations.back().labelled = true;
+    }
+    if (target_ != nullptr) {
+        target_->markLabel(role);
+    }
+}
+
 MarkedScale& MarkingCanvas::scaleOf(ScaleRole role) {
     const auto found = std::ranges::find_if(
         marks_.scales, [role](const MarkedScale& s) { return s.role == role; });

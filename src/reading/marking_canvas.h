@@ -27,6 +27,7 @@ class MarkingCanvas final : public Canvas {
              std::int32_t startAngle, std::int32_t angleLength) override;
     void markScale(ScaleRole role, std::string_view caption) override;
     void markGraduation(ScaleRole role, long double value, double x, double y) override;
+    void markLabel(ScaleRole role) override;
 
     const ChartMarks& marks() const { return marks_; }
 

@@ -15,6 +15,15 @@ std::string_view unitSuffix(Unit unit);
 // and the unit's suffix: "32.7336°", "4.8151 h", "0.515".
 std::string valueText(long double v, Unit unit = Unit::Number);
 
+// The value with all the digits it takes to be told from every other number (the shortest text
+// that reads back as the same value: 50.0000001 stays 50.0000001, not 50) and the unit's suffix,
+// for a value the user gave, quoted back.
+std::string exactValueText(long double v, Unit unit = Unit::Number);
+
+// A scale's caption before a text about it: "Latitude: 40°", also for a caption that ends in a
+// colon already ("Latitude:", "SD:").
+std::string labelled(std::string_view caption, std::string_view text);
+
 // "left", "center" or "right".
 std::string_view roleName(ScaleRole role);
 

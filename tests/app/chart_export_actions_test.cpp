@@ -222,7 +222,7 @@ TEST_F(ExportFromWindow, SaveAndPrintCarryTheStraightEdge) {
     testing::dragAcross(form.drawingArea(), from, to);
     ASSERT_TRUE(form.drawingArea().straightEdge().isLaid());
     const ChartClick& shown = *form.drawingArea().shownChart();
-    const std::vector<IsoplethValues> edge{{40, 3}};
+    const StraightEdges edge{{{40, 3}}, std::nullopt};
     saveAs("edge.png");
     EXPECT_EQ(QImage::fromData(saved("edge.png"), "PNG").convertToFormat(QImage::Format_RGB32),
               QImage::fromData(QByteArray::fromStdString(renderPng(shown, edge).bytes), "PNG")

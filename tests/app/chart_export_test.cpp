@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace nomogram {
@@ -216,6 +218,33 @@ TEST(ChartExport, ThePdfDrawsAPixelAQuarterMillimetreWide) {
     EXPECT_NEAR(pointsPerPixel / 72 * 25.4, 0.25, 1e-6);
 }
 
+int pdfPages(const std::string& pdf) {
+    static const std::regex page(R"(/Type /Page[^s])");
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+}
+
+// The texts drawn on all pages: one "BT" each.
+int pdfTexts(const std::string& pdf) {
+    static const QRegularExpression begin(QStringLiteral("\\bBT\\b"));
+    return static_cast<int>(testing::pdfPageContents(pdf).count(begin));
+}
+
+// However many straight edges, the chart stays at its true scale on the first page, and the
+// notes that do not fit under it go on to further pages.
+TEST(ChartExport, ManyStraightEdgesKeepTheTrueScaleAndCarryTheirNotesOver) {
+    const ChartClick click(*findChart("hdial"));
+    const StraightEdges one{{{40, 3}}, std::nullopt};
+    const StraightEdges many{std::vector<IsoplethValues>(200, IsoplethValues{40, 3}), std::nullopt};
+    const std::string pdf = renderPdf(click, many).bytes;
+    const std::vector<double> scales = pdfScales(pdf);
+    ASSERT_GE(scales.size(), 2U);
+    EXPECT_NEAR(scales[0] * scales[1] / 72 * 25.4, 0.25, 1e-6);
+    EXPECT_GE(pdfPages(pdf), 3);
+    EXPECT_EQ(pdfPages(renderPdf(click, one).bytes), 1);
+    EXPECT_EQ(pdfTexts(pdf) - pdfTexts(renderPdf(click, one).bytes), 199);
+}
+
 TEST(ChartExport, PaperKeepsAQuarterMillimetrePerPixelWhereTheChartFits) {
     // A4 within 15 mm and 20 mm margins, and Letter within 10 mm: the true scale, 170 mm.
     EXPECT_DOUBLE_EQ(chartScaleOnPage(QSizeF(180, 267)), 0.25);
@@ -226,15 +255,12 @@ TEST(ChartExport, PaperKeepsAQuarterMillimetrePerPixelWhereTheChartFits) {
     const double strip = chartScaleOnPage(QSizeF(250, 170));
     EXPECT_LT(strip, 0.25);
     EXPECT_GT(strip, 0.2);
-    // A line of the note for each straight edge.
-    EXPECT_LT(chartScaleOnPage(QSizeF(250, 170), 2), strip);
-    EXPECT_DOUBLE_EQ(chartScaleOnPage(QSizeF(180, 267), 2), 0.25);
 }
 
 // The straight edge lies over the chart in its blue, in each format; nothing else changes.
 TEST(ChartExport, AStraightEdgeIsDrawnInEveryFormat) {
     const ChartClick click(*findChart("hdial"));
-    const std::vector<IsoplethValues> edges{{40, 3}};
+    const StraightEdges edges{{{40, 3}}, std::nullopt};
     const QRgb blue = rgbOf(kStraightEdgeColor);
     ASSERT_EQ(blue, qRgb(0, 102, 204));
 
@@ -265,6 +291,53 @@ TEST(ChartExport, AStraightEdgeIsDrawnInEveryFormat) {
     static const QRegularExpression strokeBlue(QStringLiteral(R"(\b0 0\.4\d* 0\.8\d* SCN)"));
     EXPECT_FALSE(testing::pdfPageContents(renderPdf(click).bytes).contains(strokeBlue));
     EXPECT_TRUE(testing::pdfPageContents(renderPdf(click, edges).bytes).contains(strokeBlue));
+}
+
+// The fan lies over the chart in the straight edge's blue in each format; on paper its table
+// follows the chart, on a further page when long, and the chart stays at true scale.
+TEST(ChartExport, AFanIsDrawnInEveryFormatAndItsTableFollowsOnPaper) {
+    const ChartClick hdial(*findChart("hdial"));
+    const StraightEdges fan{{}, SweepSettings{ScaleRole::Left, 40}};
+    const QImage plain = testing::qtImage(drawingArea(blankClientImage()));
+    const auto image = [](const Rendered& png) {
+        return QImage::fromData(QByteArray::fromStdString(png.bytes), "PNG")
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage chart = image(renderPng(hdial));
+    const QImage fanned = image(renderPng(hdial, fan));
+    int blue = 0;
+    for (int y = 0; y < chart.height(); ++y) {
+        for (int x = 0; x < chart.width(); ++x) {
+            if (fanned.pixel(x, y) != chart.pixel(x, y)) {
+                EXPECT_EQ(fanned.pixel(x, y), qRgb(0, 102, 204)) << x << ", " << y;
+                ++blue;
+            }
+        }
+    }
+    // Five edges of about 340 columns each, less where they cross one another.
+    EXPECT_GT(blue, 5 * 330);
+    EXPECT_LT(blue, 5 * 360);
+    EXPECT_NE(plain, chart);
+    EXPECT_NE(renderSvg(hdial, fan).bytes.find("stroke=\"#0066cc\""), std::string::npos);
+
+    const auto pages = [](const Rendered& pdf) {
+        static const QRegularExpression page(QStringLiteral("/Type /Page\\n"));
+        return QString::fromLatin1(QByteArray::fromStdString(pdf.bytes)).count(page);
+    };
+    EXPECT_EQ(pages(renderPdf(hdial)), 1);
+    EXPECT_EQ(pages(renderPdf(hdial, fan)), 1);
+    // Ninety-one latitudes make a table longer than the room under the chart.
+    const ChartClick hdial3(*findChart("hdial3"));
+    const Rendered long_ =
+        renderPdf(hdial3, {{}, SweepSettings{ScaleRole::Right, 2, SweptGraduations::Every}});
+    EXPECT_EQ(pages(long_), 2);
+    // The writer's units to points, then the chart's pixels to those units: as without a fan.
+    const std::vector<double> fanScales = pdfScales(long_.bytes);
+    const std::vector<double> plainScales = pdfScales(renderPdf(hdial3).bytes);
+    ASSERT_GE(fanScales.size(), 2U);
+    ASSERT_GE(plainScales.size(), 2U);
+    EXPECT_EQ(fanScales[0], plainScales[0]);
+    EXPECT_EQ(fanScales[1], plainScales[1]);
 }
 
 } // namespace

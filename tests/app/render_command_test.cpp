@@ -2,6 +2,7 @@
 #include "app/command/chart_images.h"
 #include "app/drawing_area.h"
 #include "app/tform1.h"
+#include "support/file_text.h"
 #include "support/nomogram_process.h"
 #include "support/rgb_images.h"
 #include "support/window_controls.h"
@@ -24,14 +25,9 @@
 namespace nomogram {
 namespace {
 
+using testing::fixtureText;
 using testing::runNomogram;
-
-std::string fixture(const std::string& name) {
-    std::ifstream in(std::filesystem::path(NOMOGRAM_FIXTURES) / name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::withoutCreationDate;
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
@@ -41,14 +37,14 @@ QByteArray fileBytes(const QString& path) {
 TEST(RenderCommand, TheTraceOfTestType1IsTheGoldenOne) {
     const auto run = runNomogram({"render", "testType1"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, fixture("ops/testType1.ops"));
+    EXPECT_EQ(run.out, fixtureText("ops/testType1.ops"));
     EXPECT_EQ(run.err, "");
 }
 
 TEST(RenderCommand, AFailedChartKeepsWhatItDrewAndSaysWhy) {
     const auto run = runNomogram({"render", "TESTTYPE1", "--yDisp", "x"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, fixture("render/testType1-yDisp-x.ops"));
+    EXPECT_EQ(run.out, fixtureText("render/testType1-yDisp-x.ops"));
     EXPECT_EQ(run.err, "nomogram: \"x\" is an invalid integer\n");
 }
 
@@ -91,7 +87,26 @@ TEST(RenderCommand, ExitStatusesAndMessages) {
          2,
          "",
          "",
-         "nomogram: unknown command \"rendr\" (the commands are render and read)"},
+         "nomogram: unknown command \"rendr\" (the commands are render, read and table)"},
+        // Usage errors whatever the display; the toolkit's own options are the window's.
+        {{"-x"}, 2, "", "", "nomogram: unknown option \"-x\"\n"},
+        {{"--"}, 2, "", "", "nomogram: unknown option \"--\"\n"},
+        {{"-style"}, 2, "", "", "nomogram: option \"-style\" needs a value\n"},
+        {{"--help=1"}, 2, "", "", "nomogram: option \"--help\" takes no value\n"},
+        {{"--version=x"}, 2, "", "", "nomogram: option \"--version\" takes no value\n"},
+        {{"render", "hdial", "--help=1"},
+         2,
+         "",
+         "",
+         "nomogram: option \"--help\" takes no value\n"},
+        {{"-style", "Fusion", "-reverse"}, 1, "", "", "nomogram: no display to open the window on"},
+        // The file's extension and --format must agree; "-" is standard output.
+        {{"render", "testType1", "--format", "ops", "-o", "y.png"},
+         2,
+         "",
+         "",
+         "nomogram: --format ops contradicts the extension of \"y.png\", which names png\n"},
+        {{"render", "testType1", "-o", "-"}, 0, fixtureText("ops/testType1.ops"), "", ""},
         {{"--version"}, 0, "nomogram " NOMOGRAM_VERSION "\n", "", ""},
         {{"--help"}, 0, "", "nomogram render CHART", ""},
         {{"render", "--help"}, 0, "", "Exit status", ""},
@@ -119,7 +134,7 @@ TEST_F(RenderToFile, WritesTheNamedFileOnly) {
     const auto run = runNomogram({"render", "testtype1", "-o", path("chart.ops")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(fileBytes(path("chart.ops")).toStdString(), fixture("ops/testType1.ops"));
+    EXPECT_EQ(fileBytes(path("chart.ops")).toStdString(), fixtureText("ops/testType1.ops"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"chart.ops"});
 }
 
@@ -171,12 +186,6 @@ TEST_F(RenderToFile, PngIsTheWindowsPicturePixelForPixel) {
               windowArea("testType1", {{"yDisp", "x"}}));
 }
 
-// A PDF records when it was made; nothing else in it may change between two runs.
-std::string withoutCreationDate(const std::string& pdf) {
-    static const std::regex date(R"(/CreationDate \(D:[^)]*\))");
-    return std::regex_replace(pdf, date, "/CreationDate ()");
-}
-
 // Without --isopleth every format is byte for byte its fixture in tests/fixtures/render/. The PNG
 // holds the pixels the window has always shown for hdial; its encoding and the SVG are the
 // program's own writers'.
@@ -187,7 +196,7 @@ TEST_F(RenderToFile, WithoutIsoplethsEveryFormatIsUnchanged) {
         EXPECT_EQ(run.exitCode, 0) << format;
         EXPECT_EQ(run.err, "") << format;
         const std::string bytes = fileBytes(file).toStdString();
-        const std::string expected = fixture(
+        const std::string expected = fixtureText(
             std::string(format == std::string("ops") ? "ops" : "render") + "/hdial." + format);
         if (format == std::string("pdf")) {
             EXPECT_EQ(withoutCreationDate(bytes), withoutCreationDate(expected));
@@ -198,7 +207,7 @@ TEST_F(RenderToFile, WithoutIsoplethsEveryFormatIsUnchanged) {
 }
 
 TEST_F(RenderToFile, IsoplethsFollowTheChartAndOneOffItsScaleFailsAfterwards) {
-    const std::string hdial = fixture("ops/hdial.ops");
+    const std::string hdial = fixtureText("ops/hdial.ops");
     const auto run = runNomogram({"render", "hdial", "--isopleth", "40,3", "--isopleth", "60,3",
                                   "--isopleth=20,1", "-o", path("chart.ops")});
     EXPECT_EQ(run.exitCode, 1);
@@ -215,7 +224,7 @@ TEST_F(RenderToFile, IsoplethsFollowTheChartAndOneOffItsScaleFailsAfterwards) {
     EXPECT_EQ(png.exitCode, 1);
     EXPECT_EQ(png.err, "nomogram: --isopleth 40,9: Hour from local noon: 9 h lies outside the "
                        "range its scale draws, 0.25 h to 5.25 h\n");
-    EXPECT_EQ(fileBytes(path("chart.png")).toStdString(), fixture("render/hdial.png"));
+    EXPECT_EQ(fileBytes(path("chart.png")).toStdString(), fixtureText("render/hdial.png"));
 }
 
 // A chart as PNG or SVG is drawn without the graphics toolkit: no Qt library, no platform plugin,
@@ -269,7 +278,7 @@ TEST_F(RenderToFile, TheSvgIsXmlThatXmllintReads) {
 TEST(RenderCommand, AChartThatFailsLaysNoEdge) {
     const auto run = runNomogram({"render", "testType1", "--yDisp", "x", "--isopleth", "5,5"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, fixture("render/testType1-yDisp-x.ops"));
+    EXPECT_EQ(run.out, fixtureText("render/testType1-yDisp-x.ops"));
     EXPECT_EQ(run.err, "nomogram: \"x\" is an invalid integer\n");
 }
 

@@ -27,6 +27,7 @@ QPointF pointOf(Point at) {
 }
 
 using testing::doubleClickAt;
+using testing::outerPoints;
 using testing::sendMouse;
 
 // The readout as "caption | value" lines.
@@ -45,11 +46,6 @@ class StraightEdgeWindow : public ::testing::Test {
         form.show();
     }
 
-    // The points of two values on hdial's outer scales, as the chart drew them.
-    std::pair<QPointF, QPointF> hdialPoints(long double latitude, long double hours) {
-        return testing::outerPoints("hdial", latitude, hours);
-    }
-
     void click(std::string_view name) { QTest::mouseClick(control(form, name), Qt::LeftButton); }
     QWidget& area() { return form.drawingArea(); }
     void drag(QPointF from, QPointF to, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -66,7 +62,7 @@ class StraightEdgeWindow : public ::testing::Test {
 
 TEST_F(StraightEdgeWindow, ADragReadsTheThreeScalesAndTheExactAnswer) {
     click("hdial");
-    const auto [latitude40, hours3] = hdialPoints(40, 3);
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
     drag(latitude40, hours3);
     ASSERT_TRUE(edge().isLaid());
     const QList<StraightEdge::ReadoutLine> lines = edge().readout();
@@ -77,6 +73,20 @@ TEST_F(StraightEdgeWindow, ADragReadsTheThreeScalesAndTheExactAnswer) {
     EXPECT_NEAR(lines[1].value.chopped(1).toDouble(), 32.7324, 0.5);
     EXPECT_EQ(linesOf(lines)[2], QStringLiteral("Hour from local noon | 3 h"));
     EXPECT_EQ(linesOf(lines)[3], QString::fromUtf8("exact | 32.7324°"));
+}
+
+// The captions of the vertical decliners end in a colon already.
+TEST_F(StraightEdgeWindow, ACaptionThatEndsInAColonTakesNoSecondOne) {
+    for (const char* chart : {"vdecSD", "vdecSH", "vdecDL"}) {
+        click(chart);
+        const auto [latitude40, declination20] = outerPoints(chart, 40, 20);
+        drag(latitude40, declination20);
+        const QList<StraightEdge::ReadoutLine> lines = edge().readout();
+        ASSERT_EQ(lines.size(), 4) << chart;
+        EXPECT_EQ(linesOf(lines)[0], QString::fromUtf8("Latitude: | 40°")) << chart;
+        EXPECT_FALSE(edge().readoutText().contains(QStringLiteral("::")))
+            << edge().readoutText().toStdString();
+    }
 }
 
 TEST_F(StraightEdgeWindow, AScaleTheEdgeMissesIsOffScale) {
@@ -95,7 +105,7 @@ TEST_F(StraightEdgeWindow, AScaleTheEdgeMissesIsOffScale) {
 // graduation's value; with Shift it stays where the pointer is.
 TEST_F(StraightEdgeWindow, EndsSnapToOuterGraduationsUnlessShiftIsHeld) {
     click("hdial");
-    const auto [latitude40, hours3] = hdialPoints(40, 3);
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
     const QPointF nearLatitude = latitude40 + QPointF(-2, 1);
     const QPointF nearHours = hours3 + QPointF(1.5, -2.5);
     drag(nearLatitude, nearHours);
@@ -136,7 +146,7 @@ TEST_F(StraightEdgeWindow, APressWithoutADragLaysNoEdge) {
 // without a button held, and the readout follows it.
 TEST_F(StraightEdgeWindow, PinningThenMovingReadsTheSweptValues) {
     click("hdial");
-    const auto [latitude40, hours3] = hdialPoints(40, 3);
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
     doubleClickAt(area(), latitude40 + QPointF(2, 1));
     ASSERT_TRUE(edge().isPinned());
     EXPECT_EQ(edge().pinnedEnd()->role, ScaleRole::Left);
@@ -147,7 +157,7 @@ TEST_F(StraightEdgeWindow, PinningThenMovingReadsTheSweptValues) {
     EXPECT_EQ(lines[0], QString::fromUtf8("Latitude | 40°"));
     EXPECT_EQ(lines[2], QStringLiteral("Hour from local noon | 3 h"));
     EXPECT_EQ(lines[3], QString::fromUtf8("exact | 32.7324°"));
-    hover(hdialPoints(40, 2).second);
+    hover(outerPoints("hdial", 40, 2).second);
     EXPECT_EQ(readout()[2], QStringLiteral("Hour from local noon | 2 h"));
     EXPECT_EQ(readout()[0], QString::fromUtf8("Latitude | 40°"));
 
@@ -175,8 +185,8 @@ TEST_F(StraightEdgeWindow, PinningThenMovingReadsTheSweptValues) {
 // With Shift the end is pinned to the point of the scale under the pointer, between graduations.
 TEST_F(StraightEdgeWindow, ShiftPinsToThePointItself) {
     click("hdial");
-    const QPointF latitude20 = hdialPoints(20, 3).first;
-    const QPointF latitude21 = hdialPoints(21, 3).first;
+    const QPointF latitude20 = outerPoints("hdial", 20, 3).first;
+    const QPointF latitude21 = outerPoints("hdial", 21, 3).first;
     const QPointF middle = (latitude20 + latitude21) / 2;
     doubleClickAt(area(), middle + QPointF(1, 0), Qt::ShiftModifier);
     ASSERT_TRUE(edge().isPinned());
@@ -184,7 +194,7 @@ TEST_F(StraightEdgeWindow, ShiftPinsToThePointItself) {
     EXPECT_NEAR(edge().line()->from.y, middle.y(), 1e-9);
     EXPECT_GT(edge().pinnedEnd()->value, 20.1);
     EXPECT_LT(edge().pinnedEnd()->value, 20.9);
-    hover(hdialPoints(20, 3).second);
+    hover(outerPoints("hdial", 20, 3).second);
     const double latitude = readout()[0].mid(11).chopped(1).toDouble();
     EXPECT_GT(latitude, 20.1);
     EXPECT_LT(latitude, 20.9);
@@ -194,7 +204,7 @@ TEST_F(StraightEdgeWindow, CtrlCCopiesTheReadout) {
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     click("hdial");
-    const auto [latitude40, hours3] = hdialPoints(40, 3);
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
     drag(latitude40, hours3);
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
@@ -234,12 +244,12 @@ TEST_F(StraightEdgeWindow, TheReadoutListsLeftCenterRightForEveryChart) {
 }
 
 TEST_F(StraightEdgeWindow, NumbersUseTheLocaleDecimalSeparator) {
-    setDecimalSeparator(',');
+    setDecimalSeparator(",");
     click("hdial");
-    const auto [latitude40, hours3] = hdialPoints(40, 3);
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
     drag(latitude40, hours3);
     const QStringList lines = readout();
-    setDecimalSeparator('.');
+    setDecimalSeparator(".");
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[3], QString::fromUtf8("exact | 32,7324°"));
 }

@@ -1,6 +1,7 @@
 #include "app/command/rendered.h"
 #include "canvas/trace_canvas.h"
 #include "click/isopleth_drawing.h"
+#include "click/marked_run.h"
 #include "support/chart_run.h"
 #include "support/straight_edge.h"
 
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,13 +23,14 @@ struct Traced {
 };
 
 Traced traceWith(const ChartEntry& chart, const std::vector<IsoplethValues>& isopleths,
-                 const testing::FieldValues& fields = {}) {
+                 const testing::FieldValues& fields = {},
+                 const std::optional<SweepSettings>& fan = std::nullopt) {
     ChartClick click(chart);
     for (const auto& [field, text] : fields) {
         click.setField(field, text);
     }
     TraceCanvas trace;
-    Traced traced{"", drawWithIsopleths(click, isopleths, trace, trace)};
+    Traced traced{"", drawWithIsopleths(click, StraightEdges{isopleths, fan}, trace, trace)};
     if (traced.drawn.failure) {
         trace.recordFailure(*traced.drawn.failure);
     }
@@ -126,6 +129,68 @@ TEST(IsoplethDrawing, AFailedChartLaysNoEdge) {
     const Rendered rendered = renderedChart("", traced.drawn);
     EXPECT_EQ(rendered.failure, "\"x\" is an invalid integer");
     EXPECT_TRUE(rendered.isoplethFailures.empty());
+}
+
+// The fan after the chart and its isopleths: the edge of every row that lays one, as a separate
+// sweep of the chart lays it; the row without an edge draws nothing.
+TEST(IsoplethDrawing, AFanDrawsTheEdgeOfEachSweptGraduation) {
+    const struct {
+        const char* chart;
+        SweepSettings fan;
+        std::size_t edges;
+    } cases[] = {
+        {"hdial", {ScaleRole::Left, 40}, 5},
+        {"hdial3", {ScaleRole::Right, 2, SweptGraduations::Every}, 91},
+        {"testType4", {ScaleRole::Left, 0}, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chart);
+        const ChartEntry& chart = *findChart(c.chart);
+        const Traced traced = traceWith(chart, {}, {}, c.fan);
+        ASSERT_TRUE(traced.drawn.fan);
+        ASSERT_TRUE(std::holds_alternative<ChartSweep>(traced.drawn.fan->outcome));
+
+        FieldTexts fields;
+        const SweepOutcome separate = sweepChart(chart, fields, c.fan);
+        std::string edges;
+        std::size_t count = 0;
+        for (const SweepRow& row : std::get<ChartSweep>(separate).rows) {
+            if (const auto* reading = std::get_if<ChartReading>(&row.reading)) {
+                edges += isoplethLines(reading->isopleth);
+                ++count;
+            }
+        }
+        EXPECT_EQ(count, c.edges);
+        EXPECT_EQ(traced.trace, plainTrace(chart) + edges);
+    }
+
+    // The isopleths come first, then the fan.
+    const ChartEntry& hdial = *findChart("hdial");
+    const Traced both = traceWith(hdial, {{40, 3}}, {}, SweepSettings{ScaleRole::Right, 3});
+    const Traced isoplethOnly = traceWith(hdial, {{40, 3}});
+    const Traced fanOnly = traceWith(hdial, {}, {}, SweepSettings{ScaleRole::Right, 3});
+    EXPECT_EQ(both.trace, isoplethOnly.trace + fanOnly.trace.substr(plainTrace(hdial).size()));
+}
+
+TEST(IsoplethDrawing, AFanHeldOffItsScaleOrOnAFailedChartDrawsNothing) {
+    const ChartEntry& hdial = *findChart("hdial");
+    const Traced off = traceWith(hdial, {{40, 3}}, {}, SweepSettings{ScaleRole::Left, 60});
+    ASSERT_TRUE(off.drawn.fan);
+    const auto& laid = std::get<ChartReading>(off.drawn.isopleths[0].outcome);
+    EXPECT_EQ(off.trace, plainTrace(hdial) + isoplethLines(laid.isopleth));
+    EXPECT_EQ(renderedChart("", off.drawn).isoplethFailures,
+              std::vector<std::string>{
+                  "--fan-left 60: Latitude: 60° lies outside the range its scale draws, 1° to "
+                  "50°"});
+    const Traced offRight = traceWith(hdial, {}, {}, SweepSettings{ScaleRole::Right, 6});
+    EXPECT_EQ(renderedChart("", offRight.drawn).isoplethFailures,
+              std::vector<std::string>{"--fan-right 6: Hour from local noon: 6 h lies outside the "
+                                       "range its scale draws, 0.25 h to 5.25 h"});
+
+    const testing::FieldValues fields{{Field::yDisp, "x"}};
+    const Traced failed = traceWith(hdial, {}, fields, SweepSettings{ScaleRole::Left, 40});
+    EXPECT_FALSE(failed.drawn.fan);
+    EXPECT_EQ(failed.trace, plainTrace(hdial, fields));
 }
 
 TEST(IsoplethDrawing, EndsRoundHalvesAwayFromZeroAndStayIn32Bits) {

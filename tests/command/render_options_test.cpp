@@ -60,13 +60,23 @@ TEST(RenderOptions, FormatComesFromTheOptionElseTheExtension) {
         {{"hdial", "--output", "a.b/chart"}, ChartFormat::Ops},
         {{"hdial", "-o", "chart.ops"}, ChartFormat::Ops},
         {{"hdial", "-o", ".chart"}, ChartFormat::Ops},
-        {{"hdial", "-o", "chart.png", "--format", "svg"}, ChartFormat::Svg},
         {{"hdial", "--format=PDF"}, ChartFormat::Pdf},
         {{"hdial", "-o", "chart.txt", "--format", "ops"}, ChartFormat::Ops},
+        {{"hdial", "-o", "chart", "--format", "png"}, ChartFormat::Png},
+        {{"hdial", "-o", "chart.PNG", "--format", "png"}, ChartFormat::Png},
+        {{"hdial", "-o", "-", "--format", "svg"}, ChartFormat::Svg},
+        {{"hdial", "-o", "-"}, ChartFormat::Ops},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(request(parse(c.args)).format, c.format) << c.args.back();
     }
+}
+
+TEST(RenderOptions, ADashIsStandardOutput) {
+    EXPECT_EQ(request(parse({"hdial", "-o", "-"})).outputPath, std::nullopt);
+    EXPECT_EQ(request(parse({"hdial", "-o", "a.svg", "-o", "-"})).outputPath, std::nullopt);
+    // A file of that name is written as ./-
+    EXPECT_EQ(request(parse({"hdial", "-o", "./-"})).outputPath, "./-");
 }
 
 TEST(RenderOptions, UsageErrorsSayWhatIsWrong) {
@@ -87,6 +97,13 @@ TEST(RenderOptions, UsageErrorsSayWhatIsWrong) {
         {{"hdial", "-o", "chart.jpg"}, "cannot tell the format of \"chart.jpg\""},
         {{"hdial", "--isopleth"}, "option \"--isopleth\" needs a value"},
         {{"hdial", "--left", "40"}, "unknown option \"--left\""},
+        {{"hdial", "-o", "chart.png", "--format", "svg"},
+         "--format svg contradicts the extension of \"chart.png\", which names png"},
+        {{"hdial", "--format", "ops", "-o", "y.PDF"},
+         "--format ops contradicts the extension of \"y.PDF\", which names pdf"},
+        {{"hdial", "--help=1"}, "option \"--help\" takes no value"},
+        {{"hdial", "-h=yes"}, "option \"-h\" takes no value"},
+        {{"hdial", "--version="}, "option \"--version\" takes no value"},
     };
     for (const Case& c : cases) {
         const RenderCommand command = parse(c.args);
@@ -97,10 +114,10 @@ TEST(RenderOptions, UsageErrorsSayWhatIsWrong) {
 }
 
 TEST(RenderOptions, IsoplethsAreKeptInTheOrderGiven) {
-    EXPECT_TRUE(request(parse({"hdial"})).isopleths.empty());
+    EXPECT_TRUE(request(parse({"hdial"})).edges.isopleths.empty());
     const RenderCommand command =
         parse({"hdial", "--isopleth", "40,3", "--isopleth=-2.5,.5", "--isopleth", "+1,007"});
-    const std::vector<IsoplethValues>& isopleths = request(command).isopleths;
+    const std::vector<IsoplethValues>& isopleths = request(command).edges.isopleths;
     ASSERT_EQ(isopleths.size(), 3U);
     EXPECT_EQ(isopleths[0].left, 40);
     EXPECT_EQ(isopleths[0].right, 3);
@@ -108,6 +125,40 @@ TEST(RenderOptions, IsoplethsAreKeptInTheOrderGiven) {
     EXPECT_EQ(isopleths[1].right, 0.5L);
     EXPECT_EQ(isopleths[2].left, 1);
     EXPECT_EQ(isopleths[2].right, 7);
+}
+
+TEST(RenderOptions, AFanHoldsOneValueAndTakesEveryGraduationOnlyWhenAsked) {
+    EXPECT_FALSE(request(parse({"hdial"})).edges.fan);
+    const RenderCommand left = parse({"hdial", "--fan-left", "40"});
+    ASSERT_TRUE(request(left).edges.fan);
+    EXPECT_EQ(request(left).edges.fan->held, ScaleRole::Left);
+    EXPECT_EQ(request(left).edges.fan->value, 40);
+    EXPECT_EQ(request(left).edges.fan->graduations, SweptGraduations::Labelled);
+    const RenderCommand right = parse({"--every", "hdial", "--fan-right=2.5", "-o", "fan.pdf"});
+    ASSERT_TRUE(request(right).edges.fan);
+    EXPECT_EQ(request(right).edges.fan->held, ScaleRole::Right);
+    EXPECT_EQ(request(right).edges.fan->value, 2.5L);
+    EXPECT_EQ(request(right).edges.fan->graduations, SweptGraduations::Every);
+
+    const struct {
+        std::vector<std::string_view> args;
+        std::string message;
+    } errors[] = {
+        {{"hdial", "--fan-left", "40", "--fan-right", "3"},
+         "one fan at a time: give --fan-left L or --fan-right R, not both"},
+        {{"hdial", "--every"},
+         "option \"--every\" widens a fan: give --fan-left L or --fan-right R"},
+        {{"hdial", "--fan-left", "40°"},
+         "option \"--fan-left\" takes a decimal number such as 40, 3.5 or -2, not \"40°\""},
+        {{"hdial", "--fan-right"}, "option \"--fan-right\" needs a value"},
+        {{"hdial", "--fan-left", "40", "--every=no"}, "option \"--every\" takes no value"},
+    };
+    for (const auto& e : errors) {
+        const RenderCommand command = parse(e.args);
+        const auto* error = std::get_if<UsageError>(&command);
+        ASSERT_NE(error, nullptr) << e.message;
+        EXPECT_EQ(error->message, e.message);
+    }
 }
 
 TEST(RenderOptions, AnIsoplethIsTwoDecimalNumbers) {
@@ -141,8 +192,10 @@ TEST(RenderOptions, HelpAndVersionWinOverErrors) {
 
 TEST(RenderOptions, HelpNamesEveryChartBothCommandsAndTheScale) {
     const std::string help = helpText();
-    for (const char* usage : {"nomogram render CHART", "nomogram read CHART --left L --right R",
-                              "--isopleth L,R", "--left L", "--right R"}) {
+    for (const char* usage :
+         {"nomogram render CHART", "nomogram read CHART --left L --right R",
+          "nomogram table CHART (--left L | --right R)", "--isopleth L,R", "--left L", "--right R",
+          "--fan-left L", "--fan-right R", "--every", "text, csv or json"}) {
         EXPECT_NE(help.find(usage), std::string::npos) << usage;
     }
     for (const ChartEntry& chart : allCharts()) {

@@ -22,7 +22,7 @@ struct FormatCase {
 
 class FormatFixed : public testing::Test {
   protected:
-    void TearDown() override { setDecimalSeparator('.'); }
+    void TearDown() override { setDecimalSeparator("."); }
 };
 
 TEST_F(FormatFixed, RoundsHalvesAwayFromZeroWithExactDecimals) {
@@ -62,10 +62,33 @@ TEST_F(FormatFixed, NamesTheValuesThatAreNotFinite) {
 }
 
 TEST_F(FormatFixed, UsesTheLocaleSeparatorButNeverWithoutDecimals) {
-    setDecimalSeparator(',');
+    setDecimalSeparator(",");
     EXPECT_EQ(formatFixed(1.0L, 2), "1,00");
     EXPECT_EQ(formatFixed(-0.25L, 1), "-0,3");
     EXPECT_EQ(formatFixed(1234.5L, 0), "1235");
+}
+
+// The whole first character of the locale's separator, however many bytes it takes.
+TEST_F(FormatFixed, TakesTheWholeFirstCharacterOfTheSeparator) {
+    const struct {
+        std::string localeText;
+        std::string separator;
+    } cases[] = {
+        {",", ","},
+        {"\xD9\xAB", "\xD9\xAB"},         // U+066B, ps_AF
+        {"\xD9\xAB,", "\xD9\xAB"},        // only the first character
+        {"\xE2\x80\xA4", "\xE2\x80\xA4"}, // three bytes
+        {"", "."},
+        {"\xD9", "."}, // cut short: no text at all
+        {"\xFF", "."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(separatorOfLocale(c.localeText), c.separator) << c.separator;
+        setDecimalSeparator(c.localeText);
+        EXPECT_EQ(decimalSeparator(), c.separator);
+        EXPECT_EQ(formatFixed(-1.25L, 2), "-1" + c.separator + "25");
+        EXPECT_EQ(formatFixed(1.0L, 0), "1");
+    }
 }
 
 TEST(RoundToPixel, MatchesTheTextRoundTripAndItsFailures) {

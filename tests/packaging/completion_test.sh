@@ -38,15 +38,24 @@ expect() {
 }
 
 all_charts=$(help_charts "$program" | sort | joined)
-render_options="--bValue --format --help --isopleth --mRvalue --output --vAngle --yDisp -h -o"
+render_options="--bValue --every --fan-left --fan-right --format --help --isopleth --mRvalue"
+render_options+=" --output --vAngle --yDisp -h -o"
 read_options="--bValue --help --left --mRvalue --right --vAngle --yDisp -h"
+table_options="--bValue --every --format --help --left --mRvalue --output --right --vAngle"
+table_options+=" --yDisp -h -o"
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-cd "$folder" && mkdir charts && touch hdial.pdf hdial.png notes.txt
+cd "$folder" && mkdir charts && touch hdial.pdf hdial.png hdial.csv notes.txt
 
-expect "nomogram " "--help --version -h read render"
+expect "nomogram " "--help --version -h read render table"
 expect "nomogram re" "read render"
+expect "nomogram table " "$all_charts"
+expect "nomogram table hdial -" "$table_options"
+expect "nomogram table hdial --format " "csv json text"
+expect "nomogram table hdial --left 40 -o " "charts hdial.csv notes.txt"
+expect "nomogram render hdial --fan-left " ""
+expect "nomogram table --every hd" "hdial hdial3"
 expect "nomogram --v" "--version"
 expect "nomogram render " "$all_charts"
 expect "nomogram read " "$all_charts"
@@ -70,7 +79,7 @@ expect "nomogram frobnicate " ""
 
 # Every option of the help is offered by some command.
 everything=" $(offered "nomogram -") $(offered "nomogram render hdial -")"
-everything+=" $(offered "nomogram read hdial -") "
+everything+=" $(offered "nomogram read hdial -") $(offered "nomogram table hdial -") "
 for option in $(help_options "$program"); do
     if [[ $everything != *" $option "* ]]; then
         echo "the completion never offers $option"

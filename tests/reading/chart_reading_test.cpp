@@ -162,6 +162,13 @@ TEST(ChartReading, FailsOutsideTheDrawnRangeForOnePointOrAFailingChart) {
         const char* message;
     } cases[] = {
         {"hdial", {}, 60, 3, "Latitude: 60° lies outside the range its scale draws, 1° to 50°"},
+        // The value as given, however close to the range; a caption's own colon is not doubled.
+        {"hdial",
+         {},
+         50.0000001L,
+         3,
+         "Latitude: 50.0000001° lies outside the range its scale draws, 1° to 50°"},
+        {"vdecSD", {}, 95, 20, "Latitude: 95° lies outside the range its scale draws, 20° to 60°"},
         {"hdial",
          {},
          40,

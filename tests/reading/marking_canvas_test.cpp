@@ -79,5 +79,23 @@ TEST(MarkingCanvas, PassesTheMarksOnToo) {
     EXPECT_EQ(outer.marks().scale(ScaleRole::Left), nullptr);
 }
 
+// A label marks the graduation its scale marked last; one before any graduation marks none.
+TEST(MarkingCanvas, ALabelMarksTheScalesLastGraduation) {
+    MarkingCanvas outer;
+    MarkingCanvas marking(&outer);
+    marking.markLabel(ScaleRole::Left);
+    marking.markGraduation(ScaleRole::Left, 0, 10, 20);
+    marking.markGraduation(ScaleRole::Left, 1, 10, 30);
+    marking.markGraduation(ScaleRole::Right, 5, 30, 40);
+    marking.markLabel(ScaleRole::Left);
+    for (const MarkingCanvas* canvas : {&marking, &outer}) {
+        const std::vector<Graduation>& left = canvas->marks().scale(ScaleRole::Left)->graduations;
+        ASSERT_EQ(left.size(), 2U);
+        EXPECT_FALSE(left[0].labelled);
+        EXPECT_TRUE(left[1].labelled);
+        EXPECT_FALSE(canvas->marks().scale(ScaleRole::Right)->graduations[0].labelled);
+    }
+}
+
 } // namespace
 } // namespace nomogram

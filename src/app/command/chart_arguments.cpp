@@ -1,5 +1,6 @@
 #include "app/command/chart_arguments.h"
 
+#include "app/command/window_arguments.h"
 #include "charts/chart_registry.h"
 
 #include <algorithm>
@@ -40,6 +41,12 @@ std::string quotedArg(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
+std::string formatContradiction(std::string_view given, std::string_view path,
+                                std::string_view named) {
+    return "--format " + std::string(given) + " contradicts the extension of " + quotedArg(path) +
+           ", which names " + std::string(named);
+}
+
 std::string chartNames(std::string_view separator) {
     std::string names;
     for (const ChartEntry& chart : allCharts()) {
@@ -53,7 +60,8 @@ std::string chartNames(std::string_view separator) {
 
 ChartArguments parseChartArguments(std::span<const std::string_view> args,
                                    std::span<const std::string_view> optionNames,
-                                   const OptionReader& readOption) {
+                                   const OptionReader& readOption,
+                                   std::span<const std::string_view> flagNames) {
     std::optional<std::string_view> chartName;
     std::vector<std::pair<Field, std::string>> fields;
     std::optional<std::string> error;
@@ -75,6 +83,10 @@ ChartArguments parseChartArguments(std::span<const std::string_view> args,
             version = true;
             continue;
         }
+        if (auto flagError = flagValueError(arg)) {
+            fail(std::move(flagError));
+            continue;
+        }
         if (arg.size() < 2 || arg.front() != '-') {
             if (chartName) {
                 fail("one chart at a time: " + quotedArg(*chartName) + " and " + quotedArg(arg));
@@ -83,6 +95,14 @@ ChartArguments parseChartArguments(std::span<const std::string_view> args,
             continue;
         }
         const std::string_view name = arg.substr(0, arg.find('='));
+        if (std::ranges::find(flagNames, name) != flagNames.end()) {
+            if (name != arg) {
+                fail("option " + quotedArg(name) + " takes no value");
+            } else {
+                fail(readOption(name, {}));
+            }
+            continue;
+        }
         const OptionValue option = valueOf(arg, args.subspan(i + 1));
         const auto fieldTarget = fieldOption(name);
         if (!fieldTarget && std::ranges::find(optionNames, name) == optionNames.end()) {

@@ -27,11 +27,13 @@ using ChartArguments = std::variant<ChartClick, ShowHelp, ShowVersion, UsageErro
 
 // Reads the arguments of a command that draws a chart: the chart's name, the four field options
 // (--mRvalue TEXT ...), -h/--help, --version and the command's own options, each of which takes
-// a value, as "--name value" or "--name=value", and goes to `readOption`. The click the chart and
-// fields make; help and version win over any error, and the first error over the others.
+// a value, as "--name value" or "--name=value", and goes to `readOption`; the command's flags,
+// which take none, go to `readOption` with an empty value. The click the chart and fields make;
+// help and version win over any error, and the first error over the others.
 ChartArguments parseChartArguments(std::span<const std::string_view> args,
                                    std::span<const std::string_view> optionNames,
-                                   const OptionReader& readOption);
+                                   const OptionReader& readOption,
+                                   std::span<const std::string_view> flagNames = {});
 
 // A command's own outcome when its arguments ask for help or the version, or are wrong; nothing
 // when they make a click.
@@ -52,5 +54,9 @@ std::string chartNames(std::string_view separator);
 
 // A text as it is quoted in messages: "text".
 std::string quotedArg(std::string_view text);
+
+// The usage error of a --format that names another format than the output file's extension.
+std::string formatContradiction(std::string_view given, std::string_view path,
+                                std::string_view named);
 
 } // namespace nomogram

@@ -1,8 +1,8 @@
 #include "app/command/chart_format.h"
 
-#include <algorithm>
+#include "app/command/named_choice.h"
+
 #include <array>
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -20,16 +20,7 @@ constexpr std::array<std::pair<ChartFormat, std::string_view>, 4> kNames{{
 } // namespace
 
 std::optional<ChartFormat> formatNamed(std::string_view name) {
-    std::string lower(name);
-    std::ranges::transform(lower, lower.begin(), [](char c) {
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    });
-    for (const auto& [format, formatText] : kNames) {
-        if (lower == formatText) {
-            return format;
-        }
-    }
-    return std::nullopt;
+    return namedChoice<ChartFormat>(kNames, name);
 }
 
 std::string_view formatName(ChartFormat format) {
@@ -41,12 +32,19 @@ std::string_view formatName(ChartFormat format) {
     return {};
 }
 
-std::optional<ChartFormat> formatOfFile(std::string_view path) {
+std::optional<ChartFormat> formatOfExtension(std::string_view path) {
     const std::string extension = std::filesystem::path(path).extension().string();
     if (extension.empty()) {
-        return ChartFormat::Ops;
+        return std::nullopt;
     }
     return formatNamed(std::string_view(extension).substr(1));
+}
+
+std::optional<ChartFormat> formatOfFile(std::string_view path) {
+    if (std::filesystem::path(path).extension().empty()) {
+        return ChartFormat::Ops;
+    }
+    return formatOfExtension(path);
 }
 
 } // namespace nomogram

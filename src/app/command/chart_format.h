@@ -16,4 +16,7 @@ std::string_view formatName(ChartFormat format);
 // extension names no format.
 std::optional<ChartFormat> formatOfFile(std::string_view path);
 
+// The format a file name's extension names; nothing when it has none or names no format.
+std::optional<ChartFormat> formatOfExtension(std::string_view path);
+
 } // namespace nomogram

@@ -16,19 +16,19 @@ RgbImage drawingArea(const RgbImage& clientImage) {
     return clientImage.part(kAreaLeft, kAreaTop, kAreaRight - kAreaLeft, kAreaBottom - kAreaTop);
 }
 
-Rendered renderPng(const ChartClick& click, std::span<const IsoplethValues> isopleths) {
+Rendered renderPng(const ChartClick& click, const StraightEdges& edges) {
     // Only the drawing area is kept: its pixels are those of the whole client area.
     RgbImage area(kAreaRight - kAreaLeft, kAreaBottom - kAreaTop, kOpaqueWhite);
     RasterCanvas canvas(area, kAreaLeft, kAreaTop);
     NoRecommendationLabels labels;
-    const DrawnChart drawn = drawWithIsopleths(click, isopleths, canvas, labels);
+    const DrawnChart drawn = drawWithIsopleths(click, edges, canvas, labels);
     return renderedChart(encodePng(area), drawn);
 }
 
-Rendered renderSvg(const ChartClick& click, std::span<const IsoplethValues> isopleths) {
+Rendered renderSvg(const ChartClick& click, const StraightEdges& edges) {
     SvgCanvas canvas;
     NoRecommendationLabels labels;
-    const DrawnChart drawn = drawWithIsopleths(click, isopleths, canvas, labels);
+    const DrawnChart drawn = drawWithIsopleths(click, edges, canvas, labels);
     return renderedChart(svgDocument(documentTitle(click), fieldsText(click), canvas.elements()),
                          drawn);
 }

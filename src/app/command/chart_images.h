@@ -17,10 +17,10 @@ RgbImage blankClientImage();
 RgbImage drawingArea(const RgbImage& clientImage);
 
 // The click drawn as on a fresh window (a failed chart as far as it went), with the straight edges
-// of `isopleths` laid across it: the drawing area pixel for pixel as the window shows it (PNG), or
+// laid across it: the drawing area pixel for pixel as the window shows it (PNG), or
 // as vector graphics 680 × 680 pixel units, 170 mm square (SVG).
-Rendered renderPng(const ChartClick& click, std::span<const IsoplethValues> isopleths = {});
-Rendered renderSvg(const ChartClick& click, std::span<const IsoplethValues> isopleths = {});
+Rendered renderPng(const ChartClick& click, const StraightEdges& edges = {});
+Rendered renderSvg(const ChartClick& click, const StraightEdges& edges = {});
 
 // "nomogram: hdial": the title of a chart's document.
 std::string documentTitle(const ChartClick& click);

@@ -5,8 +5,15 @@
 #include "app/command/output_file.h"
 #include "app/command/read_options.h"
 #include "app/command/reading_text.h"
+#include "app/command/table_csv.h"
+#include "app/command/table_json.h"
+#include "app/command/table_options.h"
+#include "app/command/table_text.h"
+#include "app/command/window_arguments.h"
 #include "canvas/trace_canvas.h"
 #include "click/marked_run.h"
+#include "drawing/text_escaping.h"
+#include "reading/chart_sweep.h"
 
 #include <cstdio>
 #include <variant>
@@ -14,8 +21,11 @@
 namespace nomogram {
 namespace {
 
+// A message may quote what the user typed: its control characters are shown, never sent to the
+// terminal.
 void printError(std::string_view message) {
-    std::fprintf(stderr, "nomogram: %.*s\n", static_cast<int>(message.size()), message.data());
+    const std::string shown = escapedControls(message);
+    std::fprintf(stderr, "nomogram: %s\n", shown.c_str());
 }
 
 int printText(const std::string& text) {
@@ -28,7 +38,7 @@ int printText(const std::string& text) {
 
 Rendered renderOps(const RenderRequest& request) {
     TraceCanvas trace;
-    const DrawnChart drawn = drawWithIsopleths(request.click, request.isopleths, trace, trace);
+    const DrawnChart drawn = drawWithIsopleths(request.click, request.edges, trace, trace);
     if (drawn.failure) {
         trace.recordFailure(*drawn.failure);
     }
@@ -37,7 +47,8 @@ Rendered renderOps(const RenderRequest& request) {
 
 int writeRendered(const RenderRequest& request, const Rendered& rendered) {
     if (request.format != ChartFormat::Ops && rendered.bytes.empty()) {
-        printError("could not make the " + std::string(formatName(request.format)) + " file");
+        printError(rendered.failure.value_or("could not make the " +
+                                             std::string(formatName(request.format)) + " file"));
         return 1;
     }
     int status = 0;
@@ -81,9 +92,9 @@ std::optional<int> runRender(std::span<const std::string_view> args, const Image
     case ChartFormat::Ops:
         return writeRendered(request, renderOps(request));
     case ChartFormat::Png:
-        return writeRendered(request, renderPng(request.click, request.isopleths));
+        return writeRendered(request, renderPng(request.click, request.edges));
     case ChartFormat::Svg:
-        return writeRendered(request, renderSvg(request.click, request.isopleths));
+        return writeRendered(request, renderSvg(request.click, request.edges));
     case ChartFormat::Pdf:
         break;
     }
@@ -110,6 +121,39 @@ int runRead(std::span<const std::string_view> args) {
     return printText(readingReport(std::get<ChartReading>(outcome)));
 }
 
+std::string tableIn(TableFormat format, const ChartClick& click, const ChartSweep& sweep) {
+    switch (format) {
+    case TableFormat::Csv:
+        return tableCsv(sweep);
+    case TableFormat::Json:
+        return tableJson(click, sweep);
+    case TableFormat::Text:
+        break;
+    }
+    return tableText(click, sweep);
+}
+
+int runTable(std::span<const std::string_view> args) {
+    const TableCommand command = parseTableArguments(args);
+    if (const auto status = unlessRequest(command)) {
+        return *status;
+    }
+    const auto& request = std::get<TableRequest>(command);
+    FieldTexts fields;
+    request.click.copyFieldsTo(fields);
+    const SweepOutcome outcome = sweepChart(*request.click.chart, fields, request.sweep);
+    if (const auto* failure = std::get_if<ReadingFailure>(&outcome)) {
+        printError(failure->message);
+        return 1;
+    }
+    const std::string table = tableIn(request.format, request.click, std::get<ChartSweep>(outcome));
+    if (const auto problem = writeOutput(request.outputPath, table)) {
+        printError(*problem);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int usageError(std::string_view message) {
@@ -130,6 +174,9 @@ std::optional<int> runCommandLine(std::span<const std::string_view> args,
     if (first == "read") {
         return runRead(args.subspan(1));
     }
+    if (first == "table") {
+        return runTable(args.subspan(1));
+    }
     if (first == "--help" || first == "-h") {
         return printText(helpText());
     }
@@ -138,7 +185,10 @@ std::optional<int> runCommandLine(std::span<const std::string_view> args,
     }
     if (!first.starts_with('-')) {
         return usageError("unknown command \"" + std::string(first) +
-                          "\" (the commands are render and read)");
+                          "\" (the commands are render, read and table)");
+    }
+    if (const auto error = windowArgumentsError(args)) {
+        return usageError(*error);
     }
     return std::nullopt;
 }

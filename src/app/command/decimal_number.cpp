@@ -1,5 +1,7 @@
 #include "app/command/decimal_number.h"
 
+#include "app/command/chart_arguments.h"
+
 #include <algorithm>
 #include <charconv>
 #include <system_error>
@@ -35,6 +37,17 @@ std::optional<long double> parseDecimal(std::string_view text) {
         return std::nullopt;
     }
     return negative ? -magnitude : magnitude;
+}
+
+std::optional<std::string> readDecimalOption(std::string_view name, std::string_view value,
+                                             std::optional<long double>& into) {
+    const auto number = parseDecimal(value);
+    if (!number) {
+        return "option " + quotedArg(name) + " takes a decimal number such as 40, 3.5 or -2, not " +
+               quotedArg(value);
+    }
+    into = number;
+    return std::nullopt;
 }
 
 } // namespace nomogram

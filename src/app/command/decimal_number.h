@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace nomogram {
@@ -10,5 +11,10 @@ namespace nomogram {
 // so "3x", "3,5", "1e3", "nan", "inf" and "" are refused, as is a number beyond the range of
 // long double.
 std::optional<long double> parseDecimal(std::string_view text);
+
+// Keeps the value of an option that takes a decimal number in `into`; the usage error that says
+// what the option takes when the value is not one.
+std::optional<std::string> readDecimalOption(std::string_view name, std::string_view value,
+                                             std::optional<long double>& into);
 
 } // namespace nomogram

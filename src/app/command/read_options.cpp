@@ -15,13 +15,7 @@ ReadCommand parseReadArguments(std::span<const std::string_view> args) {
     std::optional<long double> right;
     const auto readOption = [&](std::string_view name,
                                 std::string_view value) -> std::optional<std::string> {
-        const auto number = parseDecimal(value);
-        if (!number) {
-            return "option " + quotedArg(name) +
-                   " takes a decimal number such as 40, 3.5 or -2, not " + quotedArg(value);
-        }
-        (name == "--left" ? left : right) = number;
-        return std::nullopt;
+        return readDecimalOption(name, value, name == "--left" ? left : right);
     };
     ChartArguments parsed = parseChartArguments(args, kReadOptions, readOption);
     if (auto other = unlessClick<ReadCommand>(parsed)) {

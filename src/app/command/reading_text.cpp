@@ -1,12 +1,11 @@
 #include "app/command/reading_text.h"
 
+#include "app/command/text_columns.h"
 #include "reading/value_text.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace nomogram {
 namespace {
@@ -14,16 +13,6 @@ namespace {
 // The value of a scale with its unit; "no value" where the relation has none.
 std::string valueOf(const ScaleReading& scale) {
     return scale.value ? valueText(*scale.value, scale.unit) : "no value";
-}
-
-// Columns a text takes on a terminal: one for each character of its UTF-8 ("°" is two bytes).
-std::size_t columns(std::string_view text) {
-    return static_cast<std::size_t>(std::ranges::count_if(
-        text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-std::string padded(const std::string& text, std::size_t width) {
-    return text + std::string(width - std::min(width, columns(text)), ' ');
 }
 
 std::string graphicalLine(const ChartReading& reading) {
@@ -45,21 +34,12 @@ std::string graphicalLine(const ChartReading& reading) {
 } // namespace
 
 std::string readingReport(const ChartReading& reading) {
-    const std::array<const ScaleReading*, 3> scales{&reading.left, &reading.center, &reading.right};
-    std::size_t captionWidth = 0;
-    std::size_t valueWidth = 0;
-    for (const ScaleReading* scale : scales) {
-        captionWidth = std::max(captionWidth, columns(scale->caption));
-        valueWidth = std::max(valueWidth, columns(valueOf(*scale)));
+    std::vector<std::vector<std::string>> lines;
+    for (const ScaleReading* scale : {&reading.left, &reading.center, &reading.right}) {
+        lines.push_back({std::string(roleName(scale->role)), scale->caption, valueOf(*scale),
+                         scale->at ? pointText(*scale->at) : "off scale"});
     }
-    std::string report;
-    for (const ScaleReading* scale : scales) {
-        report += padded(std::string(roleName(scale->role)), 8) +
-                  padded(scale->caption, captionWidth + 2) +
-                  padded(valueOf(*scale), valueWidth + 2) +
-                  (scale->at ? pointText(*scale->at) : "off scale") + "\n";
-    }
-    return report + graphicalLine(reading) + "\n";
+    return alignedColumns(lines) + graphicalLine(reading) + "\n";
 }
 
 std::string isoplethNote(const ChartReading& reading) {

@@ -1,6 +1,7 @@
 #include "app/command/render_options.h"
 
 #include "app/command/decimal_number.h"
+#include "app/command/table_options.h"
 
 #include <array>
 #include <utility>
@@ -8,8 +9,9 @@
 namespace nomogram {
 namespace {
 
-constexpr std::array<std::string_view, 4> kRenderOptions{"--format", "-o", "--output",
-                                                         "--isopleth"};
+constexpr std::array<std::string_view, 6> kRenderOptions{"--format",   "-o",         "--output",
+                                                         "--isopleth", "--fan-left", "--fan-right"};
+constexpr std::array<std::string_view, 1> kRenderFlags{"--every"};
 
 // "L,R": two decimal numbers.
 std::optional<IsoplethValues> isoplethValues(std::string_view text) {
@@ -31,9 +33,16 @@ RenderCommand parseRenderArguments(std::span<const std::string_view> args) {
     std::optional<ChartFormat> format;
     std::optional<std::string> output;
     std::vector<IsoplethValues> isopleths;
+    std::optional<long double> fanLeft;
+    std::optional<long double> fanRight;
+    bool every = false;
     const auto readOption = [&](std::string_view name,
                                 std::string_view value) -> std::optional<std::string> {
-        if (name == "--format") {
+        if (name == "--every") {
+            every = true;
+        } else if (name == "--fan-left" || name == "--fan-right") {
+            return readDecimalOption(name, value, name == "--fan-left" ? fanLeft : fanRight);
+        } else if (name == "--format") {
             format = formatNamed(value);
             if (!format) {
                 return "unknown format " + quotedArg(value) + " (ops, png, svg or pdf)";
@@ -48,14 +57,27 @@ RenderCommand parseRenderArguments(std::span<const std::string_view> args) {
             isopleths.push_back(*values);
         } else if (value.empty()) {
             return "option " + quotedArg(name) + " needs a file name";
+        } else if (value == "-") {
+            output.reset(); // standard output, as in most tools
         } else {
             output = std::string(value);
         }
         return std::nullopt;
     };
-    ChartArguments parsed = parseChartArguments(args, kRenderOptions, readOption);
+    ChartArguments parsed = parseChartArguments(args, kRenderOptions, readOption, kRenderFlags);
     if (auto other = unlessClick<RenderCommand>(parsed)) {
         return std::move(*other);
+    }
+    if (fanLeft && fanRight) {
+        return UsageError{"one fan at a time: give --fan-left L or --fan-right R, not both"};
+    }
+    if (every && !fanLeft && !fanRight) {
+        return UsageError{"option \"--every\" widens a fan: give --fan-left L or --fan-right R"};
+    }
+    const std::optional<SweepSettings> fan = sweepOf(fanLeft, fanRight, every);
+    const std::optional<ChartFormat> named = output ? formatOfExtension(*output) : std::nullopt;
+    if (format && named && *named != *format) {
+        return UsageError{formatContradiction(formatName(*format), *output, formatName(*named))};
     }
     if (!format) {
         format = output ? formatOfFile(*output) : ChartFormat::Ops;
@@ -66,7 +88,7 @@ RenderCommand parseRenderArguments(std::span<const std::string_view> args) {
         }
     }
     return RenderRequest{std::get<ChartClick>(std::move(parsed)), *format, output,
-                         std::move(isopleths)};
+                         StraightEdges{std::move(isopleths), fan}};
 }
 
 } // namespace nomogram

@@ -15,12 +15,13 @@
 namespace nomogram {
 
 // `nomogram render CHART [--mRvalue TEXT] [--bValue TEXT] [--yDisp TEXT] [--vAngle TEXT]
-// [--isopleth L,R]... [--format FORMAT] [-o FILE]`, read.
+// [--isopleth L,R]... [--fan-left L | --fan-right R [--every]] [--format FORMAT] [-o FILE]`,
+// read.
 struct RenderRequest {
     ChartClick click;
     ChartFormat format;
     std::optional<std::string> outputPath; // nothing: standard output
-    std::vector<IsoplethValues> isopleths; // in the order given
+    StraightEdges edges;
 };
 using RenderCommand = std::variant<RenderRequest, ShowHelp, ShowVersion, UsageError>;
 

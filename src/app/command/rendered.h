@@ -13,7 +13,8 @@ struct Rendered {
     std::string bytes;
     // The chart's own failure, when it failed part way.
     std::optional<std::string> failure;
-    // For each straight edge that could not be laid: "--isopleth 60,3: MESSAGE".
+    // For each straight edge that could not be laid: "--isopleth 60,3: MESSAGE", and for a fan
+    // that could not be: "--fan-left 60: MESSAGE".
     std::vector<std::string> isoplethFailures;
 };
 

@@ -50,6 +50,7 @@ void drawRay(ChartContext& ctx, const Ray& ray) {
             } else {
                 ctx.canvas.textOut(wrapSub(point.x, 20), wrapSub(point.y, 8), label);
             }
+            ctx.canvas.markLabel(ray.role);
         }
         farEnd = point;
     }

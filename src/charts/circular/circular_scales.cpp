@@ -3,6 +3,7 @@
 #include "drawing/arithmetic.h"
 
 #include <string_view>
+#include <vector>
 
 namespace nomogram {
 namespace {
@@ -28,8 +29,12 @@ void drawCircularScale(ChartContext& ctx, const Circle& circle, const CircularSc
         const CirclePoint p = pointOf(circle, scale, scale.placed(v));
         const PixelPoint at = drawCircleTick(ctx.canvas, p, scale.tick(v));
         ctx.canvas.markGraduation(scale.role, scale.reading(v), at.x, at.y);
-        for (const CircleLabel& label : scale.labels(v, p)) {
+        const std::vector<CircleLabel> labels = scale.labels(v, p);
+        for (const CircleLabel& label : labels) {
             textAt(ctx.canvas, label.at, label.text);
+        }
+        if (!labels.empty()) {
+            ctx.canvas.markLabel(scale.role);
         }
     }
     textAt(ctx.canvas, scale.captionAt(circle), caption);

@@ -36,9 +36,13 @@ void drawGraduations(ChartContext& ctx, const ParallelScale& scale) {
             ctx.canvas.lineTo(wrapSub(x, tick.continuedTo), row);
         }
         ctx.canvas.markGraduation(scale.role, scale.reading(v), x, row);
-        for (const Label& label : scale.labels(v)) {
+        const std::vector<Label> labels = scale.labels(v);
+        for (const Label& label : labels) {
             ctx.canvas.textOut(wrapSub(x, label.offset), wrapAdd(wrapAdd(vars.yBase, 10), rp),
                                label.text);
+        }
+        if (!labels.empty()) {
+            ctx.canvas.markLabel(scale.role);
         }
         if (counter == scale.last) {
             break;

@@ -6,6 +6,8 @@
 #include "drawing/prologue.h"
 #include "drawing/round_to_pixel.h"
 
+#include <vector>
+
 namespace nomogram {
 namespace {
 
@@ -22,21 +24,25 @@ std::string_view ownCaption(const ChartContext& ctx, ScaleRole role) {
     return ctx.chart.relation.rule(role).caption;
 }
 
-void drawLabels(ChartContext& ctx, const ZScale& scale, float v, PixelPoint at) {
-    for (const ZLabel& label : scale.labels(v)) {
+void drawLabels(ChartContext& ctx, ScaleRole role, const ZScale& scale, float v, PixelPoint at) {
+    const std::vector<ZLabel> labels = scale.labels(v);
+    for (const ZLabel& label : labels) {
         ctx.canvas.textOut(wrapAdd(at.x, label.dx), wrapAdd(at.y, label.dy), label.text);
+    }
+    if (!labels.empty()) {
+        ctx.canvas.markLabel(role);
     }
 }
 
 // Counts a scale's graduations into its working variables; `draw` draws one and gives its point.
 template <typename Graduation>
-void countGraduations(ChartContext& ctx, const ZScale& scale, Graduation draw) {
+void countGraduations(ChartContext& ctx, ScaleRole role, const ZScale& scale, Graduation draw) {
     WorkingVariables& vars = ctx.vars;
     for (std::int32_t counter = scale.first; counter <= scale.last; ++counter) {
         vars.*scale.counter = counter;
         vars.*scale.value = store(scale.valueOf(counter));
         const float v = vars.*scale.value;
-        drawLabels(ctx, scale, v, draw(counter, v));
+        drawLabels(ctx, role, scale, v, draw(counter, v));
     }
 }
 
@@ -46,7 +52,7 @@ void drawLineScale(ChartContext& ctx, ScaleRole role, const ZScale& scale) {
     const std::int32_t WorkingVariables::*line =
         role == ScaleRole::Left ? &WorkingVariables::xLeft : &WorkingVariables::xRight;
     ctx.canvas.markScale(role, ownCaption(ctx, role));
-    countGraduations(ctx, scale, [&](std::int32_t counter, float v) {
+    countGraduations(ctx, role, scale, [&](std::int32_t counter, float v) {
         const float p = position(ctx, scale.function(v));
         const PixelPoint at{zLinePixel(ctx.vars.*line), rowOf(ctx, p)};
         ctx.canvas.moveTo(at.x, at.y);
@@ -70,7 +76,7 @@ void drawLineScale(ChartContext& ctx, ScaleRole role, const ZScale& scale) {
 // The diagonal's graduations at the points of C, each with its tick to the left.
 void drawDiagonalScale(ChartContext& ctx, const ZScale& scale) {
     ctx.canvas.markScale(ScaleRole::Center, ownCaption(ctx, ScaleRole::Center));
-    countGraduations(ctx, scale, [&](std::int32_t counter, float c) {
+    countGraduations(ctx, ScaleRole::Center, scale, [&](std::int32_t counter, float c) {
         const std::int32_t tick = scale.tick(c);
         const DiagonalPoint point = diagonalPoint(ctx.vars, c);
         const PixelPoint at{wrapAdd(kFrameLeft, roundToPixel(point.x)), rowOf(ctx, point.y)};

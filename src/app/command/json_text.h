@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nomogram {
+
+// A JSON string holding the UTF-8 text: in double quotes, with the quote, the backslash and every
+// control character escaped, and each byte that is not UTF-8 as U+FFFD, which JSON requires.
+std::string jsonString(std::string_view text);
+
+// A JSON number for the value as roundTripText writes it; null for a value that is no finite
+// number, and for none.
+std::string jsonNumber(const std::optional<long double>& v);
+
+} // namespace nomogram
