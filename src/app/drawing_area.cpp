@@ -34,7 +34,8 @@ bool freely(const QMouseEvent* event) {
 DrawingArea::DrawingArea(QWidget* parent)
     : QWidget(parent), areaImage_(kAreaRight - kAreaLeft, kAreaBottom - kAreaTop, kOpaqueWhite),
       canvas_(areaImage_, *this), exportActions_(new ChartExportActions(*this)),
-      helpActions_(new HelpActions(*this)), copyReadings_(new QAction(tr("Copy readings"), this)) {
+      helpActions_(new HelpActions(*this)), copyReadings_(new QAction(tr("Copy readings"), this)),
+      showSweepTable_(new QAction(tr("Table of the sweep..."), this)) {
     setObjectName(QStringLiteral("drawingArea"));
     setGeometry(0, 0, kClientWidth, kClientHeight);
     // A pinned straight edge follows the pointer without a button held.
@@ -99,6 +100,10 @@ void DrawingArea::showSweepTable() {
     table->setAttribute(Qt::WA_DeleteOnClose);
     table->show();
     sweepTable_ = table;
+}
+
+SweepTableWindow* DrawingArea::sweepTableWindow() const {
+    return sweepTable_;
 }
 
 const QImage& DrawingArea::sharpArea(qreal devicePixelRatio) {

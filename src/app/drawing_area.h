@@ -55,7 +55,7 @@ class DrawingArea final : public QWidget {
     // window of its own.
     void showSweepTable();
     // The table window opened last, while it is open.
-    SweepTableWindow* sweepTableWindow() const { return sweepTable_; }
+    SweepTableWindow* sweepTableWindow() const;
 
     // What the drawing area shows at one pixel per pixel: its pixel (0, 0) is the client area's
     // (335, 3).

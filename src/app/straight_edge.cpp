@@ -1,5 +1,6 @@
 #include "app/straight_edge.h"
 
+#include "app/shown_value.h"
 #include "canvas/chart_font.h"
 #include "canvas/raster_canvas.h"
 #include "drawing/format_fixed.h"
@@ -86,13 +87,6 @@ const Graduation* nearestGraduation(const MarkedScale& scale, Point p) {
     const auto found = std::ranges::min_element(
         scale.graduations, {}, [p](const Graduation& g) { return distance(g.at, p); });
     return found == scale.graduations.end() ? nullptr : &*found;
-}
-
-// A value as the readout shows it: with the decimal separator of the chart's labels.
-QString shownValue(long double v, Unit unit) {
-    QString text = QString::fromStdString(valueText(v, unit));
-    text.replace(QLatin1Char('.'), QString::fromStdString(decimalSeparator()));
-    return text;
 }
 
 // How many of the chart's pixels inside the box, in client-area pixels, are not white.

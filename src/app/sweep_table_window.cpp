@@ -5,6 +5,7 @@
 #include "app/command/sweep_table.h"
 #include "app/command/table_csv.h"
 #include "app/command/table_text.h"
+#include "app/shown_value.h"
 #include "drawing/format_fixed.h"
 #include "reading/value_text.h"
 
@@ -27,13 +28,6 @@ namespace {
 
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A number as the window shows it: with the decimal separator of the chart's labels.
-QString shownNumber(long double v) {
-    QString text = QString::fromStdString(valueText(v));
-    text.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator()));
-    return text;
 }
 
 QString askCsvFileName(QWidget* parent, const QString& suggestedPath) {
@@ -74,7 +68,7 @@ SweepTableWindow::SweepTableWindow(const ChartClick& click, const ChartSweep& sw
         const TableRow& row = rows.rows[static_cast<std::size_t>(r)];
         int column = 0;
         for (const auto& value : row.values()) {
-            auto* item = new QTableWidgetItem(value ? shownNumber(*value) : QString());
+            auto* item = new QTableWidgetItem(value ? shownValue(*value) : QString());
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table_->setItem(r, column++, item);
         }

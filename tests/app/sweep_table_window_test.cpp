@@ -133,12 +133,12 @@ TEST_F(SweepTableFromWindow, PinnedAtALatitudeItListsEveryLabelledHour) {
 // Pinned on the right scale, the left one is swept; numbers are shown with the locale's
 // separator.
 TEST_F(SweepTableFromWindow, PinnedOnTheRightScaleItSweepsTheLeftOne) {
-    setDecimalSeparator(',');
+    setDecimalSeparator(",");
     click("hdial");
     const auto [latitude40, hours3] = testing::outerPoints("hdial", 40, 3);
     testing::doubleClickAt(form.drawingArea(), hours3);
     SweepTableWindow* window = openTable();
-    setDecimalSeparator('.');
+    setDecimalSeparator(".");
     ASSERT_NE(window, nullptr);
     const SweepTable rows = sweepTable(commandLineSweep("hdial", ScaleRole::Right, 3));
     EXPECT_EQ(window->table().rowCount(), static_cast<int>(rows.rows.size()));

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "reading/value_text.h"
+
+#include <QString>
+
+namespace nomogram {
+
+// A value as the window shows it: as valueText writes it, with the decimal separator of the
+// chart's labels.
+QString shownValue(long double v, Unit unit = Unit::Number);
+
+} // namespace nomogram
