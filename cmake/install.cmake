@@ -3,7 +3,6 @@
 # made from all of it by `cpack -G DEB`.
 include(GNUInstallDirs)
 
-set(NOMOGRAM_APP_ID org.example.nomogram)
 set(NOMOGRAM_MAINTAINER "The nomogram developers <nomogram@example.org>")
 set(NOMOGRAM_HOMEPAGE https://nomogram.example.org/)
 set(NOMOGRAM_ICON_SIZES 16 22 24 32 48 64 128 256)

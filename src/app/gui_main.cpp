@@ -41,6 +41,8 @@ extern "C" __attribute__((visibility("default"))) int nomogramGuiMain(int argc, 
     std::optional<nomogram::DisplayOpening> opening(std::in_place);
     QApplication application(argc, argv);
     opening.reset();
+    // The menu entry's name, so that desktops give the window its icon and group it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(NOMOGRAM_APP_ID));
     // The toolkit has taken its own options out of argv; anything left is unknown.
     if (argc > 1) {
         return nomogram::usageError("unknown option \"" + std::string(argv[1]) + "\"");

@@ -7,7 +7,7 @@
 namespace nomogram {
 
 QIcon programIcon() {
-    QSvgRenderer svg(QStringLiteral(":/icons/org.example.nomogram.svg"));
+    QSvgRenderer svg(QStringLiteral(":/icons/" NOMOGRAM_APP_ID ".svg"));
     QIcon icon;
     if (!svg.isValid()) {
         return icon;

@@ -44,6 +44,9 @@ for size in 16 22 24 32 48 64 128 256; do
     [[ $(file -b "$icon" 2> /dev/null) == "PNG image data, $size x $size,"* ]] ||
         fail "no $size x $size PNG icon: $(file -b "$icon" 2>&1)"
 done
+# The chart font is built into the program, so its licence travels with it.
+grep -qx "License: bitstream-vera" "$root/usr/share/doc/nomogram/copyright" ||
+    fail "the copyright file lacks the licence of the built-in chart font"
 zcat "$root/usr/share/doc/nomogram/changelog.gz" | head -n 1 | grep -qF "nomogram ($version)" ||
     fail "the changelog's last entry is not version $version"
 exit $failures
