@@ -24,20 +24,11 @@ std::optional<ChartFormat> formatNamed(std::string_view name) {
 }
 
 std::string_view formatName(ChartFormat format) {
-    for (const auto& [candidate, name] : kNames) {
-        if (candidate == format) {
-            return name;
-        }
-    }
-    return {};
+    return choiceName<ChartFormat>(kNames, format);
 }
 
 std::optional<ChartFormat> formatOfExtension(std::string_view path) {
-    const std::string extension = std::filesystem::path(path).extension().string();
-    if (extension.empty()) {
-        return std::nullopt;
-    }
-    return formatNamed(std::string_view(extension).substr(1));
+    return choiceOfExtension<ChartFormat>(kNames, path);
 }
 
 std::optional<ChartFormat> formatOfFile(std::string_view path) {

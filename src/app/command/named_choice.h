@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +26,30 @@ std::optional<Choice> namedChoice(std::span<const std::pair<Choice, std::string_
         }
     }
     return std::nullopt;
+}
+
+// The name `names` gives a choice; empty for a choice it does not list.
+template <typename Choice>
+std::string_view choiceName(std::span<const std::pair<Choice, std::string_view>> names,
+                            Choice choice) {
+    for (const auto& [candidate, name] : names) {
+        if (candidate == choice) {
+            return name;
+        }
+    }
+    return {};
+}
+
+// The choice a file name's extension names among `names`; nothing without an extension or for
+// one that names none.
+template <typename Choice>
+std::optional<Choice> choiceOfExtension(std::span<const std::pair<Choice, std::string_view>> names,
+                                        std::string_view path) {
+    const std::string extension = std::filesystem::path(path).extension().string();
+    if (extension.empty()) {
+        return std::nullopt;
+    }
+    return namedChoice<Choice>(names, std::string_view(extension).substr(1));
 }
 
 } // namespace nomogram

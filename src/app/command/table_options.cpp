@@ -3,9 +3,7 @@
 #include "app/command/decimal_number.h"
 #include "app/command/named_choice.h"
 
-#include <algorithm>
 #include <array>
-#include <filesystem>
 #include <utility>
 
 namespace nomogram {
@@ -24,16 +22,11 @@ std::optional<TableFormat> tableFormatNamed(std::string_view name) {
 }
 
 std::optional<TableFormat> tableFormatOfExtension(std::string_view path) {
-    const std::string extension = std::filesystem::path(path).extension().string();
-    if (extension.empty()) {
-        return std::nullopt;
-    }
-    return tableFormatNamed(std::string_view(extension).substr(1));
+    return choiceOfExtension<TableFormat>(kNames, path);
 }
 
 std::string_view tableFormatName(TableFormat format) {
-    return std::ranges::find(kNames, format, &std::pair<TableFormat, std::string_view>::first)
-        ->second;
+    return choiceName<TableFormat>(kNames, format);
 }
 
 std::optional<SweepSettings> sweepOf(const std::optional<long double>& left,
