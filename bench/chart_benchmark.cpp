@@ -1,12 +1,13 @@
 // Times every chart with the default fields: its operations recorded as a trace, the same chart
 // drawn onto the raster, and its PNG and SVG files. (Whole processes: scripts/benchmark.sh.)
-#include "app/command/chart_images.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/trace_canvas.h"
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
 #include "click/run_chart.h"
 #include "drawing/format_fixed.h"
+#include "drawing/prologue.h"
+#include "output/chart_images.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,8 +29,8 @@ void chartOperations(benchmark::State& state, const ChartEntry* chart) {
 void chartRaster(benchmark::State& state, const ChartEntry* chart) {
     const FieldTexts fields;
     NoRecommendationLabels display;
-    RgbImage image = blankClientImage();
-    RasterCanvas canvas(image);
+    RgbImage area(kAreaSize, kAreaSize, kOpaqueWhite);
+    RasterCanvas canvas(area, kAreaLeft, kAreaTop);
     for (auto _ : state) {
         WorkingVariables vars;
         benchmark::DoNotOptimize(runChart(*chart, fields, display, canvas, vars));

@@ -2,10 +2,10 @@
 // edge pinned at latitude 40° and swung to 3 h, its readout beside it. Run it on the offscreen
 // platform at the screen scale wanted, e.g.
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 build/window_screenshot docs/window-scale-1.5.png
-#include "app/drawing_area.h"
-#include "app/tform1.h"
 #include "charts/chart_registry.h"
 #include "click/marked_run.h"
+#include "window/drawing_area.h"
+#include "window/tform1.h"
 
 #include <QApplication>
 #include <QMouseEvent>

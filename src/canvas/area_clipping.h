@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reading/geometry.h"
+#include "drawing/geometry.h"
 
 #include <cstdint>
 #include <optional>

@@ -18,8 +18,6 @@
 namespace nomogram {
 namespace {
 
-constexpr std::int32_t kAreaSize = kAreaRight - kAreaLeft; // the area is square
-
 // A coordinate or length with at most three decimals, without trailing zeros.
 void appendNumber(std::string& out, double value) {
     char buffer[64];

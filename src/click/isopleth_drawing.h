@@ -2,10 +2,10 @@
 
 #include "click/chart_click.h"
 #include "drawing/canvas.h"
+#include "drawing/geometry.h"
 #include "drawing/recommendations.h"
 #include "reading/chart_reading.h"
 #include "reading/chart_sweep.h"
-#include "reading/geometry.h"
 
 #include <optional>
 #include <span>

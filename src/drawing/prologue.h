@@ -17,6 +17,9 @@ inline constexpr std::int32_t kAreaLeft = 335;
 inline constexpr std::int32_t kAreaTop = 3;
 inline constexpr std::int32_t kAreaRight = 1015;
 inline constexpr std::int32_t kAreaBottom = 683;
+// The drawing area is square.
+inline constexpr std::int32_t kAreaSize = kAreaRight - kAreaLeft;
+static_assert(kAreaSize == kAreaBottom - kAreaTop);
 inline constexpr std::int32_t kFrameLeft = 350;
 inline constexpr std::int32_t kFrameTop = 18;
 inline constexpr std::int32_t kFrameRight = 1000;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drawing/canvas.h"
-#include "reading/geometry.h"
+#include "drawing/geometry.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "charts/chart_relation.h"
 #include "charts/working_variables.h"
+#include "drawing/geometry.h"
 #include "reading/chart_marks.h"
-#include "reading/geometry.h"
 #include "reading/scale_geometry.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "drawing/geometry.h"
 #include "reading/chart_marks.h"
-#include "reading/geometry.h"
 #include "reading/scale_function.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "charts/chart_relation.h"
-#include "reading/geometry.h"
+#include "drawing/geometry.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "app/command/rendered.h"
 #include "canvas/trace_canvas.h"
 #include "click/isopleth_drawing.h"
 #include "click/marked_run.h"
+#include "output/rendered.h"
 #include "support/chart_run.h"
 #include "support/straight_edge.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/image_view.h"
 #include "canvas/rgb_image.h"
+#include "window/image_view.h"
 
 #include <QImage>
 

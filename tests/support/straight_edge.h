@@ -3,9 +3,9 @@
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
 #include "click/marked_run.h"
+#include "drawing/geometry.h"
 #include "reading/chart_marks.h"
 #include "reading/chart_reading.h"
-#include "reading/geometry.h"
 #include "support/chart_run.h"
 
 #include <cmath>

@@ -1,0 +1,150 @@
+#include "cli/chart_arguments.h"
+
+#include "charts/chart_registry.h"
+#include "cli/window_arguments.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace nomogram {
+namespace {
+
+// An option's value given as "--name=value" or as the next argument.
+struct OptionValue {
+    std::optional<std::string_view> value;
+    bool tookNext = false;
+};
+
+OptionValue valueOf(std::string_view arg, std::span<const std::string_view> rest) {
+    if (const auto equals = arg.find('='); equals != std::string_view::npos) {
+        return {arg.substr(equals + 1), false};
+    }
+    if (rest.empty()) {
+        return {};
+    }
+    return {rest.front(), true};
+}
+
+std::optional<Field> fieldOption(std::string_view name) {
+    for (const Field field : kAllFields) {
+        if (name == "--" + std::string(fieldName(field))) {
+            return field;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string quotedArg(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string formatContradiction(std::string_view given, std::string_view path,
+                                std::string_view named) {
+    return "--format " + std::string(given) + " contradicts the extension of " + quotedArg(path) +
+           ", which names " + std::string(named);
+}
+
+std::string chartNames(std::string_view separator) {
+    std::string names;
+    for (const ChartEntry& chart : allCharts()) {
+        if (!names.empty()) {
+            names += separator;
+        }
+        names += chart.controlName;
+    }
+    return names;
+}
+
+ChartArguments parseChartArguments(std::span<const std::string_view> args,
+                                   std::span<const std::string_view> optionNames,
+                                   const OptionReader& readOption,
+                                   std::span<const std::string_view> flagNames) {
+    std::optional<std::string_view> chartName;
+    std::vector<std::pair<Field, std::string>> fields;
+    std::optional<std::string> error;
+    bool help = false;
+    bool version = false;
+    const auto fail = [&error](std::optional<std::string> message) {
+        if (!error) {
+            error = std::move(message);
+        }
+    };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            version = true;
+            continue;
+        }
+        if (auto flagError = flagValueError(arg)) {
+            fail(std::move(flagError));
+            continue;
+        }
+        if (arg.size() < 2 || arg.front() != '-') {
+            if (chartName) {
+                fail("one chart at a time: " + quotedArg(*chartName) + " and " + quotedArg(arg));
+            }
+            chartName = arg;
+            continue;
+        }
+        const std::string_view name = arg.substr(0, arg.find('='));
+        if (std::ranges::find(flagNames, name) != flagNames.end()) {
+            if (name != arg) {
+                fail("option " + quotedArg(name) + " takes no value");
+            } else {
+                fail(readOption(name, {}));
+            }
+            continue;
+        }
+        const OptionValue option = valueOf(arg, args.subspan(i + 1));
+        const auto fieldTarget = fieldOption(name);
+        if (!fieldTarget && std::ranges::find(optionNames, name) == optionNames.end()) {
+            fail("unknown option " + quotedArg(name));
+            continue;
+        }
+        if (!option.value) {
+            fail("option " + quotedArg(name) + " needs a value");
+            continue;
+        }
+        if (option.tookNext) {
+            ++i;
+        }
+        if (fieldTarget) {
+            fields.emplace_back(*fieldTarget, std::string(*option.value));
+        } else {
+            fail(readOption(name, *option.value));
+        }
+    }
+
+    if (help) {
+        return ShowHelp{};
+    }
+    if (version) {
+        return ShowVersion{};
+    }
+    if (error) {
+        return UsageError{*error};
+    }
+    if (!chartName) {
+        return UsageError{"which chart? One of: " + chartNames(", ")};
+    }
+    const ChartEntry* chart = findChart(*chartName);
+    if (chart == nullptr) {
+        return UsageError{"unknown chart " + quotedArg(*chartName) +
+                          "; the charts are: " + chartNames(", ")};
+    }
+    ChartClick click(*chart);
+    for (auto& [field, text] : fields) {
+        click.setField(field, std::move(text));
+    }
+    return click;
+}
+
+} // namespace nomogram

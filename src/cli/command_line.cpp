@@ -1,0 +1,196 @@
+#include "cli/command_line.h"
+
+#include "canvas/trace_canvas.h"
+#include "cli/help_text.h"
+#include "cli/read_options.h"
+#include "cli/table_options.h"
+#include "cli/window_arguments.h"
+#include "click/marked_run.h"
+#include "drawing/text_escaping.h"
+#include "output/chart_images.h"
+#include "output/output_file.h"
+#include "output/reading_text.h"
+#include "output/table_csv.h"
+#include "output/table_json.h"
+#include "output/table_text.h"
+#include "reading/chart_sweep.h"
+
+#include <cstdio>
+#include <variant>
+
+namespace nomogram {
+namespace {
+
+// A message may quote what the user typed: its control characters are shown, never sent to the
+// terminal.
+void printError(std::string_view message) {
+    const std::string shown = escapedControls(message);
+    std::fprintf(stderr, "nomogram: %s\n", shown.c_str());
+}
+
+int printText(const std::string& text) {
+    if (const auto problem = writeOutput(std::nullopt, text)) {
+        printError(*problem);
+        return 1;
+    }
+    return 0;
+}
+
+Rendered renderOps(const RenderRequest& request) {
+    TraceCanvas trace;
+    const DrawnChart drawn = drawWithIsopleths(request.click, request.edges, trace, trace);
+    if (drawn.failure) {
+        trace.recordFailure(*drawn.failure);
+    }
+    return renderedChart(trace.text(), drawn);
+}
+
+int writeRendered(const RenderRequest& request, const Rendered& rendered) {
+    if (request.format != ChartFormat::Ops && rendered.bytes.empty()) {
+        printError(rendered.failure.value_or("could not make the " +
+                                             std::string(formatName(request.format)) + " file"));
+        return 1;
+    }
+    int status = 0;
+    if (const auto problem = writeOutput(request.outputPath, rendered.bytes)) {
+        printError(*problem);
+        status = 1;
+    }
+    if (rendered.failure) {
+        printError(*rendered.failure);
+        status = 1;
+    }
+    for (const std::string& failure : rendered.isoplethFailures) {
+        printError(failure);
+        status = 1;
+    }
+    return status;
+}
+
+// The outcome of a command's arguments that ask for help or the version or are wrong; nothing
+// when they make a request.
+template <typename Command> std::optional<int> unlessRequest(const Command& command) {
+    if (std::holds_alternative<ShowHelp>(command)) {
+        return printText(helpText());
+    }
+    if (std::holds_alternative<ShowVersion>(command)) {
+        return printText(versionText());
+    }
+    if (const auto* error = std::get_if<UsageError>(&command)) {
+        return usageError(error->message);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> runRender(std::span<const std::string_view> args, const ImageRenderer* images) {
+    const RenderCommand command = parseRenderArguments(args);
+    if (const auto status = unlessRequest(command)) {
+        return status;
+    }
+    const auto& request = std::get<RenderRequest>(command);
+    switch (request.format) {
+    case ChartFormat::Ops:
+        return writeRendered(request, renderOps(request));
+    case ChartFormat::Png:
+        return writeRendered(request, renderPng(request.click, request.edges));
+    case ChartFormat::Svg:
+        return writeRendered(request, renderSvg(request.click, request.edges));
+    case ChartFormat::Pdf:
+        break;
+    }
+    if (images == nullptr) {
+        return std::nullopt;
+    }
+    return writeRendered(request, (*images)(request));
+}
+
+int runRead(std::span<const std::string_view> args) {
+    const ReadCommand command = parseReadArguments(args);
+    if (const auto status = unlessRequest(command)) {
+        return *status;
+    }
+    const auto& request = std::get<ReadRequest>(command);
+    FieldTexts fields;
+    request.click.copyFieldsTo(fields);
+    const ReadingOutcome outcome =
+        readChart(*request.click.chart, fields, request.left, request.right);
+    if (const auto* failure = std::get_if<ReadingFailure>(&outcome)) {
+        printError(failure->message);
+        return 1;
+    }
+    return printText(readingReport(std::get<ChartReading>(outcome)));
+}
+
+std::string tableIn(TableFormat format, const ChartClick& click, const ChartSweep& sweep) {
+    switch (format) {
+    case TableFormat::Csv:
+        return tableCsv(sweep);
+    case TableFormat::Json:
+        return tableJson(click, sweep);
+    case TableFormat::Text:
+        break;
+    }
+    return tableText(click, sweep);
+}
+
+int runTable(std::span<const std::string_view> args) {
+    const TableCommand command = parseTableArguments(args);
+    if (const auto status = unlessRequest(command)) {
+        return *status;
+    }
+    const auto& request = std::get<TableRequest>(command);
+    FieldTexts fields;
+    request.click.copyFieldsTo(fields);
+    const SweepOutcome outcome = sweepChart(*request.click.chart, fields, request.sweep);
+    if (const auto* failure = std::get_if<ReadingFailure>(&outcome)) {
+        printError(failure->message);
+        return 1;
+    }
+    const std::string table = tableIn(request.format, request.click, std::get<ChartSweep>(outcome));
+    if (const auto problem = writeOutput(request.outputPath, table)) {
+        printError(*problem);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int usageError(std::string_view message) {
+    printError(message);
+    std::fputs("Try \"nomogram --help\" for more information.\n", stderr);
+    return 2;
+}
+
+std::optional<int> runCommandLine(std::span<const std::string_view> args,
+                                  const ImageRenderer* images) {
+    if (args.empty()) {
+        return std::nullopt;
+    }
+    const std::string_view first = args.front();
+    if (first == "render") {
+        return runRender(args.subspan(1), images);
+    }
+    if (first == "read") {
+        return runRead(args.subspan(1));
+    }
+    if (first == "table") {
+        return runTable(args.subspan(1));
+    }
+    if (first == "--help" || first == "-h") {
+        return printText(helpText());
+    }
+    if (first == "--version") {
+        return printText(versionText());
+    }
+    if (!first.starts_with('-')) {
+        return usageError("unknown command \"" + std::string(first) +
+                          "\" (the commands are render, read and table)");
+    }
+    if (const auto error = windowArgumentsError(args)) {
+        return usageError(*error);
+    }
+    return std::nullopt;
+}
+
+} // namespace nomogram

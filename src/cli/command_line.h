@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cli/render_options.h"
+#include "output/rendered.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace nomogram {
+
+// Draws the formats that need the graphics library (PDF); only the part of the program that has
+// it has one.
+using ImageRenderer = std::function<Rendered(const RenderRequest&)>;
+
+// Runs what the command line asks for when it is not the window: `render ...`, `read ...`,
+// --help, --version, or an unknown command. The exit status; nothing when the window is to open
+// (no arguments, or options of the window's toolkit), or when a PDF is asked for and `images` is
+// null.
+std::optional<int> runCommandLine(std::span<const std::string_view> args,
+                                  const ImageRenderer* images);
+
+// Reports arguments that nothing understood, with a pointer to the help; exit status 2.
+int usageError(std::string_view message);
+
+} // namespace nomogram

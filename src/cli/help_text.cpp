@@ -1,0 +1,131 @@
+#include "cli/help_text.h"
+
+#include "charts/chart_registry.h"
+#include "charts/fields.h"
+
+namespace nomogram {
+namespace {
+
+// The chart names in lines of at most 80 columns, indented by two.
+std::string wrappedChartNames() {
+    std::string text;
+    std::string line = " ";
+    for (const ChartEntry& chart : allCharts()) {
+        if (line.size() + 1 + chart.controlName.size() > 80) {
+            text += line + "\n";
+            line = " ";
+        }
+        line += " ";
+        line += chart.controlName;
+    }
+    return text + line + "\n";
+}
+
+std::string fieldLines() {
+    std::string lines;
+    for (const Field field : kAllFields) {
+        const std::string name(fieldName(field));
+        const std::string option = "--" + name + " TEXT";
+        lines += "  " + option + std::string(20 - option.size(), ' ') + "the text of the field " +
+                 name + " (default " + std::string(initialFieldText(field)) + ")\n";
+    }
+    return lines;
+}
+
+} // namespace
+
+std::string helpText() {
+    return "Usage: nomogram                      open the window\n"
+           "       nomogram render CHART [OPTION]...\n"
+           "                                     draw a chart without a window\n"
+           "       nomogram read CHART --left L --right R [FIELD OPTION]...\n"
+           "                                     read a chart with a straight edge\n"
+           "       nomogram table CHART (--left L | --right R) [OPTION]...\n"
+           "                                     hold one value, sweep the other scale\n"
+           "\n"
+           "render draws the chart of the button CHART as one click on a fresh window\n"
+           "draws it, with the four fields holding the given texts, and writes what it\n"
+           "drew.\n"
+           "\n"
+           "read lays a straight edge across the chart through the value L on its left\n"
+           "scale and R on its right scale (for the Z and angled charts the left and right\n"
+           "lines, for the circular charts the lower and upper halves), and prints a line\n"
+           "for each scale, left, center and right: its caption, its value (the two given,\n"
+           "and the center's exact value by the chart's relation) and the pixel point\n"
+           "(x, y) where the edge crosses it, or \"off scale\"; then the center as read\n"
+           "from its graduations there, and how far that lies from the exact value.\n"
+           "\n"
+           "table holds L on the left scale (or R on the right one) and lays the straight\n"
+           "edge from it to each labelled graduation of the other outer scale in turn (to\n"
+           "every graduation with --every). A row for each: the swept value, the point\n"
+           "(x, y) where the edge crosses the center scale, the center value read from its\n"
+           "graduations there, the exact value by the chart's relation, and the difference,\n"
+           "read minus exact; a row whose edge misses the center scale says \"off scale\".\n"
+           "\n"
+           "Charts (the names of their buttons, in any case):\n" +
+           wrappedChartNames() +
+           "\n"
+           "Field options (render, read and table):\n" +
+           fieldLines() +
+           "\n"
+           "Options of render:\n"
+           "  --isopleth L,R      draw, after the chart, the straight edge through L on the\n"
+           "                      left scale and R on the right one, as read lays it, in\n"
+           "                      blue; may be given again for more edges\n"
+           "  --format FORMAT     ops, png, svg or pdf; without it, the extension of FILE\n"
+           "                      tells, and ops is written where there is none; an\n"
+           "                      extension that names another format is an error\n"
+           "  --fan-left L        draw, after the chart, the straight edge from L on the\n"
+           "                      left scale to each labelled graduation of the right one,\n"
+           "                      in blue; the PDF's note carries their table\n"
+           "  --fan-right R       the same from R on the right scale to the left one's\n"
+           "  --every             fan out to every graduation, not only the labelled ones\n"
+           "  -o, --output FILE   write to FILE instead of standard output (\"-\"): the\n"
+           "                      file is replaced whole, or left as it was when the\n"
+           "                      chart cannot be written\n"
+           "\n"
+           "Options of read and table:\n"
+           "  --left L            the value on the left scale\n"
+           "  --right R           the value on the right scale\n"
+           "                      (numbers with a point whatever the locale: 40, 3.5, -2)\n"
+           "\n"
+           "Options of table:\n"
+           "  --every             sweep every graduation, not only the labelled ones\n"
+           "  --format FORMAT     text, csv or json; without it, the extension of FILE\n"
+           "                      tells (.csv, .json), and text is written otherwise\n"
+           "  -o, --output FILE   write to FILE instead of standard output\n"
+           "\n"
+           "  -h, --help          show this help and exit\n"
+           "  --version           show the version and exit\n"
+           "\n"
+           "Formats:\n"
+           "  ops   the canvas operations, one a line; a text in double quotes, with \\\\,\n"
+           "        \\\", \\n, \\r and \\xNN for a backslash, a quote and control characters\n"
+           "  png   the drawing area, 680 x 680 pixels, exactly as the window shows it\n"
+           "  svg   the drawing area as vector graphics with real text, 680 x 680 pixel\n"
+           "        units\n"
+           "  pdf   the drawing area on an A4 page at a true scale: 1 pixel = 0.25 mm, so\n"
+           "        the chart is 170 mm square (print it at actual size, not fitted to the\n"
+           "        page)\n"
+           "Numbers on the charts take the decimal separator of the locale, as in the\n"
+           "window.\n"
+           "\n"
+           "Table formats:\n"
+           "  text  aligned columns for a terminal, values in six significant digits\n"
+           "  csv   RFC 4180 with a header row, values in full with a point as the\n"
+           "        decimal separator whatever the locale\n"
+           "  json  one object: the chart, its fields, the held value and an array of rows\n"
+           "\n"
+           "Exit status: 0 when the chart was drawn, read or swept; 1 when it failed\n"
+           "(\"nomogram: MESSAGE\" on standard error, the output of render holding what\n"
+           "was drawn until then), when a value given to --left, --right, --isopleth,\n"
+           "--fan-left or --fan-right lies outside the range its scale draws (render\n"
+           "still writes the chart), or when the output could not be written; 2 for a\n"
+           "usage error, with nothing written.\n";
+}
+
+std::string versionText() {
+    return "nomogram " NOMOGRAM_VERSION "\n";
+}
+
+} // namespace nomogram

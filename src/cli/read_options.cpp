@@ -1,0 +1,31 @@
+#include "cli/read_options.h"
+
+#include "cli/decimal_number.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace nomogram {
+
+ReadCommand parseReadArguments(std::span<const std::string_view> args) {
+    constexpr std::array<std::string_view, 2> kReadOptions{"--left", "--right"};
+    std::optional<long double> left;
+    std::optional<long double> right;
+    const auto readOption = [&](std::string_view name,
+                                std::string_view value) -> std::optional<std::string> {
+        return readDecimalOption(name, value, name == "--left" ? left : right);
+    };
+    ChartArguments parsed = parseChartArguments(args, kReadOptions, readOption);
+    if (auto other = unlessClick<ReadCommand>(parsed)) {
+        return std::move(*other);
+    }
+    if (!left || !right) {
+        return UsageError{
+            "a reading needs a value on each outer scale: give --left L and --right R"};
+    }
+    return ReadRequest{std::get<ChartClick>(std::move(parsed)), *left, *right};
+}
+
+} // namespace nomogram

@@ -1,0 +1,94 @@
+#include "cli/render_options.h"
+
+#include "cli/decimal_number.h"
+#include "cli/table_options.h"
+
+#include <array>
+#include <utility>
+
+namespace nomogram {
+namespace {
+
+constexpr std::array<std::string_view, 6> kRenderOptions{"--format",   "-o",         "--output",
+                                                         "--isopleth", "--fan-left", "--fan-right"};
+constexpr std::array<std::string_view, 1> kRenderFlags{"--every"};
+
+// "L,R": two decimal numbers.
+std::optional<IsoplethValues> isoplethValues(std::string_view text) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto left = parseDecimal(text.substr(0, comma));
+    const auto right = parseDecimal(text.substr(comma + 1));
+    if (!left || !right) {
+        return std::nullopt;
+    }
+    return IsoplethValues{*left, *right};
+}
+
+} // namespace
+
+RenderCommand parseRenderArguments(std::span<const std::string_view> args) {
+    std::optional<ChartFormat> format;
+    std::optional<std::string> output;
+    std::vector<IsoplethValues> isopleths;
+    std::optional<long double> fanLeft;
+    std::optional<long double> fanRight;
+    bool every = false;
+    const auto readOption = [&](std::string_view name,
+                                std::string_view value) -> std::optional<std::string> {
+        if (name == "--every") {
+            every = true;
+        } else if (name == "--fan-left" || name == "--fan-right") {
+            return readDecimalOption(name, value, name == "--fan-left" ? fanLeft : fanRight);
+        } else if (name == "--format") {
+            format = formatNamed(value);
+            if (!format) {
+                return "unknown format " + quotedArg(value) + " (ops, png, svg or pdf)";
+            }
+        } else if (name == "--isopleth") {
+            const auto values = isoplethValues(value);
+            if (!values) {
+                return "option \"--isopleth\" takes two decimal numbers L,R such as 40,3.5, "
+                       "not " +
+                       quotedArg(value);
+            }
+            isopleths.push_back(*values);
+        } else if (value.empty()) {
+            return "option " + quotedArg(name) + " needs a file name";
+        } else if (value == "-") {
+            output.reset(); // standard output, as in most tools
+        } else {
+            output = std::string(value);
+        }
+        return std::nullopt;
+    };
+    ChartArguments parsed = parseChartArguments(args, kRenderOptions, readOption, kRenderFlags);
+    if (auto other = unlessClick<RenderCommand>(parsed)) {
+        return std::move(*other);
+    }
+    if (fanLeft && fanRight) {
+        return UsageError{"one fan at a time: give --fan-left L or --fan-right R, not both"};
+    }
+    if (every && !fanLeft && !fanRight) {
+        return UsageError{"option \"--every\" widens a fan: give --fan-left L or --fan-right R"};
+    }
+    const std::optional<SweepSettings> fan = sweepOf(fanLeft, fanRight, every);
+    const std::optional<ChartFormat> named = output ? formatOfExtension(*output) : std::nullopt;
+    if (format && named && *named != *format) {
+        return UsageError{formatContradiction(formatName(*format), *output, formatName(*named))};
+    }
+    if (!format) {
+        format = output ? formatOfFile(*output) : ChartFormat::Ops;
+        if (!format) {
+            return UsageError{"cannot tell the format of " + quotedArg(*output) +
+                              " from its extension: name it .ops, .png, .svg or .pdf, "
+                              "or give --format"};
+        }
+    }
+    return RenderRequest{std::get<ChartClick>(std::move(parsed)), *format, output,
+                         StraightEdges{std::move(isopleths), fan}};
+}
+
+} // namespace nomogram

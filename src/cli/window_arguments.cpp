@@ -1,0 +1,84 @@
+#include "cli/window_arguments.h"
+
+#include "cli/chart_arguments.h"
+
+#include <algorithm>
+#include <array>
+
+namespace nomogram {
+namespace {
+
+// The toolkit's own options, written with one dash or two.
+constexpr std::array<std::string_view, 16> kToolkitOptionsWithValue{"platform",
+                                                                    "platformpluginpath",
+                                                                    "platformtheme",
+                                                                    "plugin",
+                                                                    "qwindowgeometry",
+                                                                    "qwindowicon",
+                                                                    "qwindowtitle",
+                                                                    "geometry",
+                                                                    "title",
+                                                                    "icon",
+                                                                    "session",
+                                                                    "display",
+                                                                    "name",
+                                                                    "visual",
+                                                                    "style",
+                                                                    "stylesheet"};
+constexpr std::array<std::string_view, 3> kToolkitOptionsWithJoinedValue{
+    "style=", "stylesheet=", "qmljsdebugger="};
+constexpr std::array<std::string_view, 7> kToolkitFlags{
+    "reverse", "widgetcount", "testability", "dograb", "nograb", "qdevel", "qdebug"};
+
+// The option's name without its dashes; nothing when the argument is no option of the toolkit's
+// form.
+std::optional<std::string_view> toolkitName(std::string_view arg) {
+    if (!arg.starts_with('-')) {
+        return std::nullopt;
+    }
+    arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+    if (arg.empty() || arg.starts_with('-')) {
+        return std::nullopt;
+    }
+    return arg;
+}
+
+} // namespace
+
+std::optional<std::string> flagValueError(std::string_view arg) {
+    for (const std::string_view flag : {"--help", "-h", "--version"}) {
+        if (arg.starts_with(flag) && arg.size() > flag.size() && arg[flag.size()] == '=') {
+            return "option " + quotedArg(flag) + " takes no value";
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> windowArgumentsError(std::span<const std::string_view> args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (auto error = flagValueError(args[i])) {
+            return error;
+        }
+        const std::optional<std::string_view> name = toolkitName(args[i]);
+        const auto named = [&name](const auto& names) {
+            return name && std::ranges::find(names, *name) != names.end();
+        };
+        const bool joined = name && std::ranges::any_of(kToolkitOptionsWithJoinedValue,
+                                                        [&name](std::string_view prefix) {
+                                                            return name->starts_with(prefix);
+                                                        });
+        if (named(kToolkitFlags) || joined) {
+            continue;
+        }
+        if (named(kToolkitOptionsWithValue)) {
+            if (++i == args.size()) {
+                return "option " + quotedArg(args.back()) + " needs a value";
+            }
+            continue;
+        }
+        return "unknown option " + quotedArg(args[i]);
+    }
+    return std::nullopt;
+}
+
+} // namespace nomogram

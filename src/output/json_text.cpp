@@ -1,0 +1,48 @@
+#include "output/json_text.h"
+
+#include "drawing/utf8_code_points.h"
+#include "output/number_text.h"
+
+#include <array>
+#include <cstdio>
+
+namespace nomogram {
+
+std::string jsonString(std::string_view text) {
+    std::string json = "\"";
+    forEachCodePoint(text, [&json](char32_t code) {
+        switch (code) {
+        case U'"':
+            json += "\\\"";
+            return;
+        case U'\\':
+            json += "\\\\";
+            return;
+        case U'\n':
+            json += "\\n";
+            return;
+        case U'\r':
+            json += "\\r";
+            return;
+        case U'\t':
+            json += "\\t";
+            return;
+        default:
+            // Control characters, DEL included, as escapes, so that no terminal acts on them.
+            if (code < 0x20 || code == 0x7F) {
+                std::array<char, 16> escape{};
+                std::snprintf(escape.data(), escape.size(), "\\u%04X", static_cast<unsigned>(code));
+                json += escape.data();
+            } else {
+                appendUtf8(json, code);
+            }
+        }
+    });
+    return json + "\"";
+}
+
+std::string jsonNumber(const std::optional<long double>& v) {
+    return v ? roundTripText(*v).value_or("null") : "null";
+}
+
+} // namespace nomogram

@@ -1,0 +1,43 @@
+#include "window/recommendation_labels.h"
+
+#include <QLabel>
+#include <algorithm>
+#include <cstddef>
+
+namespace nomogram {
+namespace {
+
+const std::string& captionFor(const Recommendations& captions, Field field) {
+    switch (field) {
+    case Field::mRvalue:
+        return captions.mRvalue;
+    case Field::bValue:
+        return captions.bValue;
+    case Field::yDisp:
+        return captions.displaceY;
+    case Field::vAngle:
+        return captions.vAngle;
+    }
+    return captions.vAngle;
+}
+
+} // namespace
+
+void RecommendationLabels::add(Field field, QLabel& label) {
+    labels_[static_cast<std::size_t>(field)] = Shown{&label, label.width()};
+}
+
+void RecommendationLabels::showRecommendations(const Recommendations& captions) {
+    for (const Field field : kAllFields) {
+        const Shown& shown = labels_[static_cast<std::size_t>(field)];
+        if (shown.label == nullptr) {
+            continue;
+        }
+        shown.label->setText(QString::fromStdString(captionFor(captions, field)));
+        // Labels size themselves to their caption, so "-150" never reads as "-15".
+        shown.label->resize(std::max(shown.layoutWidth, shown.label->sizeHint().width()),
+                            shown.label->height());
+    }
+}
+
+} // namespace nomogram

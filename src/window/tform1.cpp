@@ -1,0 +1,216 @@
+#include "window/tform1.h"
+
+#include "click/chart_click.h"
+#include "layout/layout_table.h"
+#include "window/chart_font.h"
+#include "window/drawing_area.h"
+#include "window/failure_report.h"
+#include "window/layout_widgets.h"
+#include "window/static_text.h"
+#include "window/window_icon.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRect>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace nomogram {
+namespace {
+
+std::size_t indexOf(Field field) {
+    return static_cast<std::size_t>(field);
+}
+
+const ChartEntry& chartOf(const ControlSpec& item) {
+    const ChartEntry* chart = findChart(item.name);
+    if (chart == nullptr) {
+        throw std::logic_error("the chart button " + std::string(item.name) +
+                               " names no chart of the registry");
+    }
+    return *chart;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    // Offers no maximise button: the window is never larger than its controls and chart.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      failureReport_([this](const std::string& text) { return showFailureReport(this, text); }) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(
+        QStringLiteral("Nomogram for sundial design - October 6, 2009 - ") +
+        QString::fromUtf8(kSiteAddress.data(), static_cast<qsizetype>(kSiteAddress.size())) +
+        QStringLiteral(" - Vedezoz"));
+    setWindowIcon(programIcon());
+    setFont(chartFont());
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+    // The client area scrolls inside the window on a screen too small for it.
+    clientArea_ = new QWidget;
+    clientArea_->setObjectName(QStringLiteral("clientArea"));
+    clientArea_->setFixedSize(kClientWidth, kClientHeight);
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    // Not in the tab order: the controls keep theirs.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidget(clientArea_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea_);
+    move(2, 1);
+    fitToScreen();
+    // Created first, so that the controls lie above it.
+    drawingArea_ = new DrawingArea(clientArea_);
+    std::vector<std::pair<int, QWidget*>> tabbable;
+    for (const ControlSpec& item : layoutTable()) {
+        QWidget* widget = addControl(item);
+        if (item.tabOrder) {
+            tabbable.emplace_back(*item.tabOrder, widget);
+        }
+    }
+    std::ranges::sort(tabbable, {}, &std::pair<int, QWidget*>::first);
+    for (std::size_t i = 1; i < tabbable.size(); ++i) {
+        setTabOrder(tabbable[i - 1].second, tabbable[i].second);
+    }
+    if (std::ranges::find(fields_, nullptr) != fields_.end()) {
+        throw std::logic_error("the layout lacks one of the four fields");
+    }
+}
+
+TForm1::~TForm1() = default;
+
+QWidget* TForm1::addControl(const ControlSpec& item) {
+    const QRect place(item.left, item.top, item.width, item.height);
+    QWidget* parent = clientArea_;
+    if (DrawingArea::clearedArea().contains(place)) {
+        parent = drawingArea_;
+    }
+    switch (item.kind) {
+    case ControlKind::Label:
+        return makeLabel(item, parent);
+    case ControlKind::Recommendation: {
+        QLabel* label = makeLabel(item, parent);
+        recommendations_.add(item.field.value(), *label);
+        return label;
+    }
+    case ControlKind::ChartButton: {
+        const ChartEntry& chart = chartOf(item);
+        QPushButton* button = makeButton(item, parent);
+        const std::string_view formula = chart.relation.formula;
+        button->setToolTip(
+            button->toolTip() + QStringLiteral(", ") +
+            QString::fromUtf8(formula.data(), static_cast<qsizetype>(formula.size())));
+        connect(button, &QPushButton::clicked, this, [this, &chart] { chartButtonClick(chart); });
+        return button;
+    }
+    case ControlKind::ParameterField: {
+        QLineEdit* edit = makeEdit(item, parent);
+        fields_[indexOf(item.field.value())] = edit;
+        return edit;
+    }
+    case ControlKind::Stop: {
+        StaticText* stop = makeStaticText(item, parent);
+        connect(stop, &StaticText::clicked, this, &TForm1::StaticText1Click);
+        return stop;
+    }
+    case ControlKind::Reset: {
+        StaticText* reset = makeStaticText(item, parent);
+        connect(reset, &StaticText::clicked, this, &TForm1::StaticText2Click);
+        return reset;
+    }
+    }
+    throw std::logic_error("a control of an unknown kind");
+}
+
+void TForm1::fitToScreen() {
+    const QSize client(kClientWidth, kClientHeight);
+    const QScreen* shownOn = screen();
+    if (shownOn == nullptr) {
+        setFixedSize(client);
+        return;
+    }
+    const QRect available = shownOn->availableGeometry();
+    // The frame a window manager puts around the window, once it has.
+    const QSize room = available.size() - (frameGeometry().size() - geometry().size());
+    const bool fits = room.width() >= client.width() && room.height() >= client.height();
+    const Qt::ScrollBarPolicy scrollBars = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    scrollArea_->setHorizontalScrollBarPolicy(scrollBars);
+    scrollArea_->setVerticalScrollBarPolicy(scrollBars);
+    if (fits) {
+        setFixedSize(client);
+        return;
+    }
+    setMinimumSize(QSize(kSmallestWidth, kSmallestHeight).boundedTo(room));
+    setMaximumSize(client);
+    resize(client.boundedTo(room));
+    move(available.topLeft());
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitToScreen();
+    if (!followsScreen_ && windowHandle() != nullptr) {
+        followsScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::fitToScreen);
+    }
+}
+
+QLineEdit& TForm1::field(Field which) const {
+    return *fields_[indexOf(which)];
+}
+
+void TForm1::setFailureReport(FailureReport report) {
+    failureReport_ = std::move(report);
+}
+
+ChartClick TForm1::clickWithFields(const ChartEntry& chart) const {
+    ChartClick click(chart);
+    for (const Field f : kAllFields) {
+        click.setField(f, field(f).text().toStdString());
+    }
+    return click;
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && drawingArea_->removeStraightEdge()) {
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm1::chartButtonClick(const ChartEntry& chart) {
+    // The chart runs at once, so the texts it reads are the fields' texts at the click.
+    const auto failure = drawingArea_->draw(clickWithFields(chart), recommendations_);
+    if (failure && !failureReport_(failureReportText(*failure))) {
+        // Cancel ends the program at once.
+        hide();
+        QCoreApplication::exit(0);
+    }
+}
+
+void TForm1::StaticText1Click() {
+    close();
+}
+
+void TForm1::StaticText2Click() {
+    for (const Field f : {Field::mRvalue, Field::yDisp, Field::bValue, Field::vAngle}) {
+        const std::string_view text = initialFieldText(f);
+        field(f).setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+}
+
+} // namespace nomogram

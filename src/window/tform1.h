@@ -1,0 +1,73 @@
+#pragma once
+
+#include "charts/chart_registry.h"
+#include "charts/fields.h"
+#include "window/recommendation_labels.h"
+
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+
+namespace nomogram {
+
+struct ChartClick;
+class DrawingArea;
+struct ControlSpec;
+
+// The main window: the controls of the layout table (fifteen chart buttons, four fields, the
+// recommendation labels, STOP, RESET and the explanatory labels) beside the drawing area.
+class TForm1 final : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Answers the failure report with true for OK, false for Cancel.
+    using FailureReport = std::function<bool(const std::string& text)>;
+
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void setFailureReport(FailureReport report);
+    DrawingArea& drawingArea() const { return *drawingArea_; }
+    // The 1035 x 698 client area of the layout, which holds every control and the drawing area.
+    QWidget& clientArea() const { return *clientArea_; }
+    QScrollArea& scrollArea() const { return *scrollArea_; }
+    QLineEdit& field(Field which) const;
+
+  public slots:
+    // As large as the client area where the screen has room for it; smaller, the client area
+    // scrolling inside it, where the screen is smaller.
+    void fitToScreen();
+
+    // Every chart button's click: draws its chart with the fields' texts and reports a failure.
+    void chartButtonClick(const ChartEntry& chart);
+    // STOP.
+    void StaticText1Click();
+    // RESET.
+    void StaticText2Click();
+
+  protected:
+    // Esc reaches the window from whichever control has the focus, none of them using it.
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    QWidget* addControl(const ControlSpec& item);
+    ChartClick clickWithFields(const ChartEntry& chart) const;
+
+    // The least a window of a small screen may be made.
+    static constexpr int kSmallestWidth = 320;
+    static constexpr int kSmallestHeight = 240;
+
+    QWidget* clientArea_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr;
+    bool followsScreen_ = false;
+    DrawingArea* drawingArea_ = nullptr;
+    std::array<QLineEdit*, kAllFields.size()> fields_{};
+    RecommendationLabels recommendations_;
+    FailureReport failureReport_;
+};
+
+} // namespace nomogram

@@ -1,0 +1,51 @@
+#include "support/window_controls.h"
+#include "window/drawing_area.h"
+#include "window/tform1.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace nomogram {
+namespace {
+
+// Run on a 1024 x 600 screen (NOMOGRAM_TEST_SCREEN=small): the window fits it and its content
+// scrolls, the layout itself unchanged.
+TEST(SmallScreen, TheContentScrollsAndEveryPartCanBeReached) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LT(available.height(), 698) << "run with NOMOGRAM_TEST_SCREEN=small";
+    TForm1 form;
+    form.setFailureReport([](const std::string&) { return true; });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_LE(form.width(), available.width());
+    EXPECT_LE(form.height(), available.height());
+    EXPECT_EQ(form.maximumSize(), QSize(1035, 698));
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(form.clientArea().size(), QSize(1035, 698));
+    EXPECT_EQ(control(form, "vAngle")->geometry(), QRect(248, 600, 35, 16));
+
+    QScrollArea& scroll = form.scrollArea();
+    QWidget* vAngle = control(form, "vAngle");
+    EXPECT_TRUE(vAngle->visibleRegion().isEmpty());
+    scroll.ensureWidgetVisible(vAngle);
+    EXPECT_FALSE(vAngle->visibleRegion().isEmpty());
+    // Tabbing to the field brings it into view too.
+    scroll.verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(vAngle->visibleRegion().isEmpty());
+    QApplication::setActiveWindow(&form);
+    control(form, "StaticText2")->setFocus();
+    QTest::keyClick(control(form, "StaticText2"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), vAngle);
+    EXPECT_FALSE(vAngle->visibleRegion().isEmpty());
+
+    // The bottom right of the chart.
+    scroll.verticalScrollBar()->setValue(scroll.verticalScrollBar()->maximum());
+    scroll.horizontalScrollBar()->setValue(scroll.horizontalScrollBar()->maximum());
+    EXPECT_TRUE(form.drawingArea().visibleRegion().contains(QPoint(1014, 682)));
+}
+
+} // namespace
+} // namespace nomogram

@@ -1,0 +1,313 @@
+#include "charts/chart_registry.h"
+#include "click/chart_click.h"
+#include "click/marked_run.h"
+#include "drawing/format_fixed.h"
+#include "reading/chart_reading.h"
+#include "support/pointer.h"
+#include "support/straight_edge.h"
+#include "support/text_calls.h"
+#include "support/window_controls.h"
+#include "window/chart_font.h"
+#include "window/drawing_area.h"
+#include "window/tform1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <variant>
+
+namespace nomogram {
+namespace {
+
+QPointF pointOf(Point at) {
+    return QPointF(at.x, at.y);
+}
+
+using testing::doubleClickAt;
+using testing::outerPoints;
+using testing::sendMouse;
+
+// The readout as "caption | value" lines.
+QStringList linesOf(const QList<StraightEdge::ReadoutLine>& readout) {
+    QStringList lines;
+    for (const StraightEdge::ReadoutLine& line : readout) {
+        lines << line.caption + QStringLiteral(" | ") + line.value;
+    }
+    return lines;
+}
+
+class StraightEdgeWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form.setFailureReport([](const std::string&) { return true; });
+        form.show();
+    }
+
+    void click(std::string_view name) { QTest::mouseClick(control(form, name), Qt::LeftButton); }
+    QWidget& area() { return form.drawingArea(); }
+    void drag(QPointF from, QPointF to, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        testing::dragAcross(area(), from, to, modifiers);
+    }
+    void hover(QPointF at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        sendMouse(area(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, modifiers);
+    }
+    const StraightEdge& edge() { return form.drawingArea().straightEdge(); }
+    QStringList readout() { return linesOf(edge().readout()); }
+
+    TForm1 form;
+};
+
+TEST_F(StraightEdgeWindow, ADragReadsTheThreeScalesAndTheExactAnswer) {
+    click("hdial");
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
+    drag(latitude40, hours3);
+    ASSERT_TRUE(edge().isLaid());
+    const QList<StraightEdge::ReadoutLine> lines = edge().readout();
+    ASSERT_EQ(lines.size(), 4) << readout().join(" / ").toStdString();
+    EXPECT_EQ(linesOf(lines)[0], QString::fromUtf8("Latitude | 40°"));
+    // Read from the graduations, within half a graduation (one degree) of the exact 32.73°.
+    EXPECT_EQ(lines[1].caption, QStringLiteral("Local hour angle"));
+    EXPECT_NEAR(lines[1].value.chopped(1).toDouble(), 32.7324, 0.5);
+    EXPECT_EQ(linesOf(lines)[2], QStringLiteral("Hour from local noon | 3 h"));
+    EXPECT_EQ(linesOf(lines)[3], QString::fromUtf8("exact | 32.7324°"));
+}
+
+// The captions of the vertical decliners end in a colon already.
+TEST_F(StraightEdgeWindow, ACaptionThatEndsInAColonTakesNoSecondOne) {
+    for (const char* chart : {"vdecSD", "vdecSH", "vdecDL"}) {
+        click(chart);
+        const auto [latitude40, declination20] = outerPoints(chart, 40, 20);
+        drag(latitude40, declination20);
+        const QList<StraightEdge::ReadoutLine> lines = edge().readout();
+        ASSERT_EQ(lines.size(), 4) << chart;
+        EXPECT_EQ(linesOf(lines)[0], QString::fromUtf8("Latitude: | 40°")) << chart;
+        EXPECT_FALSE(edge().readoutText().contains(QStringLiteral("::")))
+            << edge().readoutText().toStdString();
+    }
+}
+
+TEST_F(StraightEdgeWindow, AScaleTheEdgeMissesIsOffScale) {
+    click("hdial");
+    // A short horizontal edge between the left and center lines crosses only the latitude.
+    drag(QPointF(380, 300), QPointF(450, 300));
+    const QStringList lines = readout();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[0].startsWith("Latitude | ")) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("Local hour angle | off scale"));
+    EXPECT_EQ(lines[2], QStringLiteral("Hour from local noon | off scale"));
+    EXPECT_EQ(lines[3], QStringLiteral("exact | needs both outer scales"));
+}
+
+// Near a graduation of an outer scale an end jumps onto it, so the reading is exactly that
+// graduation's value; with Shift it stays where the pointer is.
+TEST_F(StraightEdgeWindow, EndsSnapToOuterGraduationsUnlessShiftIsHeld) {
+    click("hdial");
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
+    const QPointF nearLatitude = latitude40 + QPointF(-2, 1);
+    const QPointF nearHours = hours3 + QPointF(1.5, -2.5);
+    drag(nearLatitude, nearHours);
+    EXPECT_NEAR(edge().line()->from.x, latitude40.x(), 1e-9);
+    EXPECT_NEAR(edge().line()->from.y, latitude40.y(), 1e-9);
+    QStringList lines = readout();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QString::fromUtf8("Latitude | 40°"));
+    EXPECT_EQ(lines[2], QStringLiteral("Hour from local noon | 3 h"));
+
+    drag(nearLatitude, nearHours, Qt::ShiftModifier);
+    lines = readout();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_NE(lines[0], QString::fromUtf8("Latitude | 40°"));
+    EXPECT_NE(lines[2], QStringLiteral("Hour from local noon | 3 h"));
+    // Five pixels away is beyond reach.
+    drag(latitude40 + QPointF(-5, 0), hours3 + QPointF(0, 5));
+    EXPECT_NEAR(edge().line()->from.x, latitude40.x() - 5, 1e-9);
+}
+
+TEST_F(StraightEdgeWindow, APressWithoutADragLaysNoEdge) {
+    click("hdial");
+    sendMouse(area(), QEvent::MouseButtonPress, QPointF(600, 300), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(area(), QEvent::MouseButtonRelease, QPointF(600, 300), Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(edge().isLaid());
+    drag(QPointF(600, 300), QPointF(601, 302));
+    EXPECT_FALSE(edge().isLaid());
+    // Nor does it take away the edge already laid.
+    drag(QPointF(380, 300), QPointF(450, 300));
+    ASSERT_TRUE(edge().isLaid());
+    drag(QPointF(600, 300), QPointF(600, 300));
+    EXPECT_EQ(edge().line()->from.x, 380);
+    drag(QPointF(600, 300), QPointF(603, 300));
+    EXPECT_EQ(edge().line()->from.x, 600);
+}
+
+// A double-click on an outer scale pins the edge there; the other end follows the pointer
+// without a button held, and the readout follows it.
+TEST_F(StraightEdgeWindow, PinningThenMovingReadsTheSweptValues) {
+    click("hdial");
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
+    doubleClickAt(area(), latitude40 + QPointF(2, 1));
+    ASSERT_TRUE(edge().isPinned());
+    EXPECT_EQ(edge().pinnedEnd()->role, ScaleRole::Left);
+    EXPECT_EQ(edge().pinnedEnd()->value, 40);
+    hover(hours3 + QPointF(2, 0));
+    QStringList lines = readout();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QString::fromUtf8("Latitude | 40°"));
+    EXPECT_EQ(lines[2], QStringLiteral("Hour from local noon | 3 h"));
+    EXPECT_EQ(lines[3], QString::fromUtf8("exact | 32.7324°"));
+    hover(outerPoints("hdial", 40, 2).second);
+    EXPECT_EQ(readout()[2], QStringLiteral("Hour from local noon | 2 h"));
+    EXPECT_EQ(readout()[0], QString::fromUtf8("Latitude | 40°"));
+
+    // Esc unpins and takes the edge away.
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(edge().isPinned());
+    EXPECT_FALSE(edge().isLaid());
+
+    // A double-click off the scales unpins; a click puts the free end down.
+    doubleClickAt(area(), latitude40);
+    ASSERT_TRUE(edge().isPinned());
+    doubleClickAt(area(), QPointF(800, 300));
+    EXPECT_FALSE(edge().isPinned());
+    hover(QPointF(900, 600));
+    EXPECT_EQ(edge().line()->to.x, 800);
+
+    // So does a new chart, which takes the edge away.
+    doubleClickAt(area(), latitude40);
+    ASSERT_TRUE(edge().isPinned());
+    click("hdial");
+    EXPECT_FALSE(edge().isPinned());
+    EXPECT_FALSE(edge().isLaid());
+}
+
+// With Shift the end is pinned to the point of the scale under the pointer, between graduations.
+TEST_F(StraightEdgeWindow, ShiftPinsToThePointItself) {
+    click("hdial");
+    const QPointF latitude20 = outerPoints("hdial", 20, 3).first;
+    const QPointF latitude21 = outerPoints("hdial", 21, 3).first;
+    const QPointF middle = (latitude20 + latitude21) / 2;
+    doubleClickAt(area(), middle + QPointF(1, 0), Qt::ShiftModifier);
+    ASSERT_TRUE(edge().isPinned());
+    EXPECT_NEAR(edge().line()->from.x, middle.x(), 1e-9);
+    EXPECT_NEAR(edge().line()->from.y, middle.y(), 1e-9);
+    EXPECT_GT(edge().pinnedEnd()->value, 20.1);
+    EXPECT_LT(edge().pinnedEnd()->value, 20.9);
+    hover(outerPoints("hdial", 20, 3).second);
+    const double latitude = readout()[0].mid(11).chopped(1).toDouble();
+    EXPECT_GT(latitude, 20.1);
+    EXPECT_LT(latitude, 20.9);
+}
+
+TEST_F(StraightEdgeWindow, CtrlCCopiesTheReadout) {
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    click("hdial");
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
+    drag(latitude40, hours3);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_EQ(copied, edge().readoutText());
+    EXPECT_TRUE(copied.startsWith(QString::fromUtf8("Latitude\t40°\nLocal hour angle\t")));
+    EXPECT_TRUE(
+        copied.endsWith(QString::fromUtf8("\nHour from local noon\t3 h\nexact\t32.7324°\n")))
+        << copied.toStdString();
+    // Without a readout there is nothing to copy, and the clipboard keeps what it had.
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+// Left, center and right, whatever order the chart draws its scales in (hdial3 and mPdial2 draw
+// the center last).
+TEST_F(StraightEdgeWindow, TheReadoutListsLeftCenterRightForEveryChart) {
+    for (const ChartEntry& chart : allCharts()) {
+        click(chart.controlName);
+        const ChartMarks marks = testing::marksOf(chart.handler);
+        const auto& left = testing::graduationsOf(marks, ScaleRole::Left);
+        const auto& right = testing::graduationsOf(marks, ScaleRole::Right);
+        drag(pointOf(left[left.size() / 2].at), pointOf(right[right.size() / 2].at));
+        QStringList captions;
+        for (const StraightEdge::ReadoutLine& line : edge().readout()) {
+            captions << line.caption;
+        }
+        const auto caption = [&marks](ScaleRole role) {
+            return QString::fromStdString(marks.scale(role)->caption);
+        };
+        EXPECT_EQ(captions, QStringList({caption(ScaleRole::Left), caption(ScaleRole::Center),
+                                         caption(ScaleRole::Right), QStringLiteral("exact")}))
+            << chart.controlName;
+    }
+}
+
+TEST_F(StraightEdgeWindow, NumbersUseTheLocaleDecimalSeparator) {
+    setDecimalSeparator(",");
+    click("hdial");
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
+    drag(latitude40, hours3);
+    const QStringList lines = readout();
+    setDecimalSeparator(".");
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[3], QString::fromUtf8("exact | 32,7324°"));
+}
+
+// The box goes where it hides the least of the chart: on hdial3 not over the caption
+// "Latitude: 0 to 90" in the bottom left corner, which lies farthest from this edge, and over
+// none of the chart's texts on the other charts either.
+TEST_F(StraightEdgeWindow, TheReadoutCoversTheFewestDrawnPixels) {
+    for (const ChartEntry& chart : allCharts()) {
+        click(chart.controlName);
+        drag(QPointF(600, 340), QPointF(760, 360));
+        const QRect box = edge().readoutRect(edge().readout(), form.drawingArea().areaImage());
+        testing::TextRecorder recorder;
+        NoRecommendationLabels labels;
+        drawClick(ChartClick(chart), recorder, labels);
+        for (const testing::TextCall& text : recorder.texts) {
+            const TextCell cell = chartTextCell(text.text);
+            EXPECT_FALSE(box.intersects(QRect(text.x, text.y, cell.width, cell.height)))
+                << chart.controlName << ": " << text.text;
+        }
+    }
+}
+
+TEST_F(StraightEdgeWindow, TheEdgeLiesOverTheChartAndLeavesItsPixels) {
+    click("testType1");
+    const QImage chart = form.grab().toImage();
+    const RgbImage kept = form.drawingArea().areaImage();
+    drag(QPointF(400, 124), QPointF(700, 628));
+    EXPECT_NE(form.grab().toImage(), chart);
+    EXPECT_EQ(form.drawingArea().areaImage(), kept);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(edge().isLaid());
+    EXPECT_EQ(form.grab().toImage(), chart);
+    // Esc typed in a control reaches the window too.
+    drag(QPointF(400, 124), QPointF(700, 628));
+    ASSERT_TRUE(edge().isLaid());
+    QTest::keyClick(&form.field(Field::bValue), Qt::Key_Escape);
+    EXPECT_FALSE(edge().isLaid());
+    EXPECT_EQ(form.field(Field::bValue).text(), "150");
+}
+
+TEST_F(StraightEdgeWindow, ANewChartRemovesTheEdgeAndAFailedSetUpKeepsIt) {
+    click("testType1");
+    drag(QPointF(400, 124), QPointF(700, 628));
+    form.field(Field::mRvalue).setText("abc");
+    click("testType2");
+    EXPECT_TRUE(edge().isLaid());
+    form.field(Field::mRvalue).setText("10");
+    click("testType2");
+    EXPECT_FALSE(edge().isLaid());
+}
+
+TEST_F(StraightEdgeWindow, NothingToReadBeforeAChart) {
+    drag(QPointF(400, 124), QPointF(700, 628));
+    EXPECT_FALSE(edge().isLaid());
+    doubleClickAt(area(), QPointF(400, 124));
+    EXPECT_FALSE(edge().isPinned());
+}
+
+} // namespace
+} // namespace nomogram
