@@ -77,7 +77,8 @@ TEST_F(PdfOutput, TheModuleDrawsTheRequestTheProgramRead) {
     const auto run = runProgram({"render", "HDIAL3", "--bValue", field, "--isopleth", "40,3",
                                  "--isopleth=10,1.5", "--fan-right", "2", "--every", "--yDisp=-140",
                                  "-o", path("chart.pdf")});
-    EXPECT_EQ(run.exitCode, 1); // the field is no integer
+    // hdial3 does not read bValue; the note shows it as it was typed.
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     ChartClick click(*findChart("hdial3"));
     click.setField(Field::bValue, field);
     click.setField(Field::yDisp, "-140");
@@ -85,7 +86,6 @@ TEST_F(PdfOutput, TheModuleDrawsTheRequestTheProgramRead) {
                               SweepSettings{ScaleRole::Right, 2, SweptGraduations::Every}};
     EXPECT_EQ(testing::pdfPageContents(fileText(path("chart.pdf"))),
               testing::pdfPageContents(renderPdf(click, edges).bytes));
-    EXPECT_EQ(run.err, "nomogram: \"10\\xFF\\x1B[31m\" is an invalid integer\n");
 
     const auto plain = runProgram({"render", "hdial3", "--yDisp=-140", "--isopleth", "40,3",
                                    "--fan-left", "40", "-o", path("plain.pdf")});
