@@ -74,10 +74,12 @@ const std::vector<Operation>& operations() {
 void expectSameAsHardware(long double a, long double b) {
     const SoftExtended softA(a);
     const SoftExtended softB(b);
-    if (!std::isnan(a)) { // a NaN's payload is not kept
+    if (std::isnan(a)) { // a NaN's payload is not kept
+        ASSERT_TRUE(std::isnan(static_cast<long double>(softA)));
+    } else {
         ASSERT_EQ(softA.bits(), bitsOf(a)) << describe(a);
+        ASSERT_EQ(static_cast<long double>(softA), a) << describe(a);
     }
-    ASSERT_EQ(static_cast<long double>(softA), a) << describe(a);
     for (const Operation& op : operations()) {
         const long double expected = op.hardware(a, b);
         const SoftExtended actual = op.software(softA, softB);
