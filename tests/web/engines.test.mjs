@@ -13,22 +13,21 @@ const nodeCli = path.join(webDir, 'nomogram.js');
 
 const charts = ['hdial', 'vdial', 'mPdial', 'sunRiseSet', 'vdecSD', 'vdecSH', 'vdecDL', 'mPdial2',
   'testType1', 'testType2', 'testType4', 'testType3', 'hdial3', 'anaXY', 'anaGnomon'];
+// Each case starts node and compiles the WebAssembly again, so the grid is kept small: the
+// defaults, ordinary and extreme fields, a tie case of testType2 and a field that is no number.
 const fieldSets = [
   [],
   ['--mRvalue', '40', '--bValue', '100', '--yDisp', '-100', '--vAngle', '30'],
   ['--mRvalue', '9', '--bValue', '-1', '--yDisp', '-248', '--vAngle', '35'],
-  ['--mRvalue', '0', '--bValue', '0', '--yDisp', '0', '--vAngle', '0'],
-  ['--mRvalue', 'abc'],
   ['--mRvalue', '60', '--bValue', '300', '--yDisp', '-300', '--vAngle', '80'],
+  ['--mRvalue', 'abc'],
 ];
 const commands = [
   ['render', '--format', 'ops'],
   ['render', '--format', 'svg'],
   ['read', '--left', '40', '--right', '3'],
-  ['read', '--left', '51.5', '--right', '2.5'],
   ['table', '--left', '40'],
-  ['table', '--right', '3', '--every', '--format', 'json'],
-  ['table', '--left', '10', '--format', 'csv'],
+  ['table', '--right', '3', '--every', '--format', 'csv'],
 ];
 
 // Cases known to differ today, one "chart fieldSet command" key a line, each with its reason:
@@ -88,6 +87,11 @@ for (const chart of charts) {
         t.diagnostic(`now identical, take it off known-differences.txt: ${key}`);
       }
     });
+    if (process.env.NOMOGRAM_LIST_DIFFERENCES) {
+      cases.forEach(({ key }, index) => {
+        if (!same(...results[index])) console.log(`DIFFERS ${key}`);
+      });
+    }
     assert.deepEqual(unexpected, [], unexpected.join('\n'));
   });
 }
