@@ -76,9 +76,18 @@ int runRender(std::span<const std::string_view> args, const ImageRenderer& image
         return *status;
     }
     const auto& request = std::get<RenderRequest>(command);
-    const ChartWriter write = chartFormat(request.format).write;
-    return writeRendered(request,
-                         write != nullptr ? write(request.click, request.edges) : images(request));
+    const ChartFormatEntry& format = chartFormat(request.format);
+    if (format.write != nullptr) {
+        return writeRendered(request, format.write(request.click, request.edges));
+    }
+    if (!images) {
+        return writeRendered(request, Rendered{{},
+                                               "the " + std::string(format.name) +
+                                                   " format needs the graphics library, which "
+                                                   "this edition lacks",
+                                               {}});
+    }
+    return writeRendered(request, images(request));
 }
 
 int runRead(std::span<const std::string_view> args) {

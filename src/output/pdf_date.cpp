@@ -1,7 +1,6 @@
 #include "output/pdf_date.h"
 
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -94,14 +93,21 @@ std::variant<std::optional<PdfDate>, std::string> sourceDateEpoch(const char* va
 }
 
 std::string pdfDateText(PdfDate date) {
-    using namespace std::chrono;
-    const sys_seconds time{seconds(date)};
-    const sys_days day = floor<days>(time);
-    const year_month_day ymd(day);
-    const hh_mm_ss clock(time - day);
-    return "D:" + padded(int(ymd.year()), 4) + padded(unsigned(ymd.month()), 2) +
-           padded(unsigned(ymd.day()), 2) + padded(clock.hours().count(), 2) +
-           padded(clock.minutes().count(), 2) + padded(clock.seconds().count(), 2) + "Z";
+    // The civil date of a day count since 1970-01-01, in eras of 400 years that begin on 1 March.
+    const std::int64_t days = date / 86400;
+    const std::int64_t second = date % 86400;
+    const std::int64_t shifted = days + 719468;
+    const std::int64_t era = shifted / 146097;
+    const std::int64_t dayOfEra = shifted - era * 146097;
+    const std::int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
+    const std::int64_t day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
+    const std::int64_t month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
+    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    return "D:" + padded(year, 4) + padded(month, 2) + padded(day, 2) + padded(second / 3600, 2) +
+           padded(second / 60 % 60, 2) + padded(second % 60, 2) + "Z";
 }
 
 std::string withCreationDate(std::string pdf, std::optional<PdfDate> date) {

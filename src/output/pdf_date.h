@@ -16,7 +16,7 @@ using PdfDate = std::int64_t;
 // whole number of seconds between 1970 and the end of 9999, which the PDF cannot carry.
 std::variant<std::optional<PdfDate>, std::string> sourceDateEpoch(const char* value);
 
-// "D:20261216033027Z": the date as a PDF writes it, in UTC.
+// "D:20261216033027Z": a date of the years 1970 to 9999 as a PDF writes it, in UTC.
 std::string pdfDateText(PdfDate date);
 
 // The PDF with the /CreationDate of its information dictionary set to `date`, or taken out where
