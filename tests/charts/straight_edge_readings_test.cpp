@@ -1,3 +1,4 @@
+#include "support/reading_measures.h"
 #include "support/straight_edge.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +107,8 @@ TEST(StraightEdge, ReadsEachChartsAnswerOnItsCenterScale) {
         ASSERT_NE(reading, nullptr) << std::get<ReadingFailure>(outcome).message;
         ASSERT_TRUE(reading->graphical) << "the edge misses the center scale";
         const ScaleCrossing& read = *reading->graphical;
-        const long double allowed = c.near.ofStep ? read.step() * c.near.amount : c.near.amount;
+        const long double allowed =
+            c.near.ofStep ? testing::stepOf(read) * c.near.amount : c.near.amount;
         EXPECT_LE(std::fabs(read.value - c.expected), allowed)
             << "reads " << static_cast<double>(read.value) << ", not "
             << static_cast<double>(c.expected);
