@@ -1,5 +1,6 @@
 #include "window/help_actions.h"
 
+#include "charts/fields.h"
 #include "layout/layout_table.h"
 #include "output/chart_format.h"
 
@@ -14,12 +15,13 @@ QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// "mRvalue: what it changes", a line for each field, as their tooltips say it.
+// "mRvalue: what it changes", a line for each field by the name its label shows, as their
+// tooltips say it.
 QString fieldLines() {
     QString lines;
     for (const ControlSpec& item : layoutTable()) {
         if (item.kind == ControlKind::ParameterField) {
-            lines += QStringLiteral("  ") + qs(item.name) + QStringLiteral(": ") +
+            lines += QStringLiteral("  ") + qs(shownFieldName(*item.field)) + QStringLiteral(": ") +
                      qs(item.toolTip) + QStringLiteral(".\n");
         }
     }
@@ -59,9 +61,8 @@ QString helpText() {
                "Save and Print carry the straight edge into the file when it crosses both "
                "outer scales.\n\n"
                "The fields\n") +
-           fieldLines() +
-           QStringLiteral("  RESET puts them back to 10, -150, 150 and 60; STOP ends the "
-                          "program.\n\n"
+           fieldLines() + QStringLiteral("  RESET puts them back to ") + qs(initialFieldTexts()) +
+           QStringLiteral("; STOP ends the program.\n\n"
                           "Shortcuts\n"
                           "  Ctrl+C: copy the readings as text\n"
                           "  Ctrl+S: save the chart (") +

@@ -1,4 +1,5 @@
 #include "charts/chart_registry.h"
+#include "support/reading_measures.h"
 #include "support/straight_edge.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +121,8 @@ TEST(StraightEdge, ReadsEachChartsAnswerOnItsCenterScale) {
             ASSERT_NE(reading, nullptr) << std::get<ReadingFailure>(outcome).message;
             ASSERT_TRUE(reading->graphical) << "the edge misses the center scale";
             const ScaleCrossing& read = *reading->graphical;
-            const long double allowed = c.near.ofStep ? read.step() * c.near.amount : c.near.amount;
+            const long double allowed =
+                c.near.ofStep ? testing::stepOf(read) * c.near.amount : c.near.amount;
             EXPECT_LE(std::fabs(read.value - c.expected), allowed)
                 << "reads " << static_cast<double>(read.value) << ", not "
                 << static_cast<double>(c.expected);

@@ -7,6 +7,7 @@
 #include "reading/chart_marks.h"
 #include "reading/chart_reading.h"
 #include "support/chart_run.h"
+#include "support/reading_measures.h"
 
 #include <cmath>
 #include <cstddef>
@@ -98,7 +99,7 @@ inline std::optional<double> missBy(const ChartMarks& marks, long double left, l
     if (!from || !to || !at) {
         return std::nullopt;
     }
-    return distanceFrom(Line{from->at, to->at}, at->at);
+    return testing::distanceFrom(Line{from->at, to->at}, at->at);
 }
 
 // A straight edge laid through the points of `left` and `right` on the chart of a button name,
