@@ -60,6 +60,10 @@ class FieldTexts final : public FieldSource {
     const std::string& text(Field field) const;
     void setFieldText(Field field, std::string text);
 
+    friend bool operator==(const FieldTexts& a, const FieldTexts& b) {
+        return a.texts_ == b.texts_;
+    }
+
   private:
     std::array<std::string, kAllFields.size()> texts_;
 };

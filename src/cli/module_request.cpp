@@ -20,8 +20,8 @@ std::string textOf(const NomogramBytes& bytes) {
 } // namespace
 
 ModuleRequest::ModuleRequest(const RenderRequest& request) : separator_(decimalSeparator()) {
-    for (const std::string& text : request.click.fieldTexts) {
-        fields_.push_back(bytesOf(text));
+    for (const Field field : kAllFields) {
+        fields_.push_back(bytesOf(request.click.fieldTexts.text(field)));
     }
     for (const IsoplethValues& values : request.edges.isopleths) {
         isopleths_.push_back(values.left);

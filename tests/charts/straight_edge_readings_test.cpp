@@ -122,7 +122,7 @@ TEST(StraightEdge, ReadsEachChartsAnswerOnItsCenterScale) {
             ASSERT_TRUE(reading->graphical) << "the edge misses the center scale";
             const ScaleCrossing& read = *reading->graphical;
             const long double allowed =
-                c.near.ofStep ? testing::stepOf(read) * c.near.amount : c.near.amount;
+                c.near.ofStep ? read.step() * c.near.amount : c.near.amount;
             EXPECT_LE(std::fabs(read.value - c.expected), allowed)
                 << "reads " << static_cast<double>(read.value) << ", not "
                 << static_cast<double>(c.expected);

@@ -64,7 +64,7 @@ TEST(ChartReading, EveryChartReadsItsAnswerWithinHalfAGraduation) {
 
         ASSERT_TRUE(reading->graphical);
         const ScaleCrossing& read = *reading->graphical;
-        EXPECT_LE(std::fabs(read.value - *reading->center.value), testing::stepOf(read) / 2)
+        EXPECT_LE(std::fabs(read.value - *reading->center.value), read.step() / 2)
             << "reads " << static_cast<double>(read.value);
 
         ASSERT_TRUE(reading->left.at && reading->right.at && reading->center.at);
@@ -123,7 +123,7 @@ TEST(ChartReading, ReadsChartsDrawnWithOtherFields) {
         ASSERT_NE(reading, nullptr) << failureOf(outcome);
         ASSERT_TRUE(reading->center.value && reading->graphical);
         EXPECT_LE(std::fabs(reading->graphical->value - *reading->center.value),
-                  testing::stepOf(*reading->graphical) / 2);
+                  reading->graphical->step() / 2);
     }
 }
 

@@ -134,7 +134,7 @@ TEST(ChartSweep, EachFamilyAgainstItsRelation) {
                 const ScaleCrossing& at = *reading->graphical;
                 ASSERT_TRUE(expected);
                 EXPECT_LE(std::fabs(static_cast<double>(at.value) - *expected),
-                          static_cast<double>(testing::stepOf(at)) / 2);
+                          static_cast<double>(at.step()) / 2);
             } else if (expected) {
                 EXPECT_FALSE(inside.contains(*expected))
                     << *expected << " lies well inside the center scale";

@@ -51,7 +51,7 @@ TEST(EdgeReading, ReadsEveryScaleTheEdgeCrossesAndTheExactAnswer) {
     ASSERT_TRUE(left && center && right);
     EXPECT_NEAR(static_cast<double>(left->value), 40, 1e-9);
     EXPECT_NEAR(static_cast<double>(right->value), 3, 1e-9);
-    EXPECT_LE(std::fabs(center->value - 32.73L), testing::stepOf(*center) / 2);
+    EXPECT_LE(std::fabs(center->value - 32.73L), center->step() / 2);
     ASSERT_TRUE(reading.exact);
     EXPECT_NEAR(static_cast<double>(*reading.exact), 32.73, 0.005);
 }

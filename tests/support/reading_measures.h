@@ -20,9 +20,4 @@ inline std::optional<double> distanceFrom(const Line& line, Point p) {
     return std::fabs(cross) / length;
 }
 
-// The graduation step at a crossing.
-inline long double stepOf(const ScaleCrossing& crossing) {
-    return std::fabs(crossing.next - crossing.previous);
-}
-
 } // namespace nomogram::testing
