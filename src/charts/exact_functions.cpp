@@ -4,12 +4,6 @@
 #include <limits>
 
 namespace nomogram::exact {
-namespace {
-
-// Below this a cosine is taken as zero: the hour is six hours from noon.
-constexpr long double kZero = 1e-12L;
-
-} // namespace
 
 long double radians(long double degrees) {
     return degrees * kPi / 180;
@@ -74,8 +68,15 @@ long double diameterOfValue(long double c, const WorkingVariables&) {
     return ratio(1, 1 + c);
 }
 
-long double hourLineAngle(long double factor, long double hours) {
-    return degrees(std::atan2(factor * std::sin(hourRadians(hours)), std::cos(hourRadians(hours))));
+Answer angleOf(long double y, long double x) {
+    if (std::fabs(y) < kZero && std::fabs(x) < kZero) {
+        return std::nullopt;
+    }
+    return degrees(std::atan2(y, x));
+}
+
+Answer hourLineAngle(long double factor, long double hours) {
+    return angleOf(factor * std::sin(hourRadians(hours)), std::cos(hourRadians(hours)));
 }
 
 Answer horizontalDial(long double latitude, long double hours) {

@@ -43,9 +43,17 @@ long double chordOfValue(long double g, const WorkingVariables& vars);
 // The diameter places c at d / (1 + c) from its left end.
 long double diameterOfValue(long double c, const WorkingVariables& vars);
 
+// Below this a sine, cosine or tangent of an exact angle is taken as zero: the extended-precision
+// pi leaves cos 90° at about 1e-20, not 0.
+inline constexpr long double kZero = 1e-12L;
+
+// The angle, in degrees, whose tangent is y / x, taken on round the circle by the signs of y and
+// x; none where both are zero, a 0 / 0 with no answer.
+Answer angleOf(long double y, long double x);
+
 // The angle H of an hour line with tan H = factor × tan(15° × hours), taken on past 90° at six
-// hours.
-long double hourLineAngle(long double factor, long double hours);
+// hours; none where the factor is zero at six hours (0 × tan 90°).
+Answer hourLineAngle(long double factor, long double hours);
 
 // tan H = sin φ × tan(15° × t).
 Answer horizontalDial(long double latitude, long double hours);

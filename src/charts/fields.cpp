@@ -1,43 +1,48 @@
 #include "charts/fields.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
 namespace nomogram {
 namespace {
 
-std::size_t indexOf(Field field) {
+constexpr std::size_t indexOf(Field field) {
     return static_cast<std::size_t>(field);
+}
+
+// Texts are held by the field's value, so the list keeps the enumeration's order.
+static_assert(std::ranges::all_of(kAllFields,
+                                  [](Field field) { return kAllFields[indexOf(field)] == field; }));
+
+const FieldDefault& defaultOf(Field field) {
+    return *std::ranges::find(kFieldDefaults, field, &FieldDefault::field);
 }
 
 } // namespace
 
 std::string_view fieldName(Field field) {
-    switch (field) {
-    case Field::mRvalue:
-        return "mRvalue";
-    case Field::bValue:
-        return "bValue";
-    case Field::yDisp:
-        return "yDisp";
-    case Field::vAngle:
-        return "vAngle";
-    }
-    return "";
+    return defaultOf(field).name;
+}
+
+std::string_view shownFieldName(Field field) {
+    return defaultOf(field).shownName;
 }
 
 std::string_view initialFieldText(Field field) {
-    switch (field) {
-    case Field::mRvalue:
-        return "10";
-    case Field::bValue:
-        return "150";
-    case Field::yDisp:
-        return "-150";
-    case Field::vAngle:
-        return "60";
+    return defaultOf(field).initialText;
+}
+
+std::string initialFieldTexts() {
+    std::string text;
+    for (std::size_t i = 0; i < kFieldDefaults.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == kFieldDefaults.size() ? " and " : ", ";
+        }
+        text += std::string(kFieldDefaults[i].shownName) + ' ' +
+                std::string(kFieldDefaults[i].initialText);
     }
-    return "";
+    return text;
 }
 
 FieldTexts::FieldTexts() {
@@ -46,7 +51,19 @@ FieldTexts::FieldTexts() {
     }
 }
 
+// A copy holds the same texts; only a FieldSource's slicing copy is forbidden.
+FieldTexts::FieldTexts(const FieldTexts& other) : FieldSource(), texts_(other.texts_) {}
+
+FieldTexts& FieldTexts::operator=(const FieldTexts& other) {
+    texts_ = other.texts_;
+    return *this;
+}
+
 std::string FieldTexts::fieldText(Field field) const {
+    return texts_[indexOf(field)];
+}
+
+const std::string& FieldTexts::text(Field field) const {
     return texts_[indexOf(field)];
 }
 

@@ -6,7 +6,6 @@
 #include "drawing/canvas.h"
 #include "drawing/recommendations.h"
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -23,7 +22,7 @@ struct ChartClick {
     void copyFieldsTo(FieldTexts& fields) const;
 
     const ChartEntry* chart;
-    std::array<std::string, kAllFields.size()> fieldTexts; // by Field; the initial texts at first
+    FieldTexts fieldTexts; // the initial texts at first
 };
 
 // Runs the click's handler on fresh working variables, as on a fresh window; the failure message

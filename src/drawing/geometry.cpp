@@ -21,14 +21,6 @@ double distance(Point a, Point b) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-std::optional<double> distanceFrom(const Line& line, Point p) {
-    const double length = distance(line.from, line.to);
-    if (length == 0) {
-        return std::nullopt;
-    }
-    return std::fabs(side(line, p)) / length;
-}
-
 std::optional<double> crossingFraction(const Line& line, Point a, Point b) {
     const double sideA = side(line, a);
     const double sideB = side(line, b);

@@ -24,10 +24,6 @@ Point between(Point a, Point b, double t);
 
 double distance(Point a, Point b);
 
-// How far p lies from the straight line (not the segment); nothing when the line's two points
-// coincide and so fix no direction.
-std::optional<double> distanceFrom(const Line& line, Point p);
-
 // Where the straight line crosses the segment from a to b, as the fraction of the way from a;
 // nothing when it misses the segment or runs along it.
 std::optional<double> crossingFraction(const Line& line, Point a, Point b);

@@ -1,6 +1,10 @@
 #include "layout/layout_table.h"
 
+#include "charts/chart_registry.h"
+
 #include <array>
+#include <stdexcept>
+#include <string>
 
 namespace nomogram {
 namespace {
@@ -41,11 +45,15 @@ ControlSpec recommendation(std::string_view name, Field field, std::string_view 
     return item;
 }
 
-// The button that runs the chart registered under `name`, and what that chart answers.
-ControlSpec button(std::string_view name, std::string_view caption, int left, int top, int tabOrder,
-                   std::string_view answers) {
-    ControlSpec item{K::ChartButton, name, caption, left, top, 75, 25, tabOrder};
-    item.toolTip = answers;
+// The button that runs the chart registered under `name`: its caption and tooltip are the
+// chart's own.
+ControlSpec chartButton(std::string_view name, int left, int top, int tabOrder) {
+    const ChartEntry* chart = findChart(name);
+    if (chart == nullptr) {
+        throw std::logic_error("a chart button names no registered chart");
+    }
+    ControlSpec item{K::ChartButton, name, chart->caption, left, top, 75, 25, tabOrder};
+    item.toolTip = chart->answers;
     return item;
 }
 
@@ -60,7 +68,7 @@ ControlSpec edit(Field field, int left, int top, int height, int tabOrder,
     return item;
 }
 
-const std::array kLayout = [] {
+auto makeLayout() {
     ControlSpec advisory = label("advisory",
                                  "Programmed:-\n"
                                  "   all type 1 nomograms    | |  |\n"
@@ -81,7 +89,8 @@ const std::array kLayout = [] {
     ControlSpec reset{K::Reset, "StaticText2", "  RESET ", 168, 377, 115, 29, 15};
     reset.background = kOrange;
     reset.fontHeight = 25;
-    reset.toolTip = "Puts the four fields back to 10, -150, 150 and 60";
+    static const std::string resetTip = "Puts the four fields back to " + initialFieldTexts();
+    reset.toolTip = resetTip;
     return std::array{
         titleLabel("Label1", "Type 1 nomogram:  |  |  |    ", 16, 16, 141, 16),
         titleLabel("Label2", "Type 2 nomogram:  N or Z ", 16, 184, 144, 16),
@@ -130,38 +139,22 @@ const std::array kLayout = [] {
         label("Label21", "vAngle (angular separation)", 18, 619, 147, 16),
         titleLabel("Label22", "Type 3 nomogram:  circular", 16, 268, 147, 16),
         label("Label23", "Type 3 formula isL L = C * R", 112, 294, 147, 16),
-        button("hdial", "hdial", 16, 48, 0,
-               "Horizontal dial: hour-line angle H from latitude φ and time t"),
-        button("vdial", "vdial", 112, 48, 1,
-               "Vertical dial: hour-line angle H from latitude φ and time t"),
-        button("mPdial", "mPdial", 208, 48, 2,
-               "Polar and meridian dial: calendar point distance u from the hour H from noon "
-               "and the declination δ"),
-        button("sunRiseSet", "sunRiseSet", 16, 79, 3,
-               "Sunrise and sunset: hours H from noon from latitude φ and the sun's "
-               "declination δ"),
-        button("vdecSD", "vdecSD", 112, 79, 4,
-               "Vertical declining dial: the angle SD from latitude φ and the wall's "
-               "declination D"),
-        button("vdecSH", "vdecSH", 208, 79, 5,
-               "Vertical declining dial: the angle SH from latitude φ and the wall's "
-               "declination D"),
-        button("vdecDL", "vdecDL", 16, 112, 6,
-               "Vertical declining dial: the angle DL from latitude φ and the wall's "
-               "declination D"),
-        button("mPdial2", "mPdial2", 16, 206, 7,
-               "Polar and meridian dial, Z chart: calendar point distance u from the "
-               "declination δ and the hour H from noon"),
+        chartButton("hdial", 16, 48, 0),
+        chartButton("vdial", 112, 48, 1),
+        chartButton("mPdial", 208, 48, 2),
+        chartButton("sunRiseSet", 16, 79, 3),
+        chartButton("vdecSD", 112, 79, 4),
+        chartButton("vdecSH", 208, 79, 5),
+        chartButton("vdecDL", 16, 112, 6),
+        chartButton("mPdial2", 16, 206, 7),
         edit(Field::mRvalue, 248, 432, 15, 8,
              "Scaling factor of the right line's modulus (types 1, 2 and 4)"),
         edit(Field::bValue, 248, 568, 16, 9,
              "Separation in pixels of the center and right lines (types 1 and 2); moves "
              "the whole type 4 chart left or right"),
-        button("testType1", "testType1", 208, 16, 10, "Test chart, type 1: C from L and R"),
-        button("testType2", "testType2", 208, 176, 11,
-               "Test chart, type 2 (Z chart): C from L and R"),
-        button("testType4", "testType4", 208, 320, 12,
-               "Test chart, type 4 (angled): C from L and R"),
+        chartButton("testType1", 208, 16, 10),
+        chartButton("testType2", 208, 176, 11),
+        chartButton("testType4", 208, 320, 12),
         stop,
         edit(Field::yDisp, 248, 501, 16, 14,
              "Moves every scale up (negative) or down (positive), in pixels (types 1, 2 "
@@ -169,24 +162,19 @@ const std::array kLayout = [] {
         reset,
         edit(Field::vAngle, 248, 600, 16, 16,
              "Angle in degrees between the lines of the type 4 chart (60 recommended)"),
-        button("testType3", "testType3", 208, 264, 17,
-               "Test chart, type 3 (circular): C from L and R"),
-        button("hdial3", "hdial3", 16, 293, 18,
-               "Horizontal dial, circular chart: hour-line angle α from latitude φ and "
-               "the hour H from noon"),
-        button("anaXY", "ana:x:y", 112, 112, 19,
-               "Analemmatic dial: distance Y of an hour point from the east-west line, "
-               "from latitude φ and the hour H from noon"),
-        button("anaGnomon", "ana:gnomon", 208, 112, 20,
-               "Analemmatic dial: the gnomon's place Z on the north-south line from "
-               "latitude φ and the declination δ"),
+        chartButton("testType3", 208, 264, 17),
+        chartButton("hdial3", 16, 293, 18),
+        chartButton("anaXY", 112, 112, 19),
+        chartButton("anaGnomon", 208, 112, 20),
     };
-}();
+}
 
 } // namespace
 
 std::span<const ControlSpec> layoutTable() {
-    return kLayout;
+    // Made on first use, from the registry's entries.
+    static const auto layout = makeLayout();
+    return layout;
 }
 
 } // namespace nomogram

@@ -14,10 +14,6 @@ std::optional<ValueRange> drawnRange(const MarkedScale& scale) {
     return ValueRange{low.value, high.value};
 }
 
-long double ScaleCrossing::step() const {
-    return std::fabs(next - previous);
-}
-
 std::vector<ScaleCrossing> crossings(const MarkedScale& scale, const ScaleFunction& f,
                                      const Line& line) {
     std::vector<ScaleCrossing> found;

@@ -28,9 +28,6 @@ struct ScaleCrossing {
     // The values of those two graduations, in drawing order.
     long double previous;
     long double next;
-
-    // The graduation step at the crossing.
-    long double step() const;
 };
 
 // Every place the line crosses the polyline of the scale's graduations, in drawing order. A line

@@ -1,6 +1,8 @@
 #include "window/help_actions.h"
 
+#include "charts/fields.h"
 #include "layout/layout_table.h"
+#include "output/chart_format.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -13,16 +15,30 @@ QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// "mRvalue: what it changes", a line for each field, as their tooltips say it.
+// "mRvalue: what it changes", a line for each field by the name its label shows, as their
+// tooltips say it.
 QString fieldLines() {
     QString lines;
     for (const ControlSpec& item : layoutTable()) {
         if (item.kind == ControlKind::ParameterField) {
-            lines += QStringLiteral("  ") + qs(item.name) + QStringLiteral(": ") +
+            lines += QStringLiteral("  ") + qs(shownFieldName(*item.field)) + QStringLiteral(": ") +
                      qs(item.toolTip) + QStringLiteral(".\n");
         }
     }
     return lines;
+}
+
+// "PNG, SVG or PDF": the formats the window saves a chart in.
+QString windowFormatNames() {
+    QString names;
+    const std::vector<const ChartFormatEntry*> formats = windowFormats();
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (i > 0) {
+            names += i + 1 == formats.size() ? QStringLiteral(" or ") : QStringLiteral(", ");
+        }
+        names += qs(formats[i]->name).toUpper();
+    }
+    return names;
 }
 
 } // namespace
@@ -45,12 +61,13 @@ QString helpText() {
                "Save and Print carry the straight edge into the file when it crosses both "
                "outer scales.\n\n"
                "The fields\n") +
-           fieldLines() +
-           QStringLiteral("  RESET puts them back to 10, -150, 150 and 60; STOP ends the "
-                          "program.\n\n"
+           fieldLines() + QStringLiteral("  RESET puts them back to ") + qs(initialFieldTexts()) +
+           QStringLiteral("; STOP ends the program.\n\n"
                           "Shortcuts\n"
                           "  Ctrl+C: copy the readings as text\n"
-                          "  Ctrl+S: save the chart (PNG, SVG or PDF)\n"
+                          "  Ctrl+S: save the chart (") +
+           windowFormatNames() +
+           QStringLiteral(")\n"
                           "  Ctrl+P: print the chart\n"
                           "  Esc: take the straight edge away\n"
                           "  F1: this help\n"

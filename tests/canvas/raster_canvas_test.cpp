@@ -1,5 +1,4 @@
 #include "canvas/raster_canvas.h"
-#include "charts/chart_handlers.h"
 #include "charts/fields.h"
 #include "click/run_chart.h"
 

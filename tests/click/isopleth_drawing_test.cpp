@@ -3,6 +3,7 @@
 #include "click/marked_run.h"
 #include "output/rendered.h"
 #include "support/chart_run.h"
+#include "support/reading_measures.h"
 #include "support/straight_edge.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ TEST(IsoplethDrawing, TheEdgeIsDrawnLastThroughTheTwoPoints) {
         const Line drawn{{std::round(isopleth.from.x), std::round(isopleth.from.y)},
                          {std::round(isopleth.to.x), std::round(isopleth.to.y)}};
         for (const Point given : {*reading->left.at, *reading->right.at}) {
-            EXPECT_LT(*distanceFrom(drawn, given), 1.0);
+            EXPECT_LT(*testing::distanceFrom(drawn, given), 1.0);
             EXPECT_GT(distance(drawn.from, given), 18);
             EXPECT_GT(distance(drawn.to, given), 18);
         }

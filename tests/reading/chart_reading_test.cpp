@@ -1,5 +1,6 @@
 #include "charts/chart_registry.h"
 #include "click/marked_run.h"
+#include "support/reading_measures.h"
 #include "support/straight_edge.h"
 
 #include <gtest/gtest.h>
@@ -63,16 +64,16 @@ TEST(ChartReading, EveryChartReadsItsAnswerWithinHalfAGraduation) {
 
         ASSERT_TRUE(reading->graphical);
         const ScaleCrossing& read = *reading->graphical;
-        EXPECT_LE(std::fabs(read.value - *reading->center.value), read.step() / 2)
+        EXPECT_LE(std::fabs(read.value - *reading->center.value), testing::stepOf(read) / 2)
             << "reads " << static_cast<double>(read.value);
 
         ASSERT_TRUE(reading->left.at && reading->right.at && reading->center.at);
         EXPECT_EQ(*reading->center.at, read.at);
         const Line edge{*reading->left.at, *reading->right.at};
-        EXPECT_LT(*distanceFrom(edge, read.at), 1e-6);
+        EXPECT_LT(*testing::distanceFrom(edge, read.at), 1e-6);
         // The isopleth runs through both points and 20 pixels past each.
-        EXPECT_LT(*distanceFrom(reading->isopleth, edge.from), 1e-6);
-        EXPECT_LT(*distanceFrom(reading->isopleth, edge.to), 1e-6);
+        EXPECT_LT(*testing::distanceFrom(reading->isopleth, edge.from), 1e-6);
+        EXPECT_LT(*testing::distanceFrom(reading->isopleth, edge.to), 1e-6);
         EXPECT_NEAR(distance(reading->isopleth.from, edge.from), 20, 1e-9);
         EXPECT_NEAR(distance(reading->isopleth.to, edge.to), 20, 1e-9);
         EXPECT_NEAR(distance(reading->isopleth.from, reading->isopleth.to),
@@ -122,7 +123,7 @@ TEST(ChartReading, ReadsChartsDrawnWithOtherFields) {
         ASSERT_NE(reading, nullptr) << failureOf(outcome);
         ASSERT_TRUE(reading->center.value && reading->graphical);
         EXPECT_LE(std::fabs(reading->graphical->value - *reading->center.value),
-                  reading->graphical->step() / 2);
+                  testing::stepOf(*reading->graphical) / 2);
     }
 }
 

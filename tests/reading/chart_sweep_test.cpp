@@ -2,6 +2,7 @@
 #include "click/marked_run.h"
 #include "reading/chart_sweep.h"
 #include "reading/scale_geometry.h"
+#include "support/reading_measures.h"
 #include "support/straight_edge.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +134,7 @@ TEST(ChartSweep, EachFamilyAgainstItsRelation) {
                 const ScaleCrossing& at = *reading->graphical;
                 ASSERT_TRUE(expected);
                 EXPECT_LE(std::fabs(static_cast<double>(at.value) - *expected),
-                          static_cast<double>(at.step()) / 2);
+                          static_cast<double>(testing::stepOf(at)) / 2);
             } else if (expected) {
                 EXPECT_FALSE(inside.contains(*expected))
                     << *expected << " lies well inside the center scale";

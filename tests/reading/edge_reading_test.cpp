@@ -1,7 +1,8 @@
-#include "charts/chart_handlers.h"
+#include "charts/chart_registry.h"
 #include "click/marked_run.h"
 #include "reading/edge_reading.h"
 #include "support/chart_run.h"
+#include "support/reading_measures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,11 @@
 namespace nomogram {
 namespace {
 
-EdgeReading readDefault(ChartHandler handler, const char* chart, Line edge) {
+EdgeReading readDefault(const char* chart, Line edge) {
     const FieldTexts fields;
-    const MarkedRun run = runMarked(testing::chartOf(handler), fields);
-    return readEdge(run.marks, findChart(chart)->relation, run.vars, edge);
+    const ChartEntry& entry = *findChart(chart);
+    const MarkedRun run = runMarked(entry, fields);
+    return readEdge(run.marks, entry.relation, run.vars, edge);
 }
 
 std::vector<ScaleRole> rolesOf(const EdgeReading& reading) {
@@ -37,8 +39,7 @@ const EdgeScaleReading& on(const EdgeReading& reading, ScaleRole role) {
 
 // An edge dragged past latitude 40° (400, 437) and 3 hours (700, 485), beyond both.
 TEST(EdgeReading, ReadsEveryScaleTheEdgeCrossesAndTheExactAnswer) {
-    const EdgeReading reading =
-        readDefault(hdialClick, "hdial", Line{Point{350, 429}, Point{750, 493}});
+    const EdgeReading reading = readDefault("hdial", Line{Point{350, 429}, Point{750, 493}});
     EXPECT_EQ(rolesOf(reading),
               (std::vector<ScaleRole>{ScaleRole::Left, ScaleRole::Center, ScaleRole::Right}));
     EXPECT_EQ(on(reading, ScaleRole::Left).caption, "Latitude");
@@ -50,22 +51,21 @@ TEST(EdgeReading, ReadsEveryScaleTheEdgeCrossesAndTheExactAnswer) {
     ASSERT_TRUE(left && center && right);
     EXPECT_NEAR(static_cast<double>(left->value), 40, 1e-9);
     EXPECT_NEAR(static_cast<double>(right->value), 3, 1e-9);
-    EXPECT_LE(std::fabs(center->value - 32.73L), center->step() / 2);
+    EXPECT_LE(std::fabs(center->value - 32.73L), testing::stepOf(*center) / 2);
     ASSERT_TRUE(reading.exact);
     EXPECT_NEAR(static_cast<double>(*reading.exact), 32.73, 0.005);
 }
 
 TEST(EdgeReading, AScaleTheEdgeMissesIsOffScale) {
     // Far above every scale.
-    const EdgeReading above = readDefault(hdialClick, "hdial", Line{Point{360, 5}, Point{370, 5}});
+    const EdgeReading above = readDefault("hdial", Line{Point{360, 5}, Point{370, 5}});
     for (const EdgeScaleReading& scale : above.scales) {
         EXPECT_FALSE(scale.crossing) << scale.caption;
     }
     EXPECT_FALSE(above.exact);
 
     // Steeply down: across the latitude and angle scales, below the end of the time scale.
-    const EdgeReading steep =
-        readDefault(hdialClick, "hdial", Line{Point{400, 300}, Point{550, 500}});
+    const EdgeReading steep = readDefault("hdial", Line{Point{400, 300}, Point{550, 500}});
     EXPECT_TRUE(on(steep, ScaleRole::Left).crossing);
     EXPECT_TRUE(on(steep, ScaleRole::Center).crossing);
     EXPECT_FALSE(on(steep, ScaleRole::Right).crossing);
@@ -74,8 +74,7 @@ TEST(EdgeReading, AScaleTheEdgeMissesIsOffScale) {
 
 // The circle's halves and diameter: the edge from L 2 (504, 571) to R 1 (675, 58).
 TEST(EdgeReading, ReadsACircularChart) {
-    const EdgeReading reading =
-        readDefault(testType3Click, "testType3", Line{Point{504, 571}, Point{675, 58}});
+    const EdgeReading reading = readDefault("testType3", Line{Point{504, 571}, Point{675, 58}});
     const auto& left = on(reading, ScaleRole::Left).crossing;
     const auto& center = on(reading, ScaleRole::Center).crossing;
     const auto& right = on(reading, ScaleRole::Right).crossing;
@@ -90,8 +89,7 @@ TEST(EdgeReading, ReadsACircularChart) {
 
 // The Z chart draws its diagonal last, and the readout keeps that order.
 TEST(EdgeReading, KeepsTheOrderTheChartDrewItsScalesIn) {
-    const EdgeReading reading =
-        readDefault(testType2Click, "testType2", Line{Point{450, 318}, Point{800, 138}});
+    const EdgeReading reading = readDefault("testType2", Line{Point{450, 318}, Point{800, 138}});
     EXPECT_EQ(rolesOf(reading),
               (std::vector<ScaleRole>{ScaleRole::Left, ScaleRole::Right, ScaleRole::Center}));
     ASSERT_TRUE(on(reading, ScaleRole::Center).crossing);

@@ -1,4 +1,5 @@
 #include "reading/scale_geometry.h"
+#include "support/reading_measures.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST(ScaleGeometry, ACrossingReadsBetweenItsTwoNeighbouringGraduations) {
     EXPECT_EQ(c->at, (Point{100, 37.5}));
     EXPECT_EQ(c->previous, 3);
     EXPECT_EQ(c->next, 4);
-    EXPECT_EQ(c->step(), 1);
+    EXPECT_EQ(testing::stepOf(*c), 1);
 }
 
 // Halfway down a log decade stands the square root of 10, not 5.5: the scale's function, not the

@@ -7,6 +7,7 @@
 #include "reading/chart_marks.h"
 #include "reading/chart_reading.h"
 #include "support/chart_run.h"
+#include "support/reading_measures.h"
 
 #include <cmath>
 #include <cstddef>
@@ -29,10 +30,14 @@ inline void setFields(FieldTexts& texts, const FieldValues& fields) {
 }
 
 // What one run of a chart marks for reading it with a straight edge.
-inline ChartMarks marksOf(ChartHandler handler, const FieldValues& fields = {}) {
+inline ChartMarks marksOf(const ChartEntry& chart, const FieldValues& fields = {}) {
     FieldTexts texts;
     setFields(texts, fields);
-    return runMarked(chartOf(handler), texts).marks;
+    return runMarked(chart, texts).marks;
+}
+
+inline ChartMarks marksOf(ChartHandler handler, const FieldValues& fields = {}) {
+    return marksOf(chartOf(handler), fields);
 }
 
 // The marked scales' roles and captions, in the order the chart marked them.
@@ -94,7 +99,7 @@ inline std::optional<double> missBy(const ChartMarks& marks, long double left, l
     if (!from || !to || !at) {
         return std::nullopt;
     }
-    return distanceFrom(Line{from->at, to->at}, at->at);
+    return testing::distanceFrom(Line{from->at, to->at}, at->at);
 }
 
 // A straight edge laid through the points of `left` and `right` on the chart of a button name,

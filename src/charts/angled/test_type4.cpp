@@ -1,11 +1,10 @@
 #include "charts/angled/ray_drawing.h"
-#include "charts/chart_entries.h"
-#include "charts/chart_handlers.h"
+#include "charts/chart_context.h"
 #include "charts/chart_prologue.h"
+#include "charts/chart_registry.h"
 #include "charts/exact_functions.h"
 #include "drawing/arithmetic.h"
 #include "drawing/format_fixed.h"
-#include "drawing/prologue.h"
 #include "drawing/round_to_pixel.h"
 #include "drawing/trigonometry.h"
 
@@ -22,8 +21,6 @@ exact::Answer harmonic(long double l, long double r) {
     }
     return l * r / (l + r);
 }
-
-} // namespace
 
 void testType4Click(ChartContext& ctx) {
     WorkingVariables& vars = ctx.vars;
@@ -44,8 +41,13 @@ void testType4Click(ChartContext& ctx) {
     drawRay(ctx, Ray{ScaleRole::Right, &W::modLeft, 0.0L, true});
 }
 
-const ChartEntry kTestType4Chart{
+} // namespace
+
+// Listed by the registry.
+extern const ChartEntry kTestType4Chart{
     .controlName = "testType4",
+    .caption = "testType4",
+    .answers = "Test chart, type 4 (angled): C from L and R",
     .title = "TEST TYPE 4: NOMOGRAM",
     .recommendations = &kRecommendationsC,
     .scaleColor = kScaleRed,

@@ -1,11 +1,10 @@
-#include "charts/chart_entries.h"
-#include "charts/chart_handlers.h"
+#include "charts/chart_context.h"
 #include "charts/chart_prologue.h"
+#include "charts/chart_registry.h"
 #include "charts/circular/circular_construction.h"
 #include "charts/circular/circular_scales.h"
 #include "charts/exact_functions.h"
 #include "drawing/arithmetic.h"
-#include "drawing/prologue.h"
 #include "drawing/trigonometry.h"
 
 #include <cmath>
@@ -136,8 +135,6 @@ long double diameterOfTangent(long double v, const WorkingVariables& vars) {
     return exact::diameterOfValue(std::tan(exact::radians(v)), vars);
 }
 
-} // namespace
-
 void hdial3Click(ChartContext& ctx) {
     const Circle circle = circularSetup(ctx.vars);
     drawChartPrologue(ctx);
@@ -152,8 +149,14 @@ void hdial3Click(ChartContext& ctx) {
     drawCircularScale(ctx, circle, angleScale());
 }
 
-const ChartEntry kHdial3Chart{
+} // namespace
+
+// Listed by the registry.
+extern const ChartEntry kHdial3Chart{
     .controlName = "hdial3",
+    .caption = "hdial3",
+    .answers = "Horizontal dial, circular chart: hour-line angle α from latitude φ and the hour H "
+               "from noon",
     .title = "HORIZONTAL DIAL: TYPE 3: NOMOGRAM",
     .recommendations = &kRecommendationsB,
     .scaleColor = kFrameColor,

@@ -1,11 +1,10 @@
-#include "charts/chart_entries.h"
-#include "charts/chart_handlers.h"
+#include "charts/chart_context.h"
 #include "charts/chart_prologue.h"
+#include "charts/chart_registry.h"
 #include "charts/circular/circular_construction.h"
 #include "charts/circular/circular_scales.h"
 #include "charts/exact_functions.h"
 #include "drawing/arithmetic.h"
-#include "drawing/prologue.h"
 
 #include <cstdint>
 #include <string>
@@ -61,8 +60,6 @@ exact::Answer product(long double l, long double r) {
     return l * r;
 }
 
-} // namespace
-
 void testType3Click(ChartContext& ctx) {
     const Circle circle = circularSetup(ctx.vars);
     drawChartPrologue(ctx);
@@ -74,8 +71,13 @@ void testType3Click(ChartContext& ctx) {
     drawCircularScale(ctx, circle, diameterScale());
 }
 
-const ChartEntry kTestType3Chart{
+} // namespace
+
+// Listed by the registry.
+extern const ChartEntry kTestType3Chart{
     .controlName = "testType3",
+    .caption = "testType3",
+    .answers = "Test chart, type 3 (circular): C from L and R",
     .title = "TEST TYPE 3: NOMOGRAM",
     .recommendations = &kRecommendationsB,
     .scaleColor = kFrameColor,

@@ -1,19 +1,16 @@
-#include "charts/chart_entries.h"
-#include "charts/chart_handlers.h"
+#include "charts/chart_context.h"
 #include "charts/chart_prologue.h"
+#include "charts/chart_registry.h"
 #include "charts/exact_functions.h"
 #include "charts/parallel/analemmatic_scales.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
-#include "drawing/prologue.h"
 #include "drawing/trigonometry.h"
 
 #include <cmath>
 
 namespace nomogram {
 namespace {
-
-using W = WorkingVariables;
 
 constexpr long double kLatitudeTop = 0.9848077786116991L;     // cos 10°
 constexpr long double kLatitudeBottom = 0.17364933912272146L; // cos 80°
@@ -22,10 +19,6 @@ constexpr long double kLatitudeBottom = 0.17364933912272146L; // cos 80°
 LogScale latitudeScale() {
     return LogScale{
         .role = ScaleRole::Left,
-        .line = &W::xLeft,
-        .modulus = &W::mLeft,
-        .counter = &W::iLeft,
-        .value = &W::vLeft,
         .first = 10,
         .last = 80,
         .f = cosDegrees,
@@ -49,10 +42,6 @@ bool numberedDeclination(float v) {
 LogScale declinationScale() {
     return LogScale{
         .role = ScaleRole::Right,
-        .line = &W::xRight,
-        .modulus = &W::mRight,
-        .counter = &W::iRight,
-        .value = &W::vRight,
         .first = 1,
         .last = 24,
         .f = tanDegrees,
@@ -71,8 +60,6 @@ LogScale declinationScale() {
 exact::Answer analemmaticZ(long double latitude, long double declination) {
     return std::cos(exact::radians(latitude)) * std::tan(exact::radians(declination));
 }
-
-} // namespace
 
 // Z = cos(latitude) × tan(declination), graduated by −log10. The declination scale is drawn
 // before the Z scale that stands between them.
@@ -101,8 +88,14 @@ void anaGnomonClick(ChartContext& ctx) {
     drawScale(ctx, z);
 }
 
-const ChartEntry kAnaGnomonChart{
+} // namespace
+
+// Listed by the registry.
+extern const ChartEntry kAnaGnomonChart{
     .controlName = "anaGnomon",
+    .caption = "ana:gnomon",
+    .answers = "Analemmatic dial: the gnomon's place Z on the north-south line from latitude φ and "
+               "the declination δ",
     .title = "ANALEMMATIC: calendar on N|S line, and m (minor radius) DIAL NOMOGRAM",
     .recommendations = &kRecommendationsA,
     .scaleColor = kScaleRed,

@@ -1,19 +1,16 @@
-#include "charts/chart_entries.h"
-#include "charts/chart_handlers.h"
+#include "charts/chart_context.h"
 #include "charts/chart_prologue.h"
+#include "charts/chart_registry.h"
 #include "charts/exact_functions.h"
 #include "charts/parallel/analemmatic_scales.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
 #include "drawing/format_fixed.h"
-#include "drawing/prologue.h"
 
 #include <cmath>
 
 namespace nomogram {
 namespace {
-
-using W = WorkingVariables;
 
 bool wholeHour(float v) {
     return fracPart(v) < 0.01L;
@@ -24,10 +21,6 @@ LogScale latitudeScale() {
     const long double top = 0.984807548215509L; // sin 80°
     return LogScale{
         .role = ScaleRole::Left,
-        .line = &W::xLeft,
-        .modulus = &W::mLeft,
-        .counter = &W::iLeft,
-        .value = &W::vLeft,
         .first = 5,
         .last = 80,
         .f = sinDegrees,
@@ -49,10 +42,6 @@ LogScale hourScale() {
     const long double top = 0.9978589268542911L; // cos(0.25 × 15°)
     return LogScale{
         .role = ScaleRole::Right,
-        .line = &W::xRight,
-        .modulus = &W::mRight,
-        .counter = &W::iRight,
-        .value = &W::vRight,
         .first = 1,
         .last = 21,
         .valueOf = [](std::int32_t c) { return c / 4.0L; },
@@ -81,8 +70,6 @@ exact::Answer analemmaticY(long double latitude, long double hours) {
     return std::sin(exact::radians(latitude)) * std::cos(exact::hourRadians(hours));
 }
 
-} // namespace
-
 // Y = sin(latitude) × cos(15° × H), graduated by −log10. The hour scale is drawn before the
 // Y scale that stands between them.
 void anaXYClick(ChartContext& ctx) {
@@ -97,8 +84,14 @@ void anaXYClick(ChartContext& ctx) {
                                          {0, 63, kMajorRadiusNoteEnd}}));
 }
 
-const ChartEntry kAnaXYChart{
+} // namespace
+
+// Listed by the registry.
+extern const ChartEntry kAnaXYChart{
     .controlName = "anaXY",
+    .caption = "ana:x:y",
+    .answers = "Analemmatic dial: distance Y of an hour point from the east-west line, from "
+               "latitude φ and the hour H from noon",
     .title = "ANALEMMATIC: X:Y and m (minor radius) DIAL NOMOGRAM",
     .recommendations = &kRecommendationsA,
     .scaleColor = kScaleRed,

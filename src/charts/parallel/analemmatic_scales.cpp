@@ -42,10 +42,6 @@ ParallelScale distanceScale(long double numberedBelow, std::vector<Caption> capt
     ParallelScale scale =
         logScale(LogScale{
                      .role = ScaleRole::Center,
-                     .line = &WorkingVariables::xCenter,
-                     .modulus = &WorkingVariables::mCenter,
-                     .counter = &WorkingVariables::iCenter,
-                     .value = &WorkingVariables::vCenter,
                      .first = 1,
                      .last = 50,
                      .valueOf = [](std::int32_t c) { return c / 50.0L; },

@@ -1,32 +1,18 @@
 #include "charts/parallel/declination_scale.h"
-#include "drawing/trigonometry.h"
 
-#include "charts/parallel/log_position.h"
+#include "charts/parallel/log_scale.h"
 #include "drawing/arithmetic.h"
 #include "drawing/format_fixed.h"
-
-#include <cmath>
+#include "drawing/trigonometry.h"
 
 namespace nomogram {
-namespace {
-
-float declinationPosition(const ChartContext& ctx, float degrees) {
-    return logPosition(ctx, ctx.vars.mRight, extendedTan(degrees * kDegree));
-}
-
-} // namespace
 
 ParallelScale declinationScale() {
-    const auto start = [](const ChartContext& ctx) { return declinationPosition(ctx, 1); };
-    return ParallelScale{
+    return logScale(LogScale{
         .role = ScaleRole::Right,
-        .line = &WorkingVariables::xRight,
-        .counter = &WorkingVariables::iRight,
-        .value = &WorkingVariables::vRight,
         .first = 1,
         .last = 24,
-        .valueOf = [](std::int32_t c) { return c; },
-        .position = declinationPosition,
+        .f = [](long double degrees) { return extendedTan(degrees * kDegree); },
         .tick = [](float) { return Tick{10}; },
         .labels =
             [](float degrees) {
@@ -35,11 +21,10 @@ ParallelScale declinationScale() {
                 }
                 return std::vector<Label>{};
             },
-        .axisFrom = start,
-        .axisTo = [](const ChartContext& ctx) { return declinationPosition(ctx, ctx.vars.vRight); },
+        .axisFromF = extendedTan(kDegree),
         .captions = {captionAbove()},
-        .captionAt = start,
-    };
+        .captionF = extendedTan(kDegree),
+    });
 }
 
 } // namespace nomogram

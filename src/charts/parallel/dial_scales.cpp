@@ -1,17 +1,16 @@
 #include "charts/parallel/dial_scales.h"
-#include "drawing/trigonometry.h"
 
 #include "charts/parallel/decade_graduations.h"
 #include "charts/parallel/log_position.h"
+#include "charts/parallel/log_scale.h"
 #include "drawing/arithmetic.h"
 #include "drawing/format_fixed.h"
+#include "drawing/trigonometry.h"
 
 #include <cmath>
 
 namespace nomogram {
 namespace {
-
-using W = WorkingVariables;
 
 // 3.14159/48: a quarter hour in radians.
 constexpr long double kQuarterHour = 0.06544979166666667L;
@@ -23,77 +22,42 @@ long double hourAngle(long double hours) {
 } // namespace
 
 ParallelScale dialLatitudeScale(Trig trig, std::int32_t last, long double trigOfOneDegree) {
-    const auto start = [trigOfOneDegree](const ChartContext& ctx) {
-        return logPosition(ctx, ctx.vars.mLeft, trigOfOneDegree);
-    };
-    return ParallelScale{
+    return logScale(LogScale{
         .role = ScaleRole::Left,
-        .line = &W::xLeft,
-        .counter = &W::iLeft,
-        .value = &W::vLeft,
         .first = 1,
         .last = last,
-        .valueOf = [](std::int32_t c) { return c; },
-        .position =
-            [trig](const ChartContext& ctx, float v) {
-                return storedLogPosition(ctx, ctx.vars.mLeft, trig(v * kDegree));
-            },
+        .f = [trig](long double v) { return trig(v * kDegree); },
         .tick = decadeTick,
         .labels = decadeLabels,
-        .axisFrom = start,
-        .axisTo =
-            [trig](const ChartContext& ctx) {
-                return logPosition(ctx, ctx.vars.mLeft, trig(ctx.vars.vLeft * kDegree));
-            },
+        .axisFromF = trigOfOneDegree,
         .captions = {captionAbove()},
-        .captionAt = start,
-    };
+        .captionF = trigOfOneDegree,
+        .graduationPosition = storedLogPosition,
+    });
 }
 
 ParallelScale hourLineAngleScale() {
-    const auto start = [](const ChartContext& ctx) {
-        return logPosition(ctx, ctx.vars.mCenter, extendedTan(kDegree));
-    };
-    return ParallelScale{
+    return logScale(LogScale{
         .role = ScaleRole::Center,
-        .line = &W::xCenter,
-        .counter = &W::iCenter,
-        .value = &W::vCenter,
         .first = 1,
         .last = 80,
-        .valueOf = [](std::int32_t c) { return c; },
-        .position =
-            [](const ChartContext& ctx, float v) {
-                return storedLogPosition(ctx, ctx.vars.mCenter, extendedTan(v * kDegree));
-            },
+        .f = [](long double v) { return extendedTan(v * kDegree); },
         .tick = decadeTick,
         .labels = decadeLabels,
-        .axisFrom = start,
-        .axisTo =
-            [](const ChartContext& ctx) {
-                return logPosition(ctx, ctx.vars.mCenter, extendedTan(ctx.vars.vCenter * kDegree));
-            },
+        .axisFromF = extendedTan(kDegree),
         .captions = {captionAbove()},
-        .captionAt = start,
-    };
+        .captionF = extendedTan(kDegree),
+        .graduationPosition = storedLogPosition,
+    });
 }
 
 ParallelScale hourFromNoonScale(std::int32_t labelOffset) {
-    const auto start = [](const ChartContext& ctx) {
-        return logPosition(ctx, ctx.vars.mRight, extendedTan(kQuarterHour));
-    };
-    return ParallelScale{
+    return logScale(LogScale{
         .role = ScaleRole::Right,
-        .line = &W::xRight,
-        .counter = &W::iRight,
-        .value = &W::vRight,
         .first = 1,
         .last = 21,
         .valueOf = [](std::int32_t c) { return c / 4.0L; },
-        .position =
-            [](const ChartContext& ctx, float v) {
-                return storedLogPosition(ctx, ctx.vars.mRight, extendedTan(hourAngle(v)));
-            },
+        .f = [](long double v) { return extendedTan(hourAngle(v)); },
         .tick = [](float) { return Tick{10}; },
         .labels =
             [labelOffset](float v) {
@@ -102,14 +66,11 @@ ParallelScale hourFromNoonScale(std::int32_t labelOffset) {
                 }
                 return std::vector<Label>{};
             },
-        .axisFrom = start,
-        .axisTo =
-            [](const ChartContext& ctx) {
-                return logPosition(ctx, ctx.vars.mRight, extendedTan(hourAngle(ctx.vars.vRight)));
-            },
+        .axisFromF = extendedTan(kQuarterHour),
         .captions = {captionAbove()},
-        .captionAt = start,
-    };
+        .captionF = extendedTan(kQuarterHour),
+        .graduationPosition = storedLogPosition,
+    });
 }
 
 } // namespace nomogram

@@ -1,15 +1,15 @@
-#include "charts/chart_entries.h"
-#include "charts/chart_handlers.h"
+#include "charts/chart_context.h"
 #include "charts/chart_prologue.h"
+#include "charts/chart_registry.h"
 #include "charts/exact_functions.h"
 #include "charts/parallel/dial_scales.h"
 #include "charts/parallel/parallel_setup.h"
-#include "drawing/prologue.h"
 #include "drawing/trigonometry.h"
 
 #include <cmath>
 
 namespace nomogram {
+namespace {
 
 // tan H = sin φ × tan(15° × t): latitude, hour-line angle, time from noon.
 void hdialClick(ChartContext& ctx) {
@@ -23,8 +23,13 @@ void hdialClick(ChartContext& ctx) {
     drawScale(ctx, hourFromNoonScale(30));
 }
 
-const ChartEntry kHdialChart{
+} // namespace
+
+// Listed by the registry.
+extern const ChartEntry kHdialChart{
     .controlName = "hdial",
+    .caption = "hdial",
+    .answers = "Horizontal dial: hour-line angle H from latitude φ and time t",
     .title = "HORIZONTAL DIAL NOMOGRAM",
     .recommendations = &kRecommendationsA,
     .scaleColor = kScaleRed,

@@ -9,23 +9,23 @@
 namespace nomogram {
 
 ParallelScale logScale(const LogScale& row, LogPosition position) {
-    const auto modulus = row.modulus;
+    const auto modulus = slotsOf(row.role).modulus;
     const auto f = row.f;
-    const auto value = row.value;
+    const auto value = slotsOf(row.countsWith.value_or(row.role)).value;
     const long double axisFromF = row.axisFromF;
     const std::optional<long double> axisToF = row.axisToF;
     const long double captionF = row.captionF;
-    return ParallelScale{
+    const LogPosition graduationPosition =
+        row.graduationPosition != nullptr ? row.graduationPosition : position;
+    ParallelScale scale{
         .role = row.role,
-        .line = row.line,
-        .counter = row.counter,
-        .value = value,
+        .countsWith = row.countsWith,
         .first = row.first,
         .last = row.last,
         .valueOf = row.valueOf,
-        .position = [position, modulus,
+        .position = [graduationPosition, modulus,
                      f](const ChartContext& ctx,
-                        float v) { return position(ctx, ctx.vars.*modulus, f(v)); },
+                        float v) { return graduationPosition(ctx, ctx.vars.*modulus, f(v)); },
         .tick = row.tick,
         .labels = row.labels,
         .axisFrom =
@@ -43,6 +43,10 @@ ParallelScale logScale(const LogScale& row, LogPosition position) {
                 return position(ctx, ctx.vars.*modulus, captionF);
             },
     };
+    if (row.reading != nullptr) {
+        scale.reading = row.reading;
+    }
+    return scale;
 }
 
 bool nearTens(float v, long double tolerance) {

@@ -16,17 +16,16 @@ namespace nomogram {
 using LogPosition = float (*)(const ChartContext& ctx, std::int32_t modulus, long double f);
 
 // One scale graduated by a logarithm of f(v): a row of a chart's table of scales.
+// Its line and modulus are its role's; it counts with its role's counter and value unless
+// `countsWith` names another role.
 struct LogScale {
     ScaleRole role;
-    std::int32_t WorkingVariables::*line;
-    std::int32_t WorkingVariables::*modulus;
-    std::int32_t WorkingVariables::*counter;
-    float WorkingVariables::*value;
+    std::optional<ScaleRole> countsWith = std::nullopt;
     std::int32_t first;
     std::int32_t last;
     // The value of a counter before it is stored: whole degrees unless a chart says otherwise.
     long double (*valueOf)(std::int32_t counter) = [](std::int32_t c) -> long double { return c; };
-    long double (*f)(long double v);
+    std::function<long double(long double v)> f;
     std::function<Tick(float v)> tick;
     std::function<std::vector<Label>(float v)> labels;
     // f at the start of the axis, a constant of the chart.
@@ -36,9 +35,14 @@ struct LogScale {
     std::vector<Caption> captions;
     // f at the value the captions are placed from.
     long double captionF;
+    // The quantity a reader sees at a graduation, where it is not the stored value itself.
+    long double (*reading)(float v) = nullptr;
+    // Where the graduations stand, when not by the position the axis and captions take.
+    LogPosition graduationPosition = nullptr;
 };
 
-ParallelScale logScale(const LogScale& row, LogPosition position);
+// The scale of a row, its axis and captions placed by `position`.
+ParallelScale logScale(const LogScale& row, LogPosition position = logPosition);
 
 // Whether v / 10 lies less than `tolerance` above a whole number: the tens of a degree scale.
 bool nearTens(float v, long double tolerance);

@@ -1,21 +1,18 @@
-#include "charts/chart_entries.h"
-#include "charts/chart_handlers.h"
+#include "charts/chart_context.h"
 #include "charts/chart_prologue.h"
+#include "charts/chart_registry.h"
 #include "charts/exact_functions.h"
 #include "charts/parallel/declination_scale.h"
-#include "charts/parallel/log_position.h"
+#include "charts/parallel/log_scale.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
 #include "drawing/format_fixed.h"
-#include "drawing/prologue.h"
 #include "drawing/trigonometry.h"
 
 #include <cmath>
 
 namespace nomogram {
 namespace {
-
-using W = WorkingVariables;
 
 // Hours to radians: 15° per hour with pi taken as 3.14159.
 constexpr long double kHour = 3.14159L / 12;
@@ -30,31 +27,18 @@ long double distanceOf(float counter) {
     return counter / 10.0L;
 }
 
-float hourPosition(const ChartContext& ctx, float counter) {
-    return logPosition(ctx, ctx.vars.mLeft, divide(1, extendedCos(counter * kHour / 4)));
-}
-
-float distancePosition(const ChartContext& ctx, float counter) {
-    return logPosition(ctx, ctx.vars.mCenter, distanceOf(counter));
-}
-
-// Hours from noon on the left line, counted with iCenter and vCenter. Each whole hour carries
-// two labels: the hour on the left of the line, the distance to its hour line, tan(15° × H),
-// on the right.
+// Hours from noon on the left line. Each whole hour carries two labels: the hour on the left of
+// the line, the distance to its hour line, tan(15° × H), on the right.
 ParallelScale hourScale() {
     // 1 / cos(3.14159/12 / 4), the secant of a quarter hour.
-    const auto quarterHour = [](const ChartContext& ctx) {
-        return logPosition(ctx, ctx.vars.mLeft, 1.0021456671760793L);
-    };
-    return ParallelScale{
+    constexpr long double kSecantOfAQuarterHour = 1.0021456671760793L;
+    return logScale(LogScale{
         .role = ScaleRole::Left,
-        .line = &W::xLeft,
-        .counter = &W::iCenter,
-        .value = &W::vCenter,
+        // The hour and distance scales count with each other's counter and value.
+        .countsWith = ScaleRole::Center,
         .first = 1,
         .last = 23,
-        .valueOf = [](std::int32_t c) { return c; },
-        .position = hourPosition,
+        .f = [](long double counter) { return divide(1, extendedCos(counter * kHour / 4)); },
         .tick = [](float) { return Tick{10}; },
         .labels =
             [](float counter) {
@@ -65,29 +49,23 @@ ParallelScale hourScale() {
                 }
                 return std::vector<Label>{};
             },
-        .axisFrom = quarterHour,
-        .axisTo = [](const ChartContext& ctx) { return hourPosition(ctx, ctx.vars.vCenter); },
+        .axisFromF = kSecantOfAQuarterHour,
         .captions = {Caption{-30, -22}, captionAbove("Dist to hr.ln")},
-        .captionAt = quarterHour,
+        .captionF = kSecantOfAQuarterHour,
         .reading = hoursOf,
-    };
+    });
 }
 
-// The calendar point distance u on the center line, 0.1 to 6, counted with iLeft and vLeft.
-// The note about the Z chart stands above its caption.
+// The calendar point distance u on the center line, 0.1 to 6. The note about the Z chart stands
+// above its caption.
 ParallelScale distanceScale() {
-    const auto start = [](const ChartContext& ctx) {
-        return logPosition(ctx, ctx.vars.mCenter, 0.1L);
-    };
-    return ParallelScale{
+    return logScale(LogScale{
         .role = ScaleRole::Center,
-        .line = &W::xCenter,
-        .counter = &W::iLeft,
-        .value = &W::vLeft,
+        // Counts with the hour scale's counter and value, as the hour scale counts with its.
+        .countsWith = ScaleRole::Left,
         .first = 1,
         .last = 60,
-        .valueOf = [](std::int32_t c) { return c; },
-        .position = distancePosition,
+        .f = [](long double counter) { return counter / 10.0L; },
         .tick = [](float counter) { return Tick{fracPart(distanceOf(counter)) < 0.01L ? 10 : 5}; },
         .labels =
             [](float counter) {
@@ -100,12 +78,11 @@ ParallelScale distanceScale() {
                 }
                 return std::vector<Label>{};
             },
-        .axisFrom = start,
-        .axisTo = [](const ChartContext& ctx) { return distancePosition(ctx, ctx.vars.vLeft); },
+        .axisFromF = 0.1L,
         .captions = {captionAbove(), Caption{0, -42, "Consider type 2 nomogram"}},
-        .captionAt = start,
+        .captionF = 0.1L,
         .reading = distanceOf,
-    };
+    });
 }
 
 long double logSecHours(long double v, const WorkingVariables&) {
@@ -116,8 +93,6 @@ long double logSecHours(long double v, const WorkingVariables&) {
 exact::Answer calendarDistanceHourFirst(long double hours, long double declination) {
     return exact::calendarDistance(declination, hours);
 }
-
-} // namespace
 
 // u = tan(declination) / cos(15° × H): hour from noon, calendar point distance, declination.
 void mPdialClick(ChartContext& ctx) {
@@ -132,8 +107,14 @@ void mPdialClick(ChartContext& ctx) {
     drawScale(ctx, declinationScale());
 }
 
-const ChartEntry kMPdialChart{
+} // namespace
+
+// Listed by the registry.
+extern const ChartEntry kMPdialChart{
     .controlName = "mPdial",
+    .caption = "mPdial",
+    .answers = "Polar and meridian dial: calendar point distance u from the hour H from noon and "
+               "the declination δ",
     .title = "POLAR/MERIDIAN DIAL NOMOGRAM",
     .recommendations = &kRecommendationsA,
     .scaleColor = kScaleRed,

@@ -7,6 +7,36 @@
 #include <utility>
 
 namespace nomogram {
+namespace {
+
+using W = WorkingVariables;
+
+std::int32_t W::*counterSlot(const ParallelScale& scale) {
+    return slotsOf(scale.countsWith.value_or(scale.role)).counter;
+}
+
+std::int32_t W::*lineSlot(const ParallelScale& scale) {
+    return slotsOf(scale.role).line;
+}
+
+} // namespace
+
+ScaleSlots slotsOf(ScaleRole role) {
+    switch (role) {
+    case ScaleRole::Left:
+        return {&W::xLeft, &W::mLeft, &W::iLeft, &W::vLeft};
+    case ScaleRole::Right:
+        return {&W::xRight, &W::mRight, &W::iRight, &W::vRight};
+    case ScaleRole::Center:
+        break;
+    }
+    return {&W::xCenter, &W::mCenter, &W::iCenter, &W::vCenter};
+}
+
+float W::*valueSlot(const ParallelScale& scale) {
+    return slotsOf(scale.countsWith.value_or(scale.role)).value;
+}
+
 std::int32_t linePixel(std::int32_t offset) {
     return wrapAdd(kFrameLeft, roundToPixel(static_cast<float>(offset)));
 }
@@ -22,12 +52,12 @@ void drawGraduations(ChartContext& ctx, const ParallelScale& scale) {
         return;
     }
     for (std::int32_t counter = scale.first;; ++counter) {
-        vars.*scale.counter = counter;
-        vars.*scale.value = store(scale.valueOf(counter));
-        const float v = vars.*scale.value;
+        vars.*counterSlot(scale) = counter;
+        vars.*valueSlot(scale) = store(scale.valueOf(counter));
+        const float v = vars.*valueSlot(scale);
         const float p = scale.position(ctx, v);
         const std::int32_t rp = roundToPixel(p);
-        const std::int32_t x = linePixel(vars.*scale.line);
+        const std::int32_t x = linePixel(vars.*lineSlot(scale));
         const std::int32_t row = wrapAdd(wrapAdd(vars.yBase, kFrameTop), rp);
         ctx.canvas.moveTo(x, row);
         const Tick tick = scale.tick(v);
@@ -51,7 +81,7 @@ void drawGraduations(ChartContext& ctx, const ParallelScale& scale) {
 }
 
 void drawAxis(ChartContext& ctx, const ParallelScale& scale) {
-    const std::int32_t x = linePixel(ctx.vars.*scale.line);
+    const std::int32_t x = linePixel(ctx.vars.*lineSlot(scale));
     ctx.canvas.moveTo(x, rowOf(ctx, scale.axisFrom(ctx)));
     ctx.canvas.lineTo(x, rowOf(ctx, scale.axisTo(ctx)));
 }
@@ -62,7 +92,7 @@ void drawCaptions(ChartContext& ctx, const ParallelScale& scale) {
         const std::string text = caption.text.empty()
                                      ? std::string(ctx.chart.relation.rule(scale.role).caption)
                                      : caption.text;
-        ctx.canvas.textOut(wrapAdd(linePixel(ctx.vars.*scale.line), caption.dx),
+        ctx.canvas.textOut(wrapAdd(linePixel(ctx.vars.*lineSlot(scale)), caption.dx),
                            wrapAdd(wrapAdd(ctx.vars.yBase, caption.dy), rp), text);
     }
 }

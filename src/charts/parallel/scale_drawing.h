@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,22 @@ struct Caption {
     std::string text = {};
 };
 
+// The working variables a scale of a role draws with: the left scale stands on xLeft with the
+// modulus mLeft and counts with iLeft and vLeft; the center and right scales likewise.
+struct ScaleSlots {
+    std::int32_t WorkingVariables::*line;
+    std::int32_t WorkingVariables::*modulus;
+    std::int32_t WorkingVariables::*counter;
+    float WorkingVariables::*value;
+};
+
+ScaleSlots slotsOf(ScaleRole role);
+
 // One scale of a parallel-scale chart, read by drawScale.
 struct ParallelScale {
     ScaleRole role;
-    std::int32_t WorkingVariables::*line;    // xLeft, xCenter or xRight
-    std::int32_t WorkingVariables::*counter; // iLeft, iCenter or iRight
-    float WorkingVariables::*value;          // vLeft, vCenter or vRight
+    // The role whose counter and value the scale counts with, where it is not its own.
+    std::optional<ScaleRole> countsWith = std::nullopt;
     std::int32_t first;
     std::int32_t last;
     // The value stored in the value variable for a counter.
@@ -61,6 +72,9 @@ void drawGraduations(ChartContext& ctx, const ParallelScale& scale);
 void drawAxis(ChartContext& ctx, const ParallelScale& scale);
 void drawCaptions(ChartContext& ctx, const ParallelScale& scale);
 void drawScale(ChartContext& ctx, const ParallelScale& scale);
+
+// The value variable the scale counts with.
+float WorkingVariables::*valueSlot(const ParallelScale& scale);
 
 // The common caption, the scale's own unless a text is given: on the line, 20 pixels above its
 // position.

@@ -1,14 +1,13 @@
-#include "charts/chart_entries.h"
-#include "charts/chart_handlers.h"
+#include "charts/chart_context.h"
 #include "charts/chart_prologue.h"
+#include "charts/chart_registry.h"
 #include "charts/exact_functions.h"
 #include "charts/parallel/decade_graduations.h"
 #include "charts/parallel/declination_scale.h"
-#include "charts/parallel/log_position.h"
+#include "charts/parallel/log_scale.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
 #include "drawing/format_fixed.h"
-#include "drawing/prologue.h"
 #include "drawing/trigonometry.h"
 
 #include <cmath>
@@ -16,51 +15,32 @@
 namespace nomogram {
 namespace {
 
-using W = WorkingVariables;
-
-float latitudePosition(const ChartContext& ctx, float degrees) {
-    return logPosition(ctx, ctx.vars.mLeft, extendedTan(degrees * kDegree));
-}
-
-float hourPosition(const ChartContext& ctx, float hours) {
-    return logPosition(ctx, ctx.vars.mCenter, extendedCos(hours * 15 * kDegree));
-}
-
 ParallelScale latitudeScale() {
-    const auto start = [](const ChartContext& ctx) { return latitudePosition(ctx, 1); };
-    return ParallelScale{
+    return logScale(LogScale{
         .role = ScaleRole::Left,
-        .line = &W::xLeft,
-        .counter = &W::iLeft,
-        .value = &W::vLeft,
         .first = 1,
         .last = 60,
-        .valueOf = [](std::int32_t c) { return c; },
-        .position = latitudePosition,
+        .f = [](long double degrees) { return extendedTan(degrees * kDegree); },
         .tick = decadeTick,
         .labels = decadeLabels,
-        .axisFrom = start,
-        .axisTo = [](const ChartContext& ctx) { return latitudePosition(ctx, ctx.vars.vLeft); },
+        .axisFromF = extendedTan(kDegree),
         .captions = {captionAbove()},
-        .captionAt = start,
-    };
+        .captionF = extendedTan(kDegree),
+    });
 }
 
 ParallelScale hourFromNoonScale() {
     // The axis and the caption start at 1 hour, cos(15 × 3.14159/180), not at the first
     // graduation: the quarter hours before it lie a few pixels beyond the axis end.
-    const auto oneHour = [](const ChartContext& ctx) {
-        return logPosition(ctx, ctx.vars.mCenter, 0.9659258835223427L);
-    };
-    return ParallelScale{
+    constexpr long double kCosineOfOneHour = 0.9659258835223427L;
+    return logScale(LogScale{
         .role = ScaleRole::Center,
-        .line = &W::xCenter,
-        .counter = &W::iCenter,
-        .value = &W::vCenter,
         .first = 1,
         .last = 23,
         .valueOf = [](std::int32_t c) { return c / 4.0L; },
-        .position = hourPosition,
+        // The stored hours (a single-precision value) times 15 in single precision.
+        .f =
+            [](long double hours) { return extendedCos(static_cast<float>(hours) * 15 * kDegree); },
         .tick = [](float) { return Tick{10}; },
         .labels =
             [](float hours) {
@@ -69,15 +49,23 @@ ParallelScale hourFromNoonScale() {
                 }
                 return std::vector<Label>{};
             },
-        .axisFrom = oneHour,
-        .axisTo = [](const ChartContext& ctx) { return hourPosition(ctx, ctx.vars.vCenter); },
+        .axisFromF = kCosineOfOneHour,
         .captions = {captionAbove()},
-        .captionAt = oneHour,
-    };
+        .captionF = kCosineOfOneHour,
+    });
 }
 
-// cos(15° × H) = tan φ × tan δ; no answer where the product passes 1 (the sun does not set).
+// cos(15° × H) = tan φ × tan δ; no answer where the product passes 1 (the sun does not set), nor
+// at a pole on the equinox, where tan 90° × tan 0° has no value.
 exact::Answer sunriseHour(long double latitude, long double declination) {
+    using exact::kZero;
+    const auto infiniteTimesZero = [](long double a, long double b) {
+        return std::fabs(std::cos(exact::radians(a))) < kZero &&
+               std::fabs(std::sin(exact::radians(b))) < kZero;
+    };
+    if (infiniteTimesZero(latitude, declination) || infiniteTimesZero(declination, latitude)) {
+        return std::nullopt;
+    }
     const long double c =
         std::tan(exact::radians(latitude)) * std::tan(exact::radians(declination));
     if (!(std::fabs(c) <= 1)) {
@@ -85,8 +73,6 @@ exact::Answer sunriseHour(long double latitude, long double declination) {
     }
     return std::acos(c) * 12 / exact::kPi;
 }
-
-} // namespace
 
 // cos(15° × H) = tan(latitude) × tan(declination): latitude, hour from noon, declination.
 void sunRiseSetClick(ChartContext& ctx) {
@@ -99,8 +85,13 @@ void sunRiseSetClick(ChartContext& ctx) {
     drawScale(ctx, declinationScale());
 }
 
-const ChartEntry kSunRiseSetChart{
+} // namespace
+
+// Listed by the registry.
+extern const ChartEntry kSunRiseSetChart{
     .controlName = "sunRiseSet",
+    .caption = "sunRiseSet",
+    .answers = "Sunrise and sunset: hours H from noon from latitude φ and the sun's declination δ",
     .title = "SUNRISE/SUNSET NOMOGRAM",
     .recommendations = &kRecommendationsA,
     .scaleColor = kScaleRed,

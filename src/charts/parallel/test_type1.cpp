@@ -1,26 +1,21 @@
-#include "charts/chart_entries.h"
-#include "charts/chart_handlers.h"
+#include "charts/chart_context.h"
 #include "charts/chart_prologue.h"
+#include "charts/chart_registry.h"
 #include "charts/exact_functions.h"
 #include "charts/parallel/parallel_setup.h"
 #include "charts/parallel/scale_drawing.h"
 #include "drawing/arithmetic.h"
 #include "drawing/format_fixed.h"
-#include "drawing/prologue.h"
 
 namespace nomogram {
 namespace {
 
 // Three linear scales from 0 to 10; m × v is stored before yDisp is added.
-ParallelScale linearScale(ScaleRole role, std::int32_t WorkingVariables::*line,
-                          std::int32_t WorkingVariables::*modulus,
-                          std::int32_t WorkingVariables::*counter, float WorkingVariables::*value) {
+ParallelScale linearScale(ScaleRole role) {
+    const auto modulus = slotsOf(role).modulus;
     const auto startPosition = [](const ChartContext& ctx) { return store(ctx.yDisp()); };
     return ParallelScale{
         .role = role,
-        .line = line,
-        .counter = counter,
-        .value = value,
         .first = 0,
         .last = 10,
         .valueOf = [](std::int32_t c) { return c; },
@@ -48,20 +43,21 @@ exact::Answer sum(long double l, long double r) {
     return l + r;
 }
 
-} // namespace
-
 void testType1Click(ChartContext& ctx) {
     parallelSetup(ctx, ParallelSetupRow{.mRvalueOffset = 4, .mRightFactor = 40, .yBase = 200});
     drawChartPrologue(ctx);
-    using W = WorkingVariables;
-    drawScale(ctx, linearScale(ScaleRole::Left, &W::xLeft, &W::mLeft, &W::iLeft, &W::vLeft));
-    drawScale(ctx,
-              linearScale(ScaleRole::Center, &W::xCenter, &W::mCenter, &W::iCenter, &W::vCenter));
-    drawScale(ctx, linearScale(ScaleRole::Right, &W::xRight, &W::mRight, &W::iRight, &W::vRight));
+    for (const ScaleRole role : {ScaleRole::Left, ScaleRole::Center, ScaleRole::Right}) {
+        drawScale(ctx, linearScale(role));
+    }
 }
 
-const ChartEntry kTestType1Chart{
+} // namespace
+
+// Listed by the registry.
+extern const ChartEntry kTestType1Chart{
     .controlName = "testType1",
+    .caption = "testType1",
+    .answers = "Test chart, type 1: C from L and R",
     .title = "TEST TYPE 1: NOMOGRAM",
     .recommendations = &kRecommendationsA,
     .scaleColor = kScaleRed,

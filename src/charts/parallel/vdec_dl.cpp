@@ -1,11 +1,10 @@
-#include "charts/chart_entries.h"
-#include "charts/chart_handlers.h"
+#include "charts/chart_context.h"
 #include "charts/chart_prologue.h"
+#include "charts/chart_registry.h"
 #include "charts/exact_functions.h"
 #include "charts/parallel/log_scale.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
-#include "drawing/prologue.h"
 #include "drawing/trigonometry.h"
 
 #include <array>
@@ -13,8 +12,6 @@
 
 namespace nomogram {
 namespace {
-
-using W = WorkingVariables;
 
 long double cosecDegrees(long double degrees) {
     return divide(1.0L, sinDegrees(degrees));
@@ -26,10 +23,6 @@ std::array<LogScale, 3> scales() {
     return {{
         {
             .role = ScaleRole::Left,
-            .line = &W::xLeft,
-            .modulus = &W::mLeft,
-            .counter = &W::iLeft,
-            .value = &W::vLeft,
             .first = 30,
             .last = 80,
             .f = cosecDegrees,
@@ -44,10 +37,8 @@ std::array<LogScale, 3> scales() {
         },
         {
             .role = ScaleRole::Center,
-            .line = &W::xCenter,
-            .modulus = &W::mCenter,
-            .counter = &W::iLeft,
-            .value = &W::vLeft,
+            // Counts with the latitude's counter and value, and leaves them at its own last value.
+            .countsWith = ScaleRole::Left,
             .first = 1,
             .last = 60,
             .f = tanDegrees,
@@ -59,10 +50,6 @@ std::array<LogScale, 3> scales() {
         },
         {
             .role = ScaleRole::Right,
-            .line = &W::xRight,
-            .modulus = &W::mRight,
-            .counter = &W::iRight,
-            .value = &W::vRight,
             .first = 3,
             .last = 60,
             .f = tanDegrees,
@@ -82,14 +69,12 @@ long double logCosec(long double v, const WorkingVariables&) {
     return std::log10(exact::ratio(1, std::sin(exact::radians(v))));
 }
 
-// tan DL = tan D / sin φ.
+// tan DL = tan D / sin φ; none for a south wall on the equator (0 / 0).
 exact::Answer declinerDL(long double latitude, long double wall) {
     using exact::radians;
-    return exact::degrees(
-        std::atan2(std::sin(radians(wall)), std::cos(radians(wall)) * std::sin(radians(latitude))));
+    return exact::angleOf(std::sin(radians(wall)),
+                          std::cos(radians(wall)) * std::sin(radians(latitude)));
 }
-
-} // namespace
 
 void vdecDLClick(ChartContext& ctx) {
     parallelSetup(ctx, ParallelSetupRow{.mRvalueOffset = 13,
@@ -102,8 +87,13 @@ void vdecDLClick(ChartContext& ctx) {
     }
 }
 
-const ChartEntry kVdecDLChart{
+} // namespace
+
+// Listed by the registry.
+extern const ChartEntry kVdecDLChart{
     .controlName = "vdecDL",
+    .caption = "vdecDL",
+    .answers = "Vertical declining dial: the angle DL from latitude φ and the wall's declination D",
     .title = "VERTICAL DECLINER DL",
     .recommendations = &kRecommendationsA,
     .scaleColor = kScaleRed,

@@ -1,11 +1,10 @@
-#include "charts/chart_entries.h"
-#include "charts/chart_handlers.h"
+#include "charts/chart_context.h"
 #include "charts/chart_prologue.h"
+#include "charts/chart_registry.h"
 #include "charts/exact_functions.h"
 #include "charts/parallel/log_scale.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
-#include "drawing/prologue.h"
 #include "drawing/trigonometry.h"
 
 #include <array>
@@ -13,8 +12,6 @@
 
 namespace nomogram {
 namespace {
-
-using W = WorkingVariables;
 
 long double cotDegrees(long double degrees) {
     return divide(1.0L, tanDegrees(degrees));
@@ -26,10 +23,6 @@ std::array<LogScale, 3> scales() {
     return {{
         {
             .role = ScaleRole::Left,
-            .line = &W::xLeft,
-            .modulus = &W::mLeft,
-            .counter = &W::iLeft,
-            .value = &W::vLeft,
             .first = 20,
             .last = 60,
             .f = cotDegrees,
@@ -44,10 +37,8 @@ std::array<LogScale, 3> scales() {
         },
         {
             .role = ScaleRole::Center,
-            .line = &W::xCenter,
-            .modulus = &W::mCenter,
-            .counter = &W::iLeft,
-            .value = &W::vLeft,
+            // Counts with the latitude's counter and value, and leaves them at its own last value.
+            .countsWith = ScaleRole::Left,
             .first = 1,
             .last = 60,
             .f = tanDegrees,
@@ -62,10 +53,6 @@ std::array<LogScale, 3> scales() {
         },
         {
             .role = ScaleRole::Right,
-            .line = &W::xRight,
-            .modulus = &W::mRight,
-            .counter = &W::iRight,
-            .value = &W::vRight,
             .first = 3,
             .last = 70,
             .f = sinDegrees,
@@ -85,14 +72,12 @@ long double logCot(long double v, const WorkingVariables&) {
     return std::log10(exact::ratio(1, std::tan(exact::radians(v))));
 }
 
-// tan SD = sin D / tan φ, D the wall's declination.
+// tan SD = sin D / tan φ, D the wall's declination; none for a south wall on the equator (0 / 0).
 exact::Answer declinerSD(long double latitude, long double wall) {
     using exact::radians;
-    return exact::degrees(std::atan2(std::sin(radians(wall)) * std::cos(radians(latitude)),
-                                     std::sin(radians(latitude))));
+    return exact::angleOf(std::sin(radians(wall)) * std::cos(radians(latitude)),
+                          std::sin(radians(latitude)));
 }
-
-} // namespace
 
 void vdecSDClick(ChartContext& ctx) {
     parallelSetup(ctx, ParallelSetupRow{.mRvalueOffset = 11,
@@ -105,8 +90,13 @@ void vdecSDClick(ChartContext& ctx) {
     }
 }
 
-const ChartEntry kVdecSDChart{
+} // namespace
+
+// Listed by the registry.
+extern const ChartEntry kVdecSDChart{
     .controlName = "vdecSD",
+    .caption = "vdecSD",
+    .answers = "Vertical declining dial: the angle SD from latitude φ and the wall's declination D",
     .title = "VERTICAL DECLINER SD",
     .recommendations = &kRecommendationsA,
     .scaleColor = kScaleRed,

@@ -1,11 +1,10 @@
-#include "charts/chart_entries.h"
-#include "charts/chart_handlers.h"
+#include "charts/chart_context.h"
 #include "charts/chart_prologue.h"
+#include "charts/chart_registry.h"
 #include "charts/exact_functions.h"
 #include "charts/parallel/log_scale.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
-#include "drawing/prologue.h"
 
 #include <algorithm>
 #include <array>
@@ -13,8 +12,6 @@
 
 namespace nomogram {
 namespace {
-
-using W = WorkingVariables;
 
 // This chart stands 200 pixels lower than its yBase and yDisp say: every position, of ticks,
 // labels, axes and captions alike, is m × log10 f + yDisp + 200, formed whole.
@@ -30,10 +27,6 @@ std::array<LogScale, 3> scales() {
     return {{
         {
             .role = ScaleRole::Left,
-            .line = &W::xLeft,
-            .modulus = &W::mLeft,
-            .counter = &W::iLeft,
-            .value = &W::vLeft,
             .first = 20,
             .last = 60,
             .f = cosDegrees,
@@ -48,10 +41,8 @@ std::array<LogScale, 3> scales() {
         },
         {
             .role = ScaleRole::Center,
-            .line = &W::xCenter,
-            .modulus = &W::mCenter,
-            .counter = &W::iLeft,
-            .value = &W::vLeft,
+            // Counts with the latitude's counter and value, and leaves them at its own last value.
+            .countsWith = ScaleRole::Left,
             .first = 15,
             .last = 60,
             .f = sinDegrees,
@@ -63,10 +54,6 @@ std::array<LogScale, 3> scales() {
         },
         {
             .role = ScaleRole::Right,
-            .line = &W::xRight,
-            .modulus = &W::mRight,
-            .counter = &W::iRight,
-            .value = &W::vRight,
             .first = 10,
             .last = 60,
             .f = cosDegrees,
@@ -90,8 +77,6 @@ exact::Answer declinerSH(long double latitude, long double wall) {
     return exact::degrees(std::asin(std::clamp(s, -1.0L, 1.0L)));
 }
 
-} // namespace
-
 void vdecSHClick(ChartContext& ctx) {
     // mRight = 150 × 10 × mRvalue div 10, with the 150 held in mLeft.
     parallelSetup(ctx, ParallelSetupRow{.mRvalueOffset = 0,
@@ -105,8 +90,13 @@ void vdecSHClick(ChartContext& ctx) {
     }
 }
 
-const ChartEntry kVdecSHChart{
+} // namespace
+
+// Listed by the registry.
+extern const ChartEntry kVdecSHChart{
     .controlName = "vdecSH",
+    .caption = "vdecSH",
+    .answers = "Vertical declining dial: the angle SH from latitude φ and the wall's declination D",
     .title = "VERTICAL DECLINER SH",
     .recommendations = &kRecommendationsA,
     .scaleColor = kScaleRed,

@@ -1,10 +1,9 @@
-#include "charts/chart_entries.h"
-#include "charts/chart_handlers.h"
+#include "charts/chart_context.h"
 #include "charts/chart_prologue.h"
+#include "charts/chart_registry.h"
 #include "charts/exact_functions.h"
 #include "charts/parallel/dial_scales.h"
 #include "charts/parallel/parallel_setup.h"
-#include "drawing/prologue.h"
 #include "drawing/trigonometry.h"
 
 #include <cmath>
@@ -16,8 +15,6 @@ namespace {
 exact::Answer verticalDial(long double latitude, long double hours) {
     return exact::hourLineAngle(std::cos(exact::radians(latitude)), hours);
 }
-
-} // namespace
 
 // tan H = cos φ × tan(15° × t): latitude, hour-line angle, time from noon.
 void vdialClick(ChartContext& ctx) {
@@ -35,8 +32,13 @@ void vdialClick(ChartContext& ctx) {
     drawScale(ctx, hourFromNoonScale(40));
 }
 
-const ChartEntry kVdialChart{
+} // namespace
+
+// Listed by the registry.
+extern const ChartEntry kVdialChart{
     .controlName = "vdial",
+    .caption = "vdial",
+    .answers = "Vertical dial: hour-line angle H from latitude φ and time t",
     .title = "VERTICAL DIAL NOMOGRAM",
     .recommendations = &kRecommendationsA,
     .scaleColor = kScaleRed,

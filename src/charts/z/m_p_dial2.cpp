@@ -1,6 +1,6 @@
-#include "charts/chart_entries.h"
-#include "charts/chart_handlers.h"
+#include "charts/chart_context.h"
 #include "charts/chart_prologue.h"
+#include "charts/chart_registry.h"
 #include "charts/exact_functions.h"
 #include "charts/z/z_drawing.h"
 #include "drawing/arithmetic.h"
@@ -126,8 +126,6 @@ long double cosOfHours(long double v, const WorkingVariables&) {
     return std::cos(exact::hourRadians(v));
 }
 
-} // namespace
-
 void mPdial2Click(ChartContext& ctx) {
     WorkingVariables& vars = ctx.vars;
     vars.xLeft = 100;
@@ -140,8 +138,14 @@ void mPdial2Click(ChartContext& ctx) {
     drawZScales(ctx, declinationScale(), hourScale(), distanceScale());
 }
 
-const ChartEntry kMPdial2Chart{
+} // namespace
+
+// Listed by the registry.
+extern const ChartEntry kMPdial2Chart{
     .controlName = "mPdial2",
+    .caption = "mPdial2",
+    .answers = "Polar and meridian dial, Z chart: calendar point distance u from the declination δ "
+               "and the hour H from noon",
     .title = "POLAR/MERIDIAN DIAL NOMOGRAM",
     .recommendations = &kRecommendationsA,
     .scaleColor = kScaleRed,

@@ -1,6 +1,6 @@
-#include "charts/chart_entries.h"
-#include "charts/chart_handlers.h"
+#include "charts/chart_context.h"
 #include "charts/chart_prologue.h"
+#include "charts/chart_registry.h"
 #include "charts/exact_functions.h"
 #include "charts/z/z_drawing.h"
 #include "drawing/arithmetic.h"
@@ -104,8 +104,6 @@ exact::Answer quotient(long double l, long double r) {
     return l / r;
 }
 
-} // namespace
-
 void testType2Click(ChartContext& ctx) {
     WorkingVariables& vars = ctx.vars;
     vars.xLeft = 100;
@@ -117,8 +115,13 @@ void testType2Click(ChartContext& ctx) {
     drawZScales(ctx, leftScale(), rightScale(), centerScale());
 }
 
-const ChartEntry kTestType2Chart{
+} // namespace
+
+// Listed by the registry.
+extern const ChartEntry kTestType2Chart{
     .controlName = "testType2",
+    .caption = "testType2",
+    .answers = "Test chart, type 2 (Z chart): C from L and R",
     .title = "TEST TYPE 2: NOMOGRAM",
     .recommendations = &kRecommendationsA,
     .scaleColor = kScaleRed,
