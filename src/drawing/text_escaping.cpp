@@ -5,34 +5,44 @@
 namespace nomogram {
 namespace {
 
-void appendControlEscape(std::string& out, unsigned char byte) {
-    constexpr std::string_view kHex = "0123456789ABCDEF";
-    if (byte == '\n') {
-        out += "\\n";
-    } else if (byte == '\r') {
-        out += "\\r";
-    } else {
-        out += "\\x";
-        out += kHex[byte >> 4U];
-        out += kHex[byte & 0xFU];
+constexpr std::string_view kHex = "0123456789ABCDEF";
+
+void appendHex(std::string& out, char32_t value, int digits) {
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+        out += kHex[(value >> static_cast<unsigned>(shift)) & 0xFU];
     }
 }
 
-// The text with its control bytes escaped, and with backslash and the double quote escaped too
-// when it goes between double quotes.
+// Each character as it is, but the backslash, which begins every escape, and (between quotes)
+// the double quote escaped, and what is shown as an escape (shownAsEscape) written out: line feed
+// as \n, carriage return as \r, the other C0 controls and DEL as \xNN, C1 controls and the
+// bidirectional controls as \uNNNN, and a byte that is no UTF-8 as \xNN.
 void appendEscaped(std::string& out, std::string_view text, bool inQuotes) {
     out.reserve(out.size() + text.size() + 1);
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (inQuotes && (c == '\\' || c == '"')) {
-            out += '\\';
-            out += c;
-        } else if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
-            appendControlEscape(out, byte);
-        } else {
-            out += c;
-        }
-    }
+    forEachCodePointOrByte(
+        text,
+        [&out, inQuotes](char32_t code) {
+            if (code == U'\\' || (inQuotes && code == U'"')) {
+                out += '\\';
+                out += static_cast<char>(code);
+            } else if (code == U'\n') {
+                out += "\\n";
+            } else if (code == U'\r') {
+                out += "\\r";
+            } else if (!shownAsEscape(code)) {
+                appendUtf8(out, code);
+            } else if (code < 0x80) {
+                out += "\\x";
+                appendHex(out, code, 2);
+            } else {
+                out += "\\u";
+                appendHex(out, code, 4);
+            }
+        },
+        [&out](unsigned char byte) {
+            out += "\\x";
+            appendHex(out, byte, 2);
+        });
 }
 
 bool xmlCanHold(char32_t code) {
@@ -41,6 +51,14 @@ bool xmlCanHold(char32_t code) {
 }
 
 } // namespace
+
+bool shownAsEscape(char32_t code) {
+    const bool control = (code < 0x20 && code != U'\t') || (code >= 0x7F && code <= 0x9F);
+    const bool bidirectional = code == 0x061C || code == 0x200E || code == 0x200F ||
+                               (code >= 0x202A && code <= 0x202E) ||
+                               (code >= 0x2066 && code <= 0x2069);
+    return control || bidirectional;
+}
 
 std::string xmlEscaped(std::string_view text) {
     std::string out;

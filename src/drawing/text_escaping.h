@@ -9,13 +9,20 @@ namespace nomogram {
 // these makes such a text safe for one of them, so that it can neither break the format nor
 // reach a terminal as a command.
 
-// Line feed as \n, carriage return as \r, and every other byte below 0x20 but tab, and 0x7F, as
-// \xNN with two upper-case hex digits; all other bytes as they are. For messages on standard
-// error.
+// A character that no text shows as it is, as a terminal or a viewer would act on it: a control
+// character (C0 but tab, DEL, C1), or a bidirectional control that would reorder the text around
+// it (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069).
+bool shownAsEscape(char32_t code);
+
+// The text for a message on standard error or a note: a backslash as \\, line feed as \n,
+// carriage return as \r, the other C0 controls and DEL as \xNN, C1 controls and the
+// bidirectional controls as \uNNNN (upper-case hex digits), and each byte that is no UTF-8 as
+// \xNN; everything else as it is. What a user typed can then be told from any escape, and
+// nothing reaches a terminal as a command.
 std::string escapedControls(std::string_view text);
 
-// The text in double quotes as the ops format writes it: backslash as \\, the double quote as
-// \", and control bytes as escapedControls writes them.
+// The text in double quotes as the ops format writes it: escaped as escapedControls escapes it,
+// and the double quote as \".
 std::string quoted(const std::string& text);
 
 // UTF-8 text for XML, as element content or as an attribute value: & < > " ' as entities, tab,

@@ -7,10 +7,11 @@ namespace nomogram {
 
 inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
 
-// Calls `each` with every code point of a UTF-8 text in order; a byte that does not begin a
-// well-formed sequence (overlong, a surrogate, past U+10FFFF, cut short) gives one replacement
-// character and decoding goes on after it.
-template <typename Each> void forEachCodePoint(std::string_view text, Each&& each) {
+// Calls `each` with every code point of a UTF-8 text in order, and `invalid` with each byte that
+// does not begin a well-formed sequence (overlong, a surrogate, past U+10FFFF, cut short, a lead
+// byte of five or more); decoding goes on at the byte after it.
+template <typename Each, typename Invalid>
+void forEachCodePointOrByte(std::string_view text, Each&& each, Invalid&& invalid) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -44,10 +45,16 @@ template <typename Each> void forEachCodePoint(std::string_view text, Each&& eac
             each(code);
             i += static_cast<std::size_t>(length);
         } else {
-            each(kReplacementCharacter);
+            invalid(lead);
             ++i;
         }
     }
+}
+
+// Calls `each` with every code point of a UTF-8 text in order; a byte that does not begin a
+// well-formed sequence gives one replacement character.
+template <typename Each> void forEachCodePoint(std::string_view text, Each&& each) {
+    forEachCodePointOrByte(text, each, [&each](unsigned char) { each(kReplacementCharacter); });
 }
 
 // Appends the UTF-8 bytes of a code point.

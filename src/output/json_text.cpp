@@ -1,5 +1,6 @@
 #include "output/json_text.h"
 
+#include "drawing/text_escaping.h"
 #include "drawing/utf8_code_points.h"
 #include "output/number_text.h"
 
@@ -28,8 +29,9 @@ std::string jsonString(std::string_view text) {
             json += "\\t";
             return;
         default:
-            // Control characters, DEL included, as escapes, so that no terminal acts on them.
-            if (code < 0x20 || code == 0x7F) {
+            // Control characters (DEL and C1 included) and bidirectional controls as escapes, so
+            // that no terminal acts on them and the text reads as it was typed.
+            if (shownAsEscape(code)) {
                 std::array<char, 16> escape{};
                 std::snprintf(escape.data(), escape.size(), "\\u%04X", static_cast<unsigned>(code));
                 json += escape.data();

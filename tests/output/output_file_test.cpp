@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -100,6 +104,79 @@ TEST_F(OutputFile, AReplacedFileKeepsItsPermissionsAndANewOneTakesTheUmask) {
     EXPECT_EQ(writeOutput(created.string(), "new"), std::nullopt);
     ::umask(mask);
     EXPECT_EQ(std::filesystem::status(created).permissions(), std::filesystem::perms(0640));
+}
+
+// The set-user-ID, set-group-ID and sticky bits too, which a change of owner would clear.
+TEST_F(OutputFile, AReplacedFileKeepsItsSpecialModeBits) {
+    for (const unsigned mode : {04755U, 02775U, 06750U, 01644U}) {
+        const std::filesystem::path file = folder / "f.png";
+        std::ofstream(file) << "old";
+        ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+        EXPECT_EQ(writeOutput(file.string(), "new"), std::nullopt);
+        struct stat status {};
+        ASSERT_EQ(::stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(contents(file), "new");
+    }
+}
+
+// An access control list in the form the kernel keeps it: a version, then entries of a tag, the
+// permissions and an id, sorted by tag.
+std::string accessControlList(std::uint32_t group) {
+    const auto entry = [](std::uint16_t tag, std::uint16_t permissions, std::uint32_t id) {
+        std::string bytes(8, '\0');
+        std::memcpy(bytes.data(), &tag, 2);
+        std::memcpy(bytes.data() + 2, &permissions, 2);
+        std::memcpy(bytes.data() + 4, &id, 4);
+        return bytes;
+    };
+    constexpr std::uint32_t kVersion = 2;
+    constexpr std::uint32_t kNoId = 0xFFFFFFFF;
+    std::string list(4, '\0');
+    std::memcpy(list.data(), &kVersion, 4);
+    return list + entry(0x01, 6, kNoId) + entry(0x04, 0, kNoId) + entry(0x08, 4, group) +
+           entry(0x10, 4, kNoId) + entry(0x20, 0, kNoId);
+}
+
+std::optional<std::string> attribute(const std::filesystem::path& file, const char* name) {
+    char value[256];
+    const ssize_t size = ::getxattr(file.c_str(), name, value, sizeof value);
+    return size < 0
+               ? std::nullopt
+               : std::optional<std::string>(std::string(value, static_cast<std::size_t>(size)));
+}
+
+// A file readable by one more group through its access control list stays so, and keeps the
+// attributes a user gave it.
+TEST_F(OutputFile, AReplacedFileKeepsItsAccessControlListAndAttributes) {
+    const std::filesystem::path file = folder / "f.svg";
+    std::ofstream(file) << "old";
+    const std::string list = accessControlList(54321);
+    if (::setxattr(file.c_str(), "user.origin", "sundial", 7, 0) != 0 ||
+        ::setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0) {
+        GTEST_SKIP() << "no extended attributes here: " << std::strerror(errno);
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    EXPECT_EQ(writeOutput(file.string(), "new"), std::nullopt);
+    EXPECT_EQ(contents(file), "new");
+    EXPECT_EQ(attribute(file, "user.origin"), "sundial");
+    EXPECT_EQ(attribute(file, "system.posix_acl_access"), list);
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+}
+
+// A list the folder would give a new file by default is not what the old file had.
+TEST_F(OutputFile, AReplacedFileTakesNoAccessControlListFromItsFolder) {
+    const std::filesystem::path file = folder / "f.svg";
+    std::ofstream(file) << "old";
+    const std::string list = accessControlList(54321);
+    if (::setxattr(folder.c_str(), "system.posix_acl_default", list.data(), list.size(), 0) != 0) {
+        GTEST_SKIP() << "no access control lists here: " << std::strerror(errno);
+    }
+    EXPECT_EQ(writeOutput(file.string(), "new"), std::nullopt);
+    EXPECT_EQ(attribute(file, "system.posix_acl_access"), std::nullopt);
 }
 
 TEST_F(OutputFile, ALinkIsFollowedAndStaysALink) {

@@ -35,11 +35,19 @@ const std::vector<HostileText> kHostileTexts{
     {"\x1b[31mred", "\\x1B[31mred", "\\x1B[31mred", "\xEF\xBF\xBD[31mred"},
     {"1\nMoveTo 0 0", "1\\nMoveTo 0 0", "1\\nMoveTo 0 0", "1\nMoveTo 0 0"},
     {"a\rb", "a\\rb", "a\\rb", "a\rb"},
-    {"back\\slash \"q\"", "back\\\\slash \\\"q\\\"", "back\\slash \"q\"", "back\\slash \"q\""},
+    {"back\\slash \"q\"", "back\\\\slash \\\"q\\\"", "back\\\\slash \"q\"", "back\\slash \"q\""},
     {"tab\there", "tab\there", "tab\there", "tab\there"},
     {"del\x7f \x01\x1f", "del\\x7F \\x01\\x1F", "del\\x7F \\x01\\x1F",
      "del\x7f \xEF\xBF\xBD\xEF\xBF\xBD"},
-    {"bad\xff", "bad\xff", "bad\xff", "bad\xEF\xBF\xBD"},
+    {"bad\xff", "bad\\xFF", "bad\\xFF", "bad\xEF\xBF\xBD"},
+    // C1 controls and bidirectional overrides would act on a terminal or turn the text around.
+    {"\xE2\x80\xAE"
+     "01\xC2\x9B"
+     "2J",
+     "\\u202E01\\u009B2J", "\\u202E01\\u009B2J",
+     "\xE2\x80\xAE"
+     "01\xC2\x9B"
+     "2J"},
     {"\xEF\xBF\xBE", "\xEF\xBF\xBE", "\xEF\xBF\xBE", "\xEF\xBF\xBD"},
 };
 
