@@ -173,19 +173,19 @@ TEST(StraightEdgeModel, PageKeysStepToLabelledGraduationsAndStopAtTheEnd) {
     EXPECT_EQ(edge.line()->from, top);
 }
 
-// An edge the mouse laid between graduations: its end starts from the graduation nearest where
-// it reads its scale.
+// An edge the mouse laid between graduations: its ends start from the graduations nearest where
+// it reads its scales. Latitude 41° lies 2 pixels below 40°.
 TEST(StraightEdgeModel, AMouseEdgeStepsFromItsNearestGraduation) {
+    ASSERT_EQ(graduationPoint(ScaleRole::Left, 41), (Point{400, 439}));
     StraightEdgeModel edge = edgeOver("hdial");
+    // It crosses the latitudes at about 438.9, nearest 41°.
     edge.press(Point{390, 437.4}, true);
     edge.drag(Point{710, 485}, true);
     edge.release();
-    const Point latitude41 = graduationPoint(ScaleRole::Left, 41);
-    const bool fortyOneIsUp = latitude41.y < 437;
-    ASSERT_TRUE(edge.step(EdgeEnd::Left, fortyOneIsUp ? StepDirection::Up : StepDirection::Down,
-                          StepSize::Graduation));
-    EXPECT_EQ(edge.line()->from, latitude41);
+    ASSERT_TRUE(edge.step(EdgeEnd::Left, StepDirection::Up, StepSize::Graduation));
+    EXPECT_EQ(edge.line()->from, (Point{400, 437}));
     EXPECT_EQ(edge.line()->to, (Point{700, 485}));
+    EXPECT_EQ(edge.readout().front().value, "40°");
 }
 
 TEST(StraightEdgeModel, AKeyPinnedEndSweepsAndMovesWithItsKeys) {
@@ -215,15 +215,16 @@ TEST(ReadoutPlace, TakesTheEmptiestCornerOfThePartInView) {
     const PixelBox frame = readoutFrame();
     EXPECT_EQ(frame, (PixelBox{351, 19, 649, 649}));
     const std::optional<Line> none;
-    // Nothing drawn: the first corner, top right.
-    EXPECT_EQ(readoutPlace(100, 50, frame, blank, none), (PixelBox{900, 19, 100, 50}));
-    // Ink in the top right: the next corner, bottom right.
+    // Nothing drawn: the corner farthest from the middle, top left.
+    EXPECT_EQ(readoutPlace(100, 50, frame, blank, none), (PixelBox{351, 19, 100, 50}));
+    // Ink there: the next farthest, top right.
     RgbImage inked = blank;
-    inked.at(999 - 335, 19 - 3) = 0xFF000000U;
-    EXPECT_EQ(readoutPlace(100, 50, frame, inked, none), (PixelBox{900, 618, 100, 50}));
-    // Only the top left of the chart in view.
+    inked.at(351 - 335, 19 - 3) = 0xFF000000U;
+    EXPECT_EQ(readoutPlace(100, 50, frame, inked, none), (PixelBox{900, 19, 100, 50}));
+    // Only the top left of the chart in view: the top right of that part.
     const PixelBox view = frame.intersected(PixelBox{0, 0, 700, 400});
-    EXPECT_EQ(readoutPlace(100, 50, view, blank, none), (PixelBox{600, 19, 100, 50}));
+    EXPECT_EQ(view, (PixelBox{351, 19, 349, 381}));
+    EXPECT_EQ(readoutPlace(100, 50, view, inked, none), (PixelBox{600, 19, 100, 50}));
     // An edge through the top right: away from it, the bottom left corner.
     const Line edge{Point{900, 20}, Point{1000, 70}};
     EXPECT_EQ(readoutPlace(100, 50, frame, blank, edge), (PixelBox{351, 618, 100, 50}));
