@@ -10,8 +10,6 @@ namespace nomogram {
 // moves by the keyboard (Tab, Shift+Tab, a shortcut) and hides when the pointer gives the focus,
 // as desktop programs do; the mouse goes through it.
 class FocusMark final : public QWidget {
-    Q_OBJECT
-
   public:
     // Marks the controls among `area`'s descendants; the mark lies over them, in `area`.
     explicit FocusMark(QWidget& area);

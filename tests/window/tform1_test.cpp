@@ -111,7 +111,11 @@ TEST_F(WindowTest, TabOrderFollowsTheLayout) {
             << order[i - 1];
     }
     // The chart comes after the controls.
-    EXPECT_EQ(control(form, "anaGnomon")->nextInFocusChain(), &form.drawingArea());
+    QWidget* next = control(form, "anaGnomon")->nextInFocusChain();
+    while ((next->focusPolicy() & Qt::TabFocus) == 0) {
+        next = next->nextInFocusChain();
+    }
+    EXPECT_EQ(next, &form.drawingArea());
 }
 
 // Every control that takes the focus shows it, Tab after Tab in the layout's order, and Space,
@@ -127,7 +131,8 @@ TEST_F(WindowTest, TheFocusedControlShowsItAndTheKeysClickIt) {
             unfocused.emplace_back(widget, widget->grab().toImage());
         }
     }
-    const auto* mark = form.findChild<FocusMark*>();
+    const auto* mark =
+        dynamic_cast<const FocusMark*>(form.findChild<QWidget*>(QStringLiteral("focusMark")));
     ASSERT_NE(mark, nullptr);
     control(form, "anaGnomon")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
