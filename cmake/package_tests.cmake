@@ -25,3 +25,8 @@ add_test(NAME package_desktop_metadata COMMAND ${packaging_tests}/desktop_metada
                                                ${package_folder})
 set_tests_properties(package_fields package_lintian package_unpacked_run package_unpacked_window
                      package_desktop_metadata PROPERTIES FIXTURES_REQUIRED nomogram_package)
+
+# Slow and needing the packaging tools: a day-to-day run skips them with `ctest -LE packaging`.
+set_tests_properties(man_page bash_completion package_build package_fields package_lintian
+                     package_unpacked_run package_unpacked_window package_desktop_metadata
+                     PROPERTIES LABELS packaging)

@@ -6,7 +6,12 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
           libfreetype-dev libpng-dev libxml2-utils
           qt6-base-dev qt6-svg-dev libgl-dev
           fonts-dejavu-core locales clang libclang-rt-14-dev
-          dpkg-dev file lintian desktop-file-utils appstream man-db bsdextrautils bash-completion)
+          dpkg-dev file lintian desktop-file-utils appstream man-db bsdextrautils bash-completion
+          emscripten nodejs chromium)
+# npm for the web edition's tests, unless the installed node brings its own.
+if ! command -v npm > /dev/null; then
+  packages+=(npm)
+fi
 if [ "${NOMOGRAM_WITH_DISPLAY:-0}" = 1 ]; then
   packages+=(xvfb xauth)
 fi

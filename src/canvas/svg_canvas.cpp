@@ -27,7 +27,7 @@ void appendNumber(std::string& out, double value) {
         out += '0';
         return;
     }
-    const std::string_view text(buffer, end);
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     std::string_view kept = text.substr(0, text.find_last_not_of('0') + 1);
     if (kept.ends_with('.')) {
         kept.remove_suffix(1);

@@ -2,7 +2,6 @@
 
 #include "drawing/failure.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace nomogram {
@@ -16,17 +15,56 @@ std::uint32_t toBits(std::int32_t value) {
     return static_cast<std::uint32_t>(value);
 }
 
-long double checkedResult(long double value) {
-    if (std::isfinite(value)) {
+// ln 10 as the x87 unit gives it, so that every machine divides by the same number.
+constexpr long double kLn10 = 0x9.35d8dddaaa8ac17p-2L;
+
+template <typename Real> Real checkedResult(const Real& value) {
+    using std::isfinite;
+    using std::isnan;
+    if (isfinite(value)) {
         return value;
     }
-    if (std::isnan(value)) {
+    if (isnan(value)) {
         throw ChartFailure(kInvalidFloatingPointOperation);
     }
-    if (std::isinf(value)) {
-        throw ChartFailure(kFloatingPointOverflow);
+    throw ChartFailure(kFloatingPointOverflow);
+}
+
+template <typename Real> Real checkedDivide(const Real& a, const Real& b) {
+    using std::isnan;
+    if (b == Real(0)) {
+        if (a == Real(0) || isnan(a)) {
+            throw ChartFailure(kInvalidFloatingPointOperation);
+        }
+        throw ChartFailure(kDivisionByZero);
     }
-    return value;
+    return checkedResult(Real(a / b));
+}
+
+template <typename Real> Real checkedLog10(const Real& x) {
+    using std::isnan;
+    if (x == Real(0)) {
+        throw ChartFailure(kDivisionByZero);
+    }
+    if (x < Real(0) || isnan(x)) {
+        throw ChartFailure(kInvalidFloatingPointOperation);
+    }
+    const Real natural = Real(std::log(static_cast<long double>(x)));
+    return checkedResult(Real(natural / Real(kLn10)));
+}
+
+template <typename Real> Real checkedSquareRoot(const Real& x) {
+    using std::isnan;
+    using std::sqrt;
+    if (x < Real(0) || isnan(x)) {
+        throw ChartFailure(kInvalidFloatingPointOperation);
+    }
+    return sqrt(x);
+}
+
+template <typename Real> float checkedStore(const Real& value) {
+    checkedResult(value);
+    throw ChartFailure(kFloatingPointOverflow);
 }
 
 } // namespace
@@ -55,37 +93,41 @@ std::int32_t intDiv(std::int32_t a, std::int32_t b) {
     return a / b;
 }
 
-float storeChecked(long double value) {
-    checkedResult(value);
-    throw ChartFailure(kFloatingPointOverflow);
+float storeChecked(const Extended& value) {
+    return checkedStore(value);
 }
 
+Extended divide(const Extended& a, const Extended& b) {
+    return checkedDivide(a, b);
+}
+
+Extended log10x(const Extended& x) {
+    return checkedLog10(x);
+}
+
+Extended squareRoot(const Extended& x) {
+    return checkedSquareRoot(x);
+}
+
+Extended intPart(const Extended& x) {
+    return extendedTrunc(x);
+}
+
+Extended fracPart(const Extended& x) {
+    return x - extendedTrunc(x);
+}
+
+#ifdef NOMOGRAM_EXTENDED_IS_SOFT
 long double divide(long double a, long double b) {
-    if (b == 0.0L) {
-        if (a == 0.0L || std::isnan(a)) {
-            throw ChartFailure(kInvalidFloatingPointOperation);
-        }
-        throw ChartFailure(kDivisionByZero);
-    }
-    return checkedResult(a / b);
+    return checkedDivide(a, b);
 }
 
 long double log10x(long double x) {
-    if (x == 0.0L) {
-        throw ChartFailure(kDivisionByZero);
-    }
-    if (x < 0.0L || std::isnan(x)) {
-        throw ChartFailure(kInvalidFloatingPointOperation);
-    }
-    static const long double kLn10 = std::log(10.0L);
-    return checkedResult(std::log(x) / kLn10);
+    return checkedLog10(x);
 }
 
 long double squareRoot(long double x) {
-    if (x < 0.0L || std::isnan(x)) {
-        throw ChartFailure(kInvalidFloatingPointOperation);
-    }
-    return std::sqrt(x);
+    return checkedSquareRoot(x);
 }
 
 long double intPart(long double x) {
@@ -95,5 +137,13 @@ long double intPart(long double x) {
 long double fracPart(long double x) {
     return x - std::trunc(x);
 }
+
+float store(long double value) {
+    if (value < 0x1.ffffffp127L && value > -0x1.ffffffp127L) {
+        return static_cast<float>(value);
+    }
+    return checkedStore(value);
+}
+#endif
 
 } // namespace nomogram

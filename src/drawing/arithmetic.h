@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/extended.h"
+
 #include <cstdint>
 
 namespace nomogram {
@@ -13,31 +15,42 @@ std::int32_t intDiv(std::int32_t a, std::int32_t b);
 
 // Checked extended-precision operations: the trapped conditions (invalid operation, division by
 // zero, overflow) end the chart with their message instead of giving NaN or infinity.
-long double divide(long double a, long double b);
-long double log10x(long double x); // ln(x) / ln(10)
-long double squareRoot(long double x);
+Extended divide(const Extended& a, const Extended& b);
+Extended log10x(const Extended& x); // ln(x) / ln(10)
+Extended squareRoot(const Extended& x);
 
 // The integral part truncated toward zero, and what is left of x after it.
-long double intPart(long double x);
-long double fracPart(long double x);
+Extended intPart(const Extended& x);
+Extended fracPart(const Extended& x);
 
 // The checks of store beyond its common case: not a number, infinite, or out of single range.
-float storeChecked(long double value);
+float storeChecked(const Extended& value);
 
-// Real expressions run in extended precision (long double) and are rounded to single precision
-// where they are stored. A finite value beyond the single range ends the chart with
-// "Floating point overflow".
-inline float store(long double value) {
-    // From FLT_MAX plus half its last place on, rounding to single precision gives infinity;
+// From FLT_MAX plus half its last place on, rounding to single precision gives infinity.
+inline const Extended kStoreBound{0x1.ffffffp127};
+
+// Real expressions run in extended precision and are rounded to single precision where they are
+// stored. A finite value beyond the single range ends the chart with "Floating point overflow".
+inline float store(const Extended& value) {
     // NaN fails the comparison and takes the checked path too.
-    constexpr long double kOverflowBound = 0x1.fffffep127L + 0x1p103L;
-    if (value < kOverflowBound && value > -kOverflowBound) {
+    if (value < kStoreBound && value > -kStoreBound) {
         return static_cast<float>(value);
     }
     return storeChecked(value);
 }
 
-// Degrees to radians with pi taken as 3.14159.
-inline constexpr long double kDegree = 3.14159L / 180.0L;
+#ifdef NOMOGRAM_EXTENDED_IS_SOFT
+// The same for code that still computes in the machine's long double, which is wider than
+// Extended here.
+long double divide(long double a, long double b);
+long double log10x(long double x);
+long double squareRoot(long double x);
+long double intPart(long double x);
+long double fracPart(long double x);
+float store(long double value);
+#endif
+
+// Degrees to radians with pi taken as 3.14159: the quotient 3.14159 / 180 rounded to 64 bits.
+inline constexpr long double kDegree = 0x8.efa2d286f138459p-9L;
 
 } // namespace nomogram

@@ -1,6 +1,7 @@
 #include "output/reading_text.h"
 
 #include "output/text_columns.h"
+#include "reading/reading_residue.h"
 #include "reading/value_text.h"
 
 #include <cmath>
@@ -15,6 +16,11 @@ std::string valueOf(const ScaleReading& scale) {
     return scale.value ? valueText(*scale.value, scale.unit) : "no value";
 }
 
+// A value the user gave, as given: 5.859525 stays 5.859525.
+std::string givenValueOf(const ScaleReading& scale) {
+    return scale.value ? exactValueText(*scale.value, scale.unit) : "no value";
+}
+
 std::string graphicalLine(const ChartReading& reading) {
     std::string line = "read on the graduations: ";
     if (!reading.graphical) {
@@ -27,7 +33,7 @@ std::string graphicalLine(const ChartReading& reading) {
     if (!reading.center.value) {
         return line + "; the relation gives no exact value";
     }
-    return line + ", " + valueText(std::fabs(read.value - *reading.center.value), unit) +
+    return line + ", " + valueText(std::fabs(readingResidue(read, *reading.center.value)), unit) +
            " from the exact value";
 }
 
@@ -36,7 +42,9 @@ std::string graphicalLine(const ChartReading& reading) {
 std::string readingReport(const ChartReading& reading) {
     std::vector<std::vector<std::string>> lines;
     for (const ScaleReading* scale : {&reading.left, &reading.center, &reading.right}) {
-        lines.push_back({std::string(roleName(scale->role)), scale->caption, valueOf(*scale),
+        const bool given = scale->role != ScaleRole::Center;
+        lines.push_back({std::string(roleName(scale->role)), scale->caption,
+                         given ? givenValueOf(*scale) : valueOf(*scale),
                          scale->at ? pointText(*scale->at) : "off scale"});
     }
     return alignedColumns(lines) + graphicalLine(reading) + "\n";

@@ -1,5 +1,6 @@
 #include "output/sweep_table.h"
 
+#include "reading/reading_residue.h"
 #include "reading/value_text.h"
 
 #include <string_view>
@@ -28,8 +29,8 @@ TableRow rowOf(const SweepRow& row) {
         cells.y = reading.graphical->at.y;
         cells.read = reading.graphical->value;
     }
-    if (cells.read && cells.exact) {
-        cells.difference = *cells.read - *cells.exact;
+    if (reading.graphical && cells.exact) {
+        cells.difference = readingResidue(*reading.graphical, *cells.exact);
     }
     if (!reading.graphical) {
         cells.note = "off scale";

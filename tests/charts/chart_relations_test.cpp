@@ -1,15 +1,21 @@
 #include "charts/chart_registry.h"
 #include "charts/chart_relation.h"
 #include "reading/scale_geometry.h"
+#include "support/chart_run.h"
 #include "support/straight_edge.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace nomogram {
 namespace {
@@ -25,7 +31,7 @@ TEST(ChartRegistry, FindsEveryChartByItsNameOnce) {
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         }
         EXPECT_EQ(findChart(upper), &chart);
-        const ChartMarks marks = testing::marksOf(chart.handler);
+        const ChartMarks marks = testing::marksOf(chart);
         for (const MarkedScale& scale : marks.scales) {
             EXPECT_EQ(scale.caption, chart.relation.rule(scale.role).caption) << chart.controlName;
         }
@@ -33,10 +39,10 @@ TEST(ChartRegistry, FindsEveryChartByItsNameOnce) {
     EXPECT_EQ(findChart("sundial"), nullptr);
 }
 
-// The answers each chart's own description works out.
+// The answers each chart's own description works out; every chart in the registry has some.
 TEST(ChartRelations, AnswerAsTheChartsPurposeStates) {
     const struct {
-        const char* chart;
+        std::string_view chart;
         long double left, right, answer, within;
     } cases[] = {
         {"testType1", 3, 4, 7, 1e-12L},
@@ -67,13 +73,23 @@ TEST(ChartRelations, AnswerAsTheChartsPurposeStates) {
         {"hdial3", 50, 6, 90, 1e-9L},
     };
     for (const auto& c : cases) {
-        const ChartRelation* relation = &findChart(c.chart)->relation;
-        const auto answer = relation->answer(c.left, c.right);
-        ASSERT_TRUE(answer) << c.chart;
-        EXPECT_NEAR(static_cast<double>(*answer), static_cast<double>(c.answer),
-                    static_cast<double>(c.within))
-            << c.chart << " " << static_cast<double>(c.left) << ", "
-            << static_cast<double>(c.right);
+        EXPECT_NE(findChart(c.chart), nullptr) << "a case of no chart: " << c.chart;
+    }
+    for (const ChartEntry& chart : allCharts()) {
+        SCOPED_TRACE(chart.controlName);
+        int checked = 0;
+        for (const auto& c : cases) {
+            if (c.chart != chart.controlName) {
+                continue;
+            }
+            ++checked;
+            const auto answer = chart.relation.answer(c.left, c.right);
+            ASSERT_TRUE(answer);
+            EXPECT_NEAR(static_cast<double>(*answer), static_cast<double>(c.answer),
+                        static_cast<double>(c.within))
+                << static_cast<double>(c.left) << ", " << static_cast<double>(c.right);
+        }
+        EXPECT_GT(checked, 0) << "no worked answer for the chart: add one to the table";
     }
 }
 
@@ -88,64 +104,81 @@ TEST(ChartRelations, SomeValuesHaveNoAnswer) {
         {"testType4", 0, 0, "1/0 + 1/0"},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(findChart(c.chart)->relation.answer(c.left, c.right))
-            << c.chart << ": " << c.why;
+        const ChartEntry* chart = findChart(c.chart);
+        ASSERT_NE(chart, nullptr) << c.chart;
+        EXPECT_FALSE(chart->relation.answer(c.left, c.right)) << c.chart << ": " << c.why;
     }
 }
 
-// The position along a circle half, unrolled to a straight line: the angle about the circle's
-// centre (675, 343) times its radius 285.
-Point unrolled(Point p) {
-    return Point{285 * std::atan2(std::fabs(p.y - 343), p.x - 675), 0};
+// The circle a chart drew, read from the box of its first arc.
+struct Circle {
+    Point centre;
+    double radius;
+};
+
+std::optional<Circle> circleDrawn(const ChartEntry& chart, const testing::FieldValues& fields) {
+    for (const std::string& line : testing::runChartWith(chart, fields).lines()) {
+        if (line.starts_with("Arc ")) {
+            std::istringstream in(line.substr(4));
+            double left = 0;
+            double top = 0;
+            double right = 0;
+            double bottom = 0;
+            in >> left >> top >> right >> bottom;
+            return Circle{{(left + right) / 2, (top + bottom) / 2}, (right - left) / 2};
+        }
+    }
+    return std::nullopt;
 }
 
-bool onCircle(std::string_view chart, ScaleRole role) {
-    return (chart == "testType3" || chart == "hdial3") && role != ScaleRole::Center;
+// Whether every graduation of a scale lies on the circle, to the pixel its ticks are rounded to.
+bool liesOn(const std::vector<Graduation>& graduations, const std::optional<Circle>& circle) {
+    return circle && std::ranges::all_of(graduations, [&circle](const Graduation& g) {
+               return std::fabs(distance(g.at, circle->centre) - circle->radius) < 1.5;
+           });
+}
+
+// The position along a circle half, unrolled to a straight line: the angle about the circle's
+// centre times its radius.
+Point unrolled(Point p, const Circle& circle) {
+    return Point{
+        circle.radius * std::atan2(std::fabs(p.y - circle.centre.y), p.x - circle.centre.x), 0};
 }
 
 // Each graduation, taken out of its scale, is put back by the scale's function between its two
 // neighbours within a pixel and a half of where the chart drew it: the function is the one the
-// chart places its values by.
+// chart places its values by. Every chart in the registry is checked with its initial fields; a
+// scale on a circle the chart drew is measured along it.
 TEST(ChartRelations, ScaleFunctionsPlaceValuesWhereTheChartsDrawThem) {
-    const struct {
-        const char* chart;
+    struct Case {
+        std::string chart;
         testing::FieldValues fields;
-    } cases[] = {
-        {"testType1", {}},
-        {"hdial", {}},
-        {"vdial", {}},
-        {"sunRiseSet", {}},
-        {"mPdial", {}},
-        {"vdecSD", {}},
-        {"vdecSH", {}},
-        {"vdecDL", {}},
-        {"anaXY", {}},
-        {"anaGnomon", {}},
-        {"testType2", {}},
-        {"mPdial2", {}},
-        {"testType3", {}},
-        {"hdial3", {}},
-        {"testType4", {}},
-        // The diagonal of a Z chart takes the ratio of the moduli into its function.
-        {"testType2", {{Field::mRvalue, "30"}}},
-        {"mPdial2", {{Field::mRvalue, "-2"}}},
-        {"hdial", {{Field::mRvalue, "-20"}, {Field::yDisp, "0"}}},
-        {"testType4", {{Field::vAngle, "45"}}},
     };
-    for (const auto& c : cases) {
-        const ChartEntry* chart = findChart(c.chart);
+    std::vector<Case> cases;
+    for (const ChartEntry& chart : allCharts()) {
+        cases.push_back({std::string(chart.controlName), {}});
+    }
+    // The diagonal of a Z chart takes the ratio of the moduli into its function.
+    cases.push_back({"testType2", {{Field::mRvalue, "30"}}});
+    cases.push_back({"mPdial2", {{Field::mRvalue, "-2"}}});
+    cases.push_back({"hdial", {{Field::mRvalue, "-20"}, {Field::yDisp, "0"}}});
+    cases.push_back({"testType4", {{Field::vAngle, "45"}}});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chart);
+        const ChartEntry& chart = testing::chartNamed(c.chart);
         FieldTexts texts;
         testing::setFields(texts, c.fields);
-        const MarkedRun run = runMarked(*chart, texts);
-        ASSERT_FALSE(run.failure) << c.chart;
-        ASSERT_EQ(run.marks.scales.size(), 3U) << c.chart;
-        const ChartRelation& relation = findChart(c.chart)->relation;
+        const MarkedRun run = runMarked(chart, texts);
+        ASSERT_FALSE(run.failure);
+        ASSERT_EQ(run.marks.scales.size(), 3U);
+        const std::optional<Circle> circle = circleDrawn(chart, c.fields);
         for (const MarkedScale& scale : run.marks.scales) {
-            const ScaleFunction f = relation.function(scale.role, run.vars);
+            const ScaleFunction f = chart.relation.function(scale.role, run.vars);
             std::vector<Graduation> g = scale.graduations;
-            if (onCircle(c.chart, scale.role)) {
+            if (liesOn(g, circle)) {
                 for (Graduation& each : g) {
-                    each.at = unrolled(each.at);
+                    each.at = unrolled(each.at, *circle);
                 }
             }
             for (std::size_t i = 1; i + 1 < g.size(); ++i) {
@@ -153,7 +186,7 @@ TEST(ChartRelations, ScaleFunctionsPlaceValuesWhereTheChartsDrawThem) {
                 const auto at = pointOfValue(without, f, g[i].value);
                 ASSERT_TRUE(at);
                 EXPECT_LT(distance(*at, g[i].at), 1.5)
-                    << c.chart << " " << scale.caption << " " << static_cast<double>(g[i].value);
+                    << scale.caption << " " << static_cast<double>(g[i].value);
             }
         }
     }

@@ -52,7 +52,7 @@ TEST(GoldenTrace, DefaultPicturesAreUnchanged) {
         SCOPED_TRACE(name);
         const fs::path golden = kGoldenTraces / name;
         const fs::path actual = kActualTraces / (name + ".actual");
-        const std::string trace = testing::runChartWith(chart.handler).trace;
+        const std::string trace = testing::runChartWith(chart).trace;
         if (update) {
             writeTrace(golden, trace);
         }

@@ -1,3 +1,4 @@
+#include "charts/chart_registry.h"
 #include "support/straight_edge.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace nomogram {
@@ -41,13 +43,16 @@ constexpr Within within(long double amount) {
 constexpr Within kQuarterStep{0.25L, true};
 
 // A straight edge laid from a left value to a right value reads on the center scale what the
-// chart's purpose works out, each relation written here from its own formula.
+// chart's purpose works out, each relation written here from its own formula; every chart in the
+// registry has some.
 TEST(StraightEdge, ReadsEachChartsAnswerOnItsCenterScale) {
     const struct {
-        const char* chart;
+        std::string_view chart;
         long double left, right, expected;
         Within near;
     } cases[] = {
+        // C = L + R
+        {"testType1", 3, 4, 7, within(0.05L)},
         // tan H = sin 40° × tan 30° gives H = 20.36°.
         {"hdial", 40, 2, 20.36L, within(0.4L)},
         // tan H = cos 30° × tan 60° = 1.5 gives H = 56.31°.
@@ -99,17 +104,29 @@ TEST(StraightEdge, ReadsEachChartsAnswerOnItsCenterScale) {
         {"testType4", 15, 10, 6, within(0.1L)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.chart) + " " + std::to_string(static_cast<double>(c.left)) +
-                     " to " + std::to_string(static_cast<double>(c.right)));
-        const ReadingOutcome outcome = testing::readWith(c.chart, c.left, c.right);
-        const auto* reading = std::get_if<ChartReading>(&outcome);
-        ASSERT_NE(reading, nullptr) << std::get<ReadingFailure>(outcome).message;
-        ASSERT_TRUE(reading->graphical) << "the edge misses the center scale";
-        const ScaleCrossing& read = *reading->graphical;
-        const long double allowed = c.near.ofStep ? read.step() * c.near.amount : c.near.amount;
-        EXPECT_LE(std::fabs(read.value - c.expected), allowed)
-            << "reads " << static_cast<double>(read.value) << ", not "
-            << static_cast<double>(c.expected);
+        EXPECT_NE(findChart(c.chart), nullptr) << "a case of no chart: " << c.chart;
+    }
+    for (const ChartEntry& chart : allCharts()) {
+        int checked = 0;
+        for (const auto& c : cases) {
+            if (c.chart != chart.controlName) {
+                continue;
+            }
+            ++checked;
+            SCOPED_TRACE(std::string(c.chart) + " " + std::to_string(static_cast<double>(c.left)) +
+                         " to " + std::to_string(static_cast<double>(c.right)));
+            const ReadingOutcome outcome = testing::readWith(c.chart, c.left, c.right);
+            const auto* reading = std::get_if<ChartReading>(&outcome);
+            ASSERT_NE(reading, nullptr) << std::get<ReadingFailure>(outcome).message;
+            ASSERT_TRUE(reading->graphical) << "the edge misses the center scale";
+            const ScaleCrossing& read = *reading->graphical;
+            const long double allowed = c.near.ofStep ? read.step() * c.near.amount : c.near.amount;
+            EXPECT_LE(std::fabs(read.value - c.expected), allowed)
+                << "reads " << static_cast<double>(read.value) << ", not "
+                << static_cast<double>(c.expected);
+        }
+        EXPECT_GT(checked, 0) << "no reading worked out for " << chart.controlName
+                              << ": add one to the table";
     }
 }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,7 +51,16 @@ inline const ChartEntry& chartOf(ChartHandler handler) {
     throw std::logic_error("a handler that is not in the registry");
 }
 
-inline ChartRun runChartWith(ChartHandler handler,
+// The registry's entry of a button name.
+inline const ChartEntry& chartNamed(std::string_view name) {
+    const ChartEntry* entry = findChart(name);
+    if (entry == nullptr) {
+        throw std::logic_error("no chart of that name");
+    }
+    return *entry;
+}
+
+inline ChartRun runChartWith(const ChartEntry& chart,
                              const std::vector<std::pair<Field, std::string>>& fields = {},
                              WorkingVariables vars = {}) {
     FieldTexts texts;
@@ -59,13 +69,19 @@ inline ChartRun runChartWith(ChartHandler handler,
     }
     TraceCanvas trace;
     ChartRun run;
-    run.failure = runChart(chartOf(handler), texts, trace, trace, vars);
+    run.failure = runChart(chart, texts, trace, trace, vars);
     if (run.failure) {
         trace.recordFailure(*run.failure);
     }
     run.trace = trace.text();
     run.vars = vars;
     return run;
+}
+
+inline ChartRun runChartWith(ChartHandler handler,
+                             const std::vector<std::pair<Field, std::string>>& fields = {},
+                             WorkingVariables vars = {}) {
+    return runChartWith(chartOf(handler), fields, vars);
 }
 
 // The prologue's lines for a title, caption set and scale colour.

@@ -29,10 +29,14 @@ inline void setFields(FieldTexts& texts, const FieldValues& fields) {
 }
 
 // What one run of a chart marks for reading it with a straight edge.
-inline ChartMarks marksOf(ChartHandler handler, const FieldValues& fields = {}) {
+inline ChartMarks marksOf(const ChartEntry& chart, const FieldValues& fields = {}) {
     FieldTexts texts;
     setFields(texts, fields);
-    return runMarked(chartOf(handler), texts).marks;
+    return runMarked(chart, texts).marks;
+}
+
+inline ChartMarks marksOf(ChartHandler handler, const FieldValues& fields = {}) {
+    return marksOf(chartOf(handler), fields);
 }
 
 // The marked scales' roles and captions, in the order the chart marked them.

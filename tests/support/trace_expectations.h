@@ -50,25 +50,6 @@ inline void expectMirrored(const ChartRun& run, const ChartRun& mirror, std::int
     }
 }
 
-// Everything after the prologue, ticks, axes, labels and captions, drawn `dy` pixels lower.
-inline void expectShifted(const ChartRun& run, const ChartRun& shifted, std::int32_t dy) {
-    ASSERT_FALSE(run.failure);
-    ASSERT_FALSE(shifted.failure);
-    const auto lines = run.lines();
-    const auto moved = shifted.lines();
-    ASSERT_EQ(lines.size(), moved.size());
-    for (std::size_t i = kPrologueLineCount; i < lines.size(); ++i) {
-        const TraceOp a = parseOp(lines[i]);
-        const TraceOp b = parseOp(moved[i]);
-        EXPECT_EQ(b.name, a.name) << lines[i];
-        EXPECT_EQ(b.x, a.x) << lines[i];
-        EXPECT_EQ(b.y, a.y + dy) << lines[i] << " / " << moved[i];
-        if (a.name == "TextOut") {
-            EXPECT_EQ(moved[i].substr(moved[i].find('"')), lines[i].substr(lines[i].find('"')));
-        }
-    }
-}
-
 // A chart that failed with `message` after drawing `drawn` lines, the prologue first when it got
 // that far, and showed the error last.
 inline void expectFailure(const ChartRun& run, const std::string& message,

@@ -69,15 +69,6 @@ inline std::vector<std::string> scaleLines(const ChartRun& run) {
             lines.end()};
 }
 
-// Only the MoveTo and LineTo lines.
-inline std::vector<std::string> strokes(const std::vector<std::string>& lines) {
-    std::vector<std::string> result;
-    std::ranges::copy_if(lines, std::back_inserter(result), [](const std::string& l) {
-        return l.starts_with("MoveTo ") || l.starts_with("LineTo ");
-    });
-    return result;
-}
-
 // The lines with the row of every MoveTo, LineTo and TextOut passed through `row`.
 inline std::vector<std::string> withRows(const std::vector<std::string>& lines,
                                          const std::function<long long(long long)>& row) {

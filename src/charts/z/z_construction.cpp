@@ -16,12 +16,12 @@ std::uint64_t square(std::int64_t value) {
 } // namespace
 
 float leftPosition(const ChartContext& ctx, float f) {
-    return store(f * static_cast<long double>(ctx.vars.modLeft) + ctx.yDisp());
+    return store(Extended(f) * Extended(ctx.vars.modLeft) + Extended(ctx.yDisp()));
 }
 
 float rightPosition(const ChartContext& ctx, float f) {
-    const long double fromBase = f * static_cast<long double>(ctx.vars.modRight) + ctx.yDisp();
-    return store(ctx.vars.rightBase - fromBase);
+    const Extended fromBase = Extended(f) * Extended(ctx.vars.modRight) + Extended(ctx.yDisp());
+    return store(Extended(ctx.vars.rightBase) - fromBase);
 }
 
 std::int64_t diagonalWidth(const WorkingVariables& vars) {
@@ -36,17 +36,19 @@ void measureDiagonal(WorkingVariables& vars) {
     // The squares are exact, and so is their sum in extended precision while it stays below 2^64
     // (a diagonal shorter than 2^32 pixels); a longer one's sum is rounded once, as any integer
     // turned into a real.
-    const long double sum = static_cast<long double>(square(diagonalWidth(vars))) +
-                            static_cast<long double>(square(diagonalHeight(vars)));
+    const Extended sum =
+        Extended(square(diagonalWidth(vars))) + Extended(square(diagonalHeight(vars)));
     vars.diagLength = store(squareRoot(sum));
 }
 
 DiagonalPoint diagonalPoint(WorkingVariables& vars, float c) {
-    const long double ratio = divide(vars.modRight, vars.modLeft);
-    vars.diagPos = store(divide(c * static_cast<long double>(vars.diagLength), ratio + c));
+    // Each step rounded to the 64 bits of Extended: c × L / (ratio + c) can lie exactly halfway
+    // between two singles, and only the same rounding of every step stores it alike everywhere.
+    const Extended ratio = divide(Extended(vars.modRight), Extended(vars.modLeft));
+    vars.diagPos = store(divide(Extended(c) * Extended(vars.diagLength), ratio + Extended(c)));
     const auto along = [&vars](std::int64_t extent, std::int32_t start) {
-        const long double t = divide(vars.diagPos, vars.diagLength);
-        return store(t * static_cast<long double>(extent) + start);
+        const Extended t = divide(Extended(vars.diagPos), Extended(vars.diagLength));
+        return store(t * Extended(extent) + Extended(start));
     };
     return DiagonalPoint{along(diagonalWidth(vars), vars.xLeft),
                          along(diagonalHeight(vars), vars.diagLeftY)};

@@ -1,4 +1,3 @@
-#include "charts/chart_handlers.h"
 #include "support/chart_run.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +25,11 @@ TEST(CircularCharts, SamePictureWhateverTheFieldsHold) {
     after.xLeft = 390;
     after.xRight = 960;
 
-    for (const ChartHandler handler : {testType3Click, hdial3Click}) {
-        const std::string picture = runChartWith(handler).trace;
+    for (const char* name : {"testType3", "hdial3"}) {
+        const ChartEntry& chart = testing::chartNamed(name);
+        const std::string picture = runChartWith(chart).trace;
         for (const char* text : oddTexts) {
-            const ChartRun run = runChartWith(handler,
+            const ChartRun run = runChartWith(chart,
                                               {{Field::mRvalue, text},
                                                {Field::bValue, text},
                                                {Field::yDisp, text},

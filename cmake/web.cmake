@@ -1,0 +1,31 @@
+# The web edition (scripts/build-web.sh configures it with emcmake): the Qt-free layers as
+# WebAssembly, the page's bindings and the command line under node.
+
+# The font goes in as an array: the WebAssembly assembler cannot include a file.
+set_source_files_properties(src/canvas/chart_font_data.cpp PROPERTIES HEADER_FILE_ONLY ON)
+set(NOMOGRAM_FONT_ARRAY ${CMAKE_CURRENT_BINARY_DIR}/chart_font_array.cpp)
+add_custom_command(OUTPUT ${NOMOGRAM_FONT_ARRAY}
+                   COMMAND ${CMAKE_COMMAND} -DINPUT=${NOMOGRAM_CHART_FONT_FILE}
+                           -DOUTPUT=${NOMOGRAM_FONT_ARRAY} -DSYMBOL=chartFontBytes
+                           -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/embed_file.cmake
+                   DEPENDS ${NOMOGRAM_CHART_FONT_FILE} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/embed_file.cmake
+                   VERBATIM)
+target_sources(nomogram_canvas PRIVATE ${NOMOGRAM_FONT_ARRAY})
+
+# The core throws; long doubles are printed.
+set(NOMOGRAM_WEB_LINK_OPTIONS -fexceptions -sPRINTF_LONG_DOUBLE=1 -sALLOW_MEMORY_GROWTH=1)
+
+# build/web/nomogram.js: the command line under node, reading and writing the machine's files.
+add_executable(nomogram_node src/web/node_main.cpp)
+target_link_libraries(nomogram_node PRIVATE nomogram_cli)
+target_link_options(nomogram_node PRIVATE ${NOMOGRAM_WEB_LINK_OPTIONS} -sNODERAWFS=1
+                    -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1 -sENVIRONMENT=node)
+set_target_properties(nomogram_node PROPERTIES OUTPUT_NAME nomogram SUFFIX ".js")
+
+# The page's module: one script with the WebAssembly inside, so that the page works opened from
+# disk, where a browser fetches nothing beside it.
+add_executable(nomogram_page src/web/page_bindings.cpp)
+target_link_libraries(nomogram_page PRIVATE nomogram_cli)
+target_link_options(nomogram_page PRIVATE ${NOMOGRAM_WEB_LINK_OPTIONS} --bind -sSINGLE_FILE=1
+                    -sMODULARIZE=1 -sEXPORT_NAME=createNomogram -sENVIRONMENT=web,node)
+set_target_properties(nomogram_page PROPERTIES OUTPUT_NAME nomogram-page SUFFIX ".js")

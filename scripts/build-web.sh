@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# Builds the web edition into build/web/: the Qt-free layers compiled to WebAssembly with
+# Debian's emscripten, the page (index.html) and the command line under node (nomogram.js).
+# FreeType, libpng and zlib are built from Debian's source packages of the versions the native
+# program uses, once, into build/web-deps/ (one folder per version, reused by later builds).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+deps=$root/build/web-deps
+out=$root/build/web
+
+# emcc runs its JavaScript tools with node and needs Debian's shared node modules (acorn).
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+installed_version() {
+  dpkg-query -W -f='${Version}' "$1" 2>/dev/null
+}
+
+# A private APT configuration with deb-src lines made from the system's own sources, so that the
+# system's sources.list is never touched.
+apt_dir=$deps/apt
+apt_options=(-o "Dir::Etc::sourcelist=$apt_dir/sources.list"
+             -o "Dir::Etc::sourceparts=$apt_dir/sources.list.d"
+             -o "Dir::State::Lists=$apt_dir/lists"
+             -o "Dir::Cache=$apt_dir/cache"
+             -o "APT::Sandbox::User=$(id -un)")
+apt_ready=0
+prepare_apt() {
+  [ "$apt_ready" = 1 ] && return
+  mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+  : > "$apt_dir/sources.list"
+  if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^deb \(.*\)$/deb-src \1/p' /etc/apt/sources.list >> "$apt_dir/sources.list"
+  fi
+  rm -f "$apt_dir/sources.list.d/"*
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] || continue
+    sed 's/^Types:.*$/Types: deb-src/' "$file" > "$apt_dir/sources.list.d/$(basename "$file")"
+  done
+  for file in /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] || continue
+    sed -n 's/^deb \(.*\)$/deb-src \1/p' "$file" > "$apt_dir/sources.list.d/$(basename "$file")"
+  done
+  apt-get "${apt_options[@]}" update -qq
+  apt_ready=1
+}
+
+# Unpacks the source package $1 at the version of the installed binary package $2 or, when the
+# archive no longer has that one, at the newest it has, into $deps/src/NAME-VERSION, and prints
+# that folder. A version once unpacked is reused.
+fetch_source() {
+  local source=$1 binary=$2 installed version folder
+  installed=$(installed_version "$binary")
+  for folder in "$deps/src/$source-${installed#*:}" "$deps/src/$source"-*; do
+    if [ -f "$folder/.unpacked" ]; then
+      echo "$folder"
+      return
+    fi
+  done
+  prepare_apt
+  local work=$deps/src/work-$source
+  for version in "$installed" $(apt-cache "${apt_options[@]}" showsrc "$source" |
+                                  sed -n 's/^Version: //p' | sort -r -V); do
+    rm -rf "$work" && mkdir -p "$work"
+    if (cd "$work" && apt-get "${apt_options[@]}" source -qq "$source=$version" > /dev/null 2>&1)
+    then
+      folder=$deps/src/$source-${version#*:}
+      rm -rf "$folder"
+      mv "$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$folder"
+      rm -rf "$work"
+      touch "$folder/.unpacked"
+      echo "$folder"
+      return
+    fi
+  done
+  echo "build-web: no source of $source could be fetched" >&2
+  exit 1
+}
+
+# The version part of an unpacked source folder.
+source_version() {
+  basename "$1" | sed "s/^$2-//"
+}
+
+dep_flags=(-O2 -fPIC)
+
+build_zlib() {
+  local src prefix
+  src=$(fetch_source zlib zlib1g)
+  prefix=$deps/zlib-$(source_version "$src" zlib)
+  if [ ! -f "$prefix/lib/libz.a" ]; then
+    rm -rf "$prefix" && mkdir -p "$prefix/lib" "$prefix/include" "$prefix/obj"
+    for file in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast \
+                inflate inftrees trees uncompr zutil; do
+      emcc "${dep_flags[@]}" -DHAVE_UNISTD_H -DHAVE_STDARG_H -c "$src/$file.c" \
+        -o "$prefix/obj/$file.o"
+    done
+    emar rcs "$prefix/lib/libz.a" "$prefix"/obj/*.o
+    cp "$src/zlib.h" "$src/zconf.h" "$prefix/include/"
+  fi
+  echo "$prefix"
+}
+
+build_libpng() {
+  local src prefix zlib=$1
+  src=$(fetch_source libpng1.6 libpng16-16)
+  prefix=$deps/libpng-$(source_version "$src" libpng1.6)
+  if [ ! -f "$prefix/lib/libpng.a" ]; then
+    rm -rf "$prefix" && mkdir -p "$prefix/lib" "$prefix/include" "$prefix/obj"
+    cp "$src/scripts/pnglibconf.h.prebuilt" "$prefix/include/pnglibconf.h"
+    cp "$src/png.h" "$src/pngconf.h" "$prefix/include/"
+    for file in png pngerror pngget pngmem pngpread pngread pngrio pngrtran pngrutil pngset \
+                pngtrans pngwio pngwrite pngwtran pngwutil; do
+      emcc "${dep_flags[@]}" -DPNG_ARM_NEON_OPT=0 -I"$prefix/include" -I"$zlib/include" \
+        -c "$src/$file.c" -o "$prefix/obj/$file.o"
+    done
+    emar rcs "$prefix/lib/libpng.a" "$prefix"/obj/*.o
+  fi
+  echo "$prefix"
+}
+
+build_freetype() {
+  local src prefix zlib=$1 png=$2
+  src=$(fetch_source freetype libfreetype6)
+  prefix=$deps/freetype-$(source_version "$src" freetype)
+  if [ ! -f "$prefix/lib/libfreetype.a" ]; then
+    rm -rf "$prefix" "$prefix-build"
+    # With the zlib above (one zlib in the program); the chart font is TrueType, so no other
+    # library is needed to read it.
+    emcmake cmake -S "$src" -B "$prefix-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
+      -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$zlib/lib/libz.a" -DZLIB_INCLUDE_DIR="$zlib/include" \
+      -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+      -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON > /dev/null
+    cmake --build "$prefix-build" --parallel "$(nproc)" > /dev/null
+    cmake --install "$prefix-build" > /dev/null
+    rm -rf "$prefix-build"
+  fi
+  echo "$prefix"
+}
+
+zlib=$(build_zlib)
+libpng=$(build_libpng "$zlib")
+freetype=$(build_freetype "$zlib" "$libpng")
+
+# The project's own layers, configured as for the native build without the window and tests.
+launcher=()
+if command -v ccache > /dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
+  -DNOMOGRAM_WITH_QT=OFF -DNOMOGRAM_TESTS=OFF \
+  -DCMAKE_CXX_FLAGS="-fexceptions -include $root/src/web/compat/library_gaps.h" \
+  -DFREETYPE_INCLUDE_DIR_ft2build="$freetype/include/freetype2" \
+  -DFREETYPE_INCLUDE_DIR_freetype2="$freetype/include/freetype2" \
+  -DFREETYPE_LIBRARY="$freetype/lib/libfreetype.a" \
+  -DPNG_PNG_INCLUDE_DIR="$libpng/include" -DPNG_LIBRARY="$libpng/lib/libpng.a" \
+  -DZLIB_INCLUDE_DIR="$zlib/include" -DZLIB_LIBRARY="$zlib/lib/libz.a" > /dev/null
+cmake --build build/web-build --parallel "$(nproc)"
+
+# The page and everything it needs, beside each other.
+mkdir -p "$out"
+for file in build/web-build/nomogram.js build/web-build/nomogram.wasm \
+            build/web-build/nomogram-page.js web/index.html web/page.js web/page.css; do
+  [ -f "$file" ] || continue
+  cp "$file" "$out/$(basename "$file").tmp"
+  mv "$out/$(basename "$file").tmp" "$out/$(basename "$file")"
+done
+echo "Built the web edition in $out"

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <compare>
+#include <concepts>
+#include <cstdint>
+
+namespace nomogram {
+
+// A real with a 64-bit significand and the exponent range of the x87 extended format, built from
+// integers alone: every +, −, ×, ÷ and square root is computed exactly and rounded once to nearest,
+// ties to even, as the x87 unit rounds at its extended precision, gradual underflow and overflow
+// to infinity included. So it gives the same bits as the x87 `long double` on any machine, where
+// a wider `long double` (binary128 on WebAssembly) would round differently, and rounding a wider
+// result to 64 bits afterwards would round twice.
+class SoftExtended {
+  public:
+    constexpr SoftExtended() = default;
+    // Exact: float, double and integers of up to 64 bits fit the significand.
+    SoftExtended(float v);
+    SoftExtended(double v);
+    template <std::integral Integer> SoftExtended(Integer v) {
+        if constexpr (std::signed_integral<Integer>) {
+            *this = fromInteger(v < 0, magnitudeOf(static_cast<std::int64_t>(v)));
+        } else {
+            *this = fromInteger(false, static_cast<std::uint64_t>(v));
+        }
+    }
+    // Rounded to nearest where the machine's long double is wider.
+    explicit SoftExtended(long double v);
+
+    // Rounded to nearest, ties to even, as a store of an extended value rounds.
+    explicit operator float() const;
+    explicit operator double() const;
+    // Exact where the machine's long double has 64 significant bits or more.
+    explicit operator long double() const;
+    // Truncated toward zero; the value must fit.
+    explicit operator std::int64_t() const;
+
+    friend SoftExtended operator+(const SoftExtended& a, const SoftExtended& b);
+    friend SoftExtended operator-(const SoftExtended& a, const SoftExtended& b);
+    friend SoftExtended operator*(const SoftExtended& a, const SoftExtended& b);
+    friend SoftExtended operator/(const SoftExtended& a, const SoftExtended& b);
+    friend SoftExtended operator-(const SoftExtended& a);
+    SoftExtended& operator+=(const SoftExtended& b) { return *this = *this + b; }
+    SoftExtended& operator-=(const SoftExtended& b) { return *this = *this - b; }
+    SoftExtended& operator*=(const SoftExtended& b) { return *this = *this * b; }
+    SoftExtended& operator/=(const SoftExtended& b) { return *this = *this / b; }
+
+    friend bool operator==(const SoftExtended& a, const SoftExtended& b) {
+        return (a <=> b) == std::partial_ordering::equivalent;
+    }
+    friend std::partial_ordering operator<=>(const SoftExtended& a, const SoftExtended& b);
+
+    friend SoftExtended sqrt(const SoftExtended& x);
+    friend SoftExtended fabs(const SoftExtended& x);
+    // Toward zero; down; to nearest with ties to even.
+    friend SoftExtended trunc(const SoftExtended& x);
+    friend SoftExtended floor(const SoftExtended& x);
+    friend SoftExtended nearbyint(const SoftExtended& x);
+    friend bool isnan(const SoftExtended& x) { return x.kind_ == Kind::NaN; }
+    friend bool isinf(const SoftExtended& x) { return x.kind_ == Kind::Infinite; }
+    friend bool isfinite(const SoftExtended& x) {
+        return x.kind_ == Kind::Zero || x.kind_ == Kind::Finite;
+    }
+    friend bool signbit(const SoftExtended& x) { return x.negative_; }
+
+    // The fields of the x87 format: sign, unbiased exponent (of the significand's top bit) and
+    // the 64-bit significand with its explicit integer bit; for comparing bits in tests.
+    struct Bits {
+        bool negative;
+        std::int32_t exponent;
+        std::uint64_t significand;
+        friend bool operator==(const Bits&, const Bits&) = default;
+    };
+    Bits bits() const;
+
+  private:
+    enum class Kind : std::uint8_t { Zero, Finite, Infinite, NaN };
+
+    static std::uint64_t magnitudeOf(std::int64_t v) {
+        return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    }
+    static SoftExtended fromInteger(bool negative, std::uint64_t magnitude);
+    static SoftExtended special(Kind kind, bool negative);
+
+    friend struct SoftExtendedArithmetic;
+
+    Kind kind_ = Kind::Zero;
+    bool negative_ = false;
+    // value = significand × 2^(exponent − 63); below the least normal exponent the significand
+    // is not normalised (a denormal).
+    std::int32_t exponent_ = 0;
+    std::uint64_t significand_ = 0;
+};
+
+} // namespace nomogram

@@ -1,0 +1,218 @@
+#include "drawing/soft_extended.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+// The software type is checked against the x87 unit itself, bit for bit.
+#if LDBL_MANT_DIG == 64
+
+namespace nomogram {
+namespace {
+
+using Bits = SoftExtended::Bits;
+
+// The fields of an x87 long double, in the form SoftExtended::bits gives them.
+Bits bitsOf(long double v) {
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &v, sizeof v);
+    std::uint64_t significand = 0;
+    std::memcpy(&significand, bytes, sizeof significand);
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
+    const bool negative = (signAndExponent & 0x8000) != 0;
+    const int biased = signAndExponent & 0x7fff;
+    if (biased == 0 && significand == 0) {
+        return Bits{negative, 0, 0};
+    }
+    return Bits{negative, biased == 0 ? -16382 : biased - 16383, significand};
+}
+
+std::string describe(long double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%La", v);
+    return text;
+}
+
+// A long double whose 64-bit significand and exponent are given.
+long double make(bool negative, std::uint64_t significand, int exponent) {
+    const long double magnitude = std::ldexp(static_cast<long double>(significand), exponent - 63);
+    return negative ? -magnitude : magnitude;
+}
+
+struct Operation {
+    const char* name;
+    std::function<long double(long double, long double)> hardware;
+    std::function<SoftExtended(const SoftExtended&, const SoftExtended&)> software;
+};
+
+const std::vector<Operation>& operations() {
+    static const std::vector<Operation> all{
+        {"+", [](long double a, long double b) { return a + b; },
+         [](const SoftExtended& a, const SoftExtended& b) { return a + b; }},
+        {"-", [](long double a, long double b) { return a - b; },
+         [](const SoftExtended& a, const SoftExtended& b) { return a - b; }},
+        {"*", [](long double a, long double b) { return a * b; },
+         [](const SoftExtended& a, const SoftExtended& b) { return a * b; }},
+        {"/", [](long double a, long double b) { return a / b; },
+         [](const SoftExtended& a, const SoftExtended& b) { return a / b; }},
+        {"sqrt", [](long double a, long double) { return std::sqrt(a); },
+         [](const SoftExtended& a, const SoftExtended&) { return sqrt(a); }},
+    };
+    return all;
+}
+
+// Compares every operation, every conversion and the comparisons on one pair; the first
+// difference is reported with its operands.
+void expectSameAsHardware(long double a, long double b) {
+    const SoftExtended softA(a);
+    const SoftExtended softB(b);
+    if (std::isnan(a)) { // a NaN's payload is not kept
+        ASSERT_TRUE(std::isnan(static_cast<long double>(softA)));
+    } else {
+        ASSERT_EQ(softA.bits(), bitsOf(a)) << describe(a);
+        ASSERT_EQ(static_cast<long double>(softA), a) << describe(a);
+    }
+    for (const Operation& op : operations()) {
+        const long double expected = op.hardware(a, b);
+        const SoftExtended actual = op.software(softA, softB);
+        if (std::isnan(expected)) {
+            ASSERT_TRUE(isnan(actual)) << describe(a) << " " << op.name << " " << describe(b);
+        } else {
+            ASSERT_EQ(actual.bits(), bitsOf(expected))
+                << describe(a) << " " << op.name << " " << describe(b) << " = "
+                << describe(expected) << ", not " << describe(static_cast<long double>(actual));
+        }
+    }
+    ASSERT_EQ(softA < softB, a < b) << describe(a) << " < " << describe(b);
+    if (std::isnan(a)) {
+        ASSERT_TRUE(std::isnan(static_cast<double>(softA)));
+        return;
+    }
+    ASSERT_EQ(softA == softB, a == b) << describe(a) << " == " << describe(b);
+    ASSERT_EQ(softA >= softB, a >= b) << describe(a) << " >= " << describe(b);
+    ASSERT_EQ(static_cast<float>(softA), static_cast<float>(a)) << describe(a);
+    ASSERT_EQ(std::signbit(static_cast<float>(softA)), std::signbit(static_cast<float>(a)));
+    ASSERT_EQ(static_cast<double>(softA), static_cast<double>(a)) << describe(a);
+    ASSERT_EQ(nearbyint(softA).bits(), bitsOf(std::nearbyint(a))) << describe(a);
+    ASSERT_EQ(trunc(softA).bits(), bitsOf(std::trunc(a))) << describe(a);
+    ASSERT_EQ(floor(softA).bits(), bitsOf(std::floor(a))) << describe(a);
+}
+
+TEST(SoftExtended, RoundsTiesAndEdgesAsTheX87UnitDoes) {
+    const long double one = 1.0L;
+    const long double halfLastPlace = 0x1p-64L;
+    const long double largest = LDBL_MAX;
+    const long double leastNormal = LDBL_MIN;
+    const long double leastDenormal = LDBL_TRUE_MIN;
+    const std::vector<std::pair<long double, long double>> cases{
+        {one, halfLastPlace},                     // a tie, rounded to the even 1
+        {1.0L + 0x1p-63L, halfLastPlace},         // a tie, rounded up to even
+        {one, halfLastPlace + 0x1p-100L},         // just above the tie
+        {one, -0x1p-65L},                         // just below: borrows across the top bit
+        {one, -halfLastPlace},                    // exact
+        {0x1.fffffffffffffffep0L, halfLastPlace}, // carries into the next binade
+        {3.0L, 3.0L},
+        {1.0L, 3.0L},
+        {2.0L, 3.0L},
+        {10.0L, 3.0L},
+        {0.1L, 0.7L},
+        {5.0L, -5.0L},  // an exact zero: +0
+        {-0.0L, -0.0L}, // −0 + −0 is −0
+        {-0.0L, 0.0L},
+        {0.0L, 7.0L},
+        {largest, largest},        // overflows to infinity
+        {largest, 0.5L},           // the last one that does not
+        {leastNormal, 0.5L},       // a denormal product
+        {leastDenormal, 0.5L},     // a tie below the least denormal
+        {leastDenormal * 3, 0.5L}, // a tie between denormals, to even
+        {leastNormal, leastDenormal},
+        {leastNormal, -leastDenormal}, // leaves the normal range exactly
+        {1e-4000L, 1e-900L},
+        {1e4000L, 1e-900L},
+        {std::numeric_limits<long double>::infinity(), 2.0L},
+        {std::numeric_limits<long double>::infinity(),
+         -std::numeric_limits<long double>::infinity()},
+        {std::numeric_limits<long double>::quiet_NaN(), 1.0L},
+        {0.0L, 0.0L},
+        {-4.0L, 2.0L}, // the root of a negative number is not a number
+        {-2.5L, 0.5L},
+        {2.5L, -1.5L},
+        {-0.5L, 1e-30L},
+        {0x1p63L + 0.5L, 1.0L}, // nearbyint of the last binade with a fraction
+        {16777217.0L, 0x1.000001p0L},
+        {0x1.0000018p0L, 1.0L}, // halfway between two singles
+    };
+    for (const auto& [a, b] : cases) {
+        expectSameAsHardware(a, b);
+        expectSameAsHardware(b, a);
+        expectSameAsHardware(-a, b);
+    }
+}
+
+TEST(SoftExtended, AgreesWithTheX87UnitOverRandomOperands) {
+    std::mt19937_64 random(20261216);
+    std::uniform_int_distribution<int> exponentNear(-8, 8);
+    std::uniform_int_distribution<int> exponentFar(-16500, 16383);
+    std::uniform_int_distribution<int> coin(0, 1);
+    std::uniform_int_distribution<int> lowZeros(0, 63);
+    // Significands with many trailing zeros make exact products and sums, and so ties, likely;
+    // exponents close together make cancellation likely.
+    const auto significand = [&] {
+        const std::uint64_t bits = random() | (std::uint64_t{1} << 63);
+        return coin(random) == 0 ? bits : bits & ~((std::uint64_t{1} << lowZeros(random)) - 1);
+    };
+    const auto operand = [&](int exponent) {
+        return make(coin(random) == 0, significand(), exponent);
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const int e = i % 4 == 0 ? exponentFar(random) : exponentNear(random);
+        const int f = i % 4 == 1 ? exponentFar(random) : e + exponentNear(random);
+        expectSameAsHardware(operand(e), operand(f));
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
+TEST(SoftExtended, AgreesWithTheX87UnitOnProductsOfSmallIntegers) {
+    // Integers of 30 to 34 bits: their products lie on ties of the 64-bit significand often, and
+    // their quotients and sums on ties of single precision.
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<std::uint64_t> integer(std::uint64_t{1} << 30,
+                                                         std::uint64_t{1} << 34);
+    std::uniform_int_distribution<int> scale(-40, 40);
+    for (int i = 0; i < 100000; ++i) {
+        const long double a = std::ldexp(static_cast<long double>(integer(random)), scale(random));
+        const long double b = std::ldexp(static_cast<long double>(integer(random)), scale(random));
+        expectSameAsHardware(a * b, b);
+        expectSameAsHardware(a, b);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
+TEST(SoftExtended, ConvertsIntegersAndWiderValuesExactly) {
+    EXPECT_EQ(SoftExtended(std::int64_t{-1}).bits(), bitsOf(-1.0L));
+    EXPECT_EQ(SoftExtended(std::numeric_limits<std::int64_t>::min()).bits(),
+              bitsOf(static_cast<long double>(std::numeric_limits<std::int64_t>::min())));
+    EXPECT_EQ(SoftExtended(std::numeric_limits<std::uint64_t>::max()).bits(),
+              bitsOf(static_cast<long double>(std::numeric_limits<std::uint64_t>::max())));
+    EXPECT_EQ(SoftExtended(0.1F).bits(), bitsOf(static_cast<long double>(0.1F)));
+    EXPECT_EQ(SoftExtended(0x1p-1074).bits(), bitsOf(static_cast<long double>(0x1p-1074)));
+    EXPECT_EQ(static_cast<std::int64_t>(SoftExtended(-7.9L)), -7);
+    EXPECT_EQ(static_cast<std::int64_t>(SoftExtended(0x1p62L)), std::int64_t{1} << 62);
+}
+
+} // namespace
+} // namespace nomogram
+
+#endif

@@ -1,0 +1,265 @@
+'use strict';
+// The page: the window's controls laid out from the core's own layout table, each chart drawn by
+// the same core the window and `render` use, compiled to WebAssembly (nomogram-page.js).
+(function () {
+  const areaCanvas = document.getElementById('area');
+  const areaBox = document.getElementById('area-box');
+  const areaLabels = document.getElementById('area-labels');
+  const panel = document.getElementById('panel');
+  const failureDialog = document.getElementById('failure');
+  const status = document.getElementById('status');
+  const savePng = document.getElementById('save-png');
+  const saveSvg = document.getElementById('save-svg');
+
+  let core = null;
+  let layout = null;
+  const fields = {};          // field name -> its <input>
+  const recommendations = {}; // field name -> its yellow label
+  let shown = null;           // { chart, fields } of the chart on show, null before any
+  let svgOverlay = null;
+
+  // The browser language's decimal separator, for the numbers the core writes.
+  const decimalSeparator = (1.5).toLocaleString(navigator.languages || navigator.language)
+    .replace(/[0-9]/g, '').charAt(0) || '.';
+
+  function controlElement(control) {
+    let element;
+    switch (control.kind) {
+      case 'chart':
+        element = document.createElement('button');
+        element.type = 'button';
+        element.textContent = control.caption;
+        element.addEventListener('click', () => drawFromControls(control.name));
+        break;
+      case 'field':
+        element = document.createElement('input');
+        element.value = control.caption;
+        element.setAttribute('aria-label', control.name);
+        element.spellcheck = false;
+        fields[control.field] = element;
+        break;
+      case 'stop':
+      case 'reset':
+        element = document.createElement('div');
+        element.textContent = control.caption;
+        element.setAttribute('role', 'button');
+        element.className = 'clickable';
+        element.tabIndex = 0;
+        element.addEventListener('click', control.kind === 'stop' ? stop : reset);
+        element.addEventListener('keydown', (event) => {
+          if (event.key === 'Enter' || event.key === ' ') {
+            event.preventDefault();
+            element.click();
+          }
+        });
+        break;
+      default:
+        element = document.createElement('div');
+        element.textContent = control.caption;
+        if (control.kind === 'recommendation') {
+          recommendations[control.field] = element;
+        }
+    }
+    element.id = 'control-' + control.name;
+    element.dataset.name = control.name;
+    if (control.toolTip) element.title = control.toolTip;
+    if (control.background) element.style.background = control.background;
+    if (control.fontColor) element.style.color = control.fontColor;
+    if (control.fontHeight) element.style.fontSize = Math.round(control.fontHeight * 0.6) + 'px';
+    if (control.tabOrder !== null) element.tabIndex = control.tabOrder + 1;
+    element.style.width = control.width + 'px';
+    element.style.height = control.height + 'px';
+    return element;
+  }
+
+  function buildControls() {
+    const area = layout.area;
+    for (const control of layout.controls) {
+      const element = controlElement(control);
+      // Controls that lie on the drawing area are shown over it until a chart is drawn.
+      const onArea = control.left >= area.left;
+      element.style.left = (onArea ? control.left - area.left : control.left) + 'px';
+      element.style.top = (onArea ? control.top - area.top : control.top) + 'px';
+      (onArea ? areaLabels : panel).appendChild(element);
+    }
+  }
+
+  function fieldTexts() {
+    const texts = {};
+    for (const field of layout.fields) texts[field.name] = fields[field.name].value;
+    return texts;
+  }
+
+  function setFieldTexts(texts) {
+    for (const field of layout.fields) {
+      if (texts[field.name] !== undefined) fields[field.name].value = texts[field.name];
+    }
+  }
+
+  // "#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60": the chart and its four field texts.
+  function addressOf(chart, texts) {
+    let address = '#' + encodeURIComponent(chart);
+    for (const field of layout.fields) {
+      address += '&' + field.name + '=' + encodeURIComponent(texts[field.name]);
+    }
+    return address;
+  }
+
+  function parseAddress(hash) {
+    const parts = hash.replace(/^#/, '').split('&').filter((part) => part !== '');
+    if (parts.length === 0) return null;
+    const result = { chart: decodeURIComponent(parts[0]), fields: {}, edge: null };
+    for (const part of parts.slice(1)) {
+      const equals = part.indexOf('=');
+      if (equals < 0) continue;
+      const name = decodeURIComponent(part.slice(0, equals));
+      const value = decodeURIComponent(part.slice(equals + 1));
+      if (name === 'edge') result.edge = value;
+      else if (layout.fields.some((field) => field.name === name)) result.fields[name] = value;
+    }
+    return result;
+  }
+
+  function showPixels(drawn) {
+    const size = drawn.size;
+    const image = new ImageData(new Uint8ClampedArray(drawn.rgba.buffer, drawn.rgba.byteOffset,
+                                                      size * size * 4), size, size);
+    areaCanvas.getContext('2d').putImageData(image, 0, 0);
+    areaLabels.hidden = true;
+    if (svgOverlay) {
+      URL.revokeObjectURL(svgOverlay.src);
+      svgOverlay.remove();
+      svgOverlay = null;
+    }
+    // At another device pixel ratio the pixels would be scaled and blurred: the same chart as
+    // vector graphics is drawn over them, sharp at any ratio.
+    if (window.devicePixelRatio !== 1) {
+      const svg = core.svgFile(shown.chart, shown.fields);
+      svgOverlay = document.createElement('img');
+      svgOverlay.id = 'area-svg';
+      svgOverlay.alt = '';
+      svgOverlay.src = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+      svgOverlay.style.cssText = 'position:absolute;left:0;top:0;width:680px;height:680px';
+      areaBox.appendChild(svgOverlay);
+    }
+  }
+
+  function clearArea() {
+    const context = areaCanvas.getContext('2d');
+    context.fillStyle = '#ffffff';
+    context.fillRect(0, 0, areaCanvas.width, areaCanvas.height);
+    areaLabels.hidden = false;
+    if (svgOverlay) {
+      svgOverlay.remove();
+      svgOverlay = null;
+    }
+    shown = null;
+    savePng.disabled = saveSvg.disabled = true;
+  }
+
+  // Draws the chart with the field texts; `how` is 'push' for a click (a step back returns to
+  // the chart before), 'replace' for an address opened, 'none' for a step back or forward.
+  function draw(chart, texts, how) {
+    const started = performance.now();
+    const drawn = core.drawChart(chart, texts);
+    if (drawn.error) {
+      status.textContent = drawn.error;
+      return;
+    }
+    shown = { chart, fields: texts };
+    showPixels(drawn);
+    if (drawn.recommendations) {
+      for (const [field, caption] of Object.entries(drawn.recommendations)) {
+        if (recommendations[field]) recommendations[field].textContent = caption;
+      }
+    }
+    savePng.disabled = saveSvg.disabled = false;
+    const address = addressOf(chart, texts);
+    if (how === 'push' && location.hash !== address) history.pushState(null, '', address);
+    if (how === 'replace') history.replaceState(null, '', address);
+    document.title = 'nomogram: ' + chart;
+    status.textContent = '';
+    page.lastDrawMs = performance.now() - started;
+    if (drawn.failure !== null) reportFailure(drawn.failure);
+  }
+
+  function drawFromControls(chart) {
+    draw(chart, fieldTexts(), 'push');
+  }
+
+  // The window's report of a failed chart. OK keeps what the chart drew; Cancel, which ends the
+  // program in the window, puts the page back as it opened: the chart is taken away.
+  function reportFailure(message) {
+    document.getElementById('failure-text').textContent = core.failureReportText(message)
+      .replace(/\r/g, '\n');
+    failureDialog.returnValue = '';
+    failureDialog.showModal();
+  }
+
+  failureDialog.addEventListener('close', () => {
+    if (failureDialog.returnValue !== 'ok') {
+      clearArea();
+      history.pushState(null, '', location.pathname + location.search);
+    }
+  });
+
+  // STOP closes the window; a page may not close a tab the user opened, so it ends the drawing
+  // instead: the page is back as it opened, and the tab closes where the browser lets it.
+  function stop() {
+    clearArea();
+    history.pushState(null, '', location.pathname + location.search);
+    window.close();
+  }
+
+  function reset() {
+    for (const field of layout.fields) fields[field.name].value = field.initial;
+  }
+
+  function showAddress(how) {
+    const wanted = parseAddress(location.hash);
+    if (wanted === null) {
+      clearArea();
+      return;
+    }
+    setFieldTexts(wanted.fields);
+    draw(wanted.chart, fieldTexts(), how);
+  }
+
+  function download(bytes, name, type) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  savePng.addEventListener('click', () => {
+    if (shown) download(core.pngFile(shown.chart, shown.fields), shown.chart + '.png', 'image/png');
+  });
+  saveSvg.addEventListener('click', () => {
+    if (shown) {
+      download(core.svgFile(shown.chart, shown.fields), shown.chart + '.svg', 'image/svg+xml');
+    }
+  });
+
+  const page = {
+    ready: null,
+    lastDrawMs: null,
+    shown: () => shown,
+    draw: (chart, texts) => draw(chart, texts, 'push'),
+  };
+  window.nomogramPage = page;
+
+  page.ready = createNomogram().then((module) => {
+    core = module;
+    core.setDecimalSeparator(decimalSeparator);
+    layout = JSON.parse(core.layoutJson());
+    buildControls();
+    clearArea();
+    window.addEventListener('popstate', () => showAddress('none'));
+    showAddress('replace');
+    document.body.dataset.ready = 'true';
+  });
+})();
