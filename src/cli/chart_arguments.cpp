@@ -47,6 +47,19 @@ std::string formatContradiction(std::string_view given, std::string_view path,
            ", which names " + std::string(named);
 }
 
+std::optional<std::string> readOutputPath(std::string_view name, std::string_view value,
+                                          std::optional<std::string>& path) {
+    if (value.empty()) {
+        return "option " + quotedArg(name) + " needs a file name";
+    }
+    if (value == "-") {
+        path.reset();
+    } else {
+        path = std::string(value);
+    }
+    return std::nullopt;
+}
+
 std::string chartNames(std::string_view separator) {
     std::string names;
     for (const ChartEntry& chart : allCharts()) {

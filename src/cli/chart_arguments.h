@@ -59,4 +59,9 @@ std::string quotedArg(std::string_view text);
 std::string formatContradiction(std::string_view given, std::string_view path,
                                 std::string_view named);
 
+// Takes the value of -o or --output (`name`): the file to write, or nothing for standard output
+// ("-", as in most tools). The usage error of an empty one.
+std::optional<std::string> readOutputPath(std::string_view name, std::string_view value,
+                                          std::optional<std::string>& path);
+
 } // namespace nomogram

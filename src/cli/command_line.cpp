@@ -1,18 +1,15 @@
 #include "cli/command_line.h"
 
-#include "canvas/trace_canvas.h"
 #include "cli/help_text.h"
 #include "cli/read_options.h"
 #include "cli/table_options.h"
 #include "cli/window_arguments.h"
 #include "click/marked_run.h"
 #include "drawing/text_escaping.h"
-#include "output/chart_images.h"
+#include "output/chart_format.h"
 #include "output/output_file.h"
 #include "output/reading_text.h"
-#include "output/table_csv.h"
-#include "output/table_json.h"
-#include "output/table_text.h"
+#include "output/table_format.h"
 #include "reading/chart_sweep.h"
 
 #include <cstdio>
@@ -34,15 +31,6 @@ int printText(const std::string& text) {
         return 1;
     }
     return 0;
-}
-
-Rendered renderOps(const RenderRequest& request) {
-    TraceCanvas trace;
-    const DrawnChart drawn = drawWithIsopleths(request.click, request.edges, trace, trace);
-    if (drawn.failure) {
-        trace.recordFailure(*drawn.failure);
-    }
-    return renderedChart(trace.text(), drawn);
 }
 
 int writeRendered(const RenderRequest& request, const Rendered& rendered) {
@@ -82,26 +70,24 @@ template <typename Command> std::optional<int> unlessRequest(const Command& comm
     return std::nullopt;
 }
 
-std::optional<int> runRender(std::span<const std::string_view> args, const ImageRenderer* images) {
+int runRender(std::span<const std::string_view> args, const ImageRenderer& images) {
     const RenderCommand command = parseRenderArguments(args);
     if (const auto status = unlessRequest(command)) {
-        return status;
+        return *status;
     }
     const auto& request = std::get<RenderRequest>(command);
-    switch (request.format) {
-    case ChartFormat::Ops:
-        return writeRendered(request, renderOps(request));
-    case ChartFormat::Png:
-        return writeRendered(request, renderPng(request.click, request.edges));
-    case ChartFormat::Svg:
-        return writeRendered(request, renderSvg(request.click, request.edges));
-    case ChartFormat::Pdf:
-        break;
+    const ChartFormatEntry& format = chartFormat(request.format);
+    if (format.write != nullptr) {
+        return writeRendered(request, format.write(request.click, request.edges));
     }
-    if (images == nullptr) {
-        return std::nullopt;
+    if (!images) {
+        return writeRendered(request, Rendered{{},
+                                               "the " + std::string(format.name) +
+                                                   " format needs the graphics library, which "
+                                                   "this edition lacks",
+                                               {}});
     }
-    return writeRendered(request, (*images)(request));
+    return writeRendered(request, images(request));
 }
 
 int runRead(std::span<const std::string_view> args) {
@@ -121,18 +107,6 @@ int runRead(std::span<const std::string_view> args) {
     return printText(readingReport(std::get<ChartReading>(outcome)));
 }
 
-std::string tableIn(TableFormat format, const ChartClick& click, const ChartSweep& sweep) {
-    switch (format) {
-    case TableFormat::Csv:
-        return tableCsv(sweep);
-    case TableFormat::Json:
-        return tableJson(click, sweep);
-    case TableFormat::Text:
-        break;
-    }
-    return tableText(click, sweep);
-}
-
 int runTable(std::span<const std::string_view> args) {
     const TableCommand command = parseTableArguments(args);
     if (const auto status = unlessRequest(command)) {
@@ -146,7 +120,8 @@ int runTable(std::span<const std::string_view> args) {
         printError(failure->message);
         return 1;
     }
-    const std::string table = tableIn(request.format, request.click, std::get<ChartSweep>(outcome));
+    const std::string table =
+        tableFormat(request.format).write(request.click, std::get<ChartSweep>(outcome));
     if (const auto problem = writeOutput(request.outputPath, table)) {
         printError(*problem);
         return 1;
@@ -163,7 +138,7 @@ int usageError(std::string_view message) {
 }
 
 std::optional<int> runCommandLine(std::span<const std::string_view> args,
-                                  const ImageRenderer* images) {
+                                  const ImageRenderer& images) {
     if (args.empty()) {
         return std::nullopt;
     }
@@ -181,6 +156,9 @@ std::optional<int> runCommandLine(std::span<const std::string_view> args,
         return printText(helpText());
     }
     if (first == "--version") {
+        if (args.size() > 1) {
+            return usageError("option \"--version\" takes no arguments, not " + quotedArg(args[1]));
+        }
         return printText(versionText());
     }
     if (!first.starts_with('-')) {

@@ -10,16 +10,16 @@
 
 namespace nomogram {
 
-// Draws the formats that need the graphics library (PDF); only the part of the program that has
-// it has one.
+// Draws the formats that need the graphics library (the PDF), in the module that has it.
 using ImageRenderer = std::function<Rendered(const RenderRequest&)>;
 
 // Runs what the command line asks for when it is not the window: `render ...`, `read ...`,
-// --help, --version, or an unknown command. The exit status; nothing when the window is to open
-// (no arguments, or options of the window's toolkit), or when a PDF is asked for and `images` is
-// null.
+// `table ...`, --help, --version, or an unknown command; `images` draws the formats that need the
+// graphics library, which are a failure where it is empty (an edition without that library). The
+// exit status; nothing when the window is to open (no arguments, or options of the window's
+// toolkit).
 std::optional<int> runCommandLine(std::span<const std::string_view> args,
-                                  const ImageRenderer* images);
+                                  const ImageRenderer& images);
 
 // Reports arguments that nothing understood, with a pointer to the help; exit status 2.
 int usageError(std::string_view message);

@@ -2,6 +2,9 @@
 
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
+#include "output/chart_format.h"
+#include "output/format_table.h"
+#include "output/table_format.h"
 
 namespace nomogram {
 namespace {
@@ -30,6 +33,69 @@ std::string fieldLines() {
                  name + " (default " + std::string(initialFieldText(field)) + ")\n";
     }
     return lines;
+}
+
+// An option and what it does, the text wrapped in lines of at most 80 columns from column 23.
+std::string optionLines(std::string_view option, std::string_view text) {
+    constexpr std::size_t kIndent = 22;
+    constexpr std::size_t kWidth = 80;
+    std::string lines = "  " + std::string(option);
+    std::string line = lines + std::string(kIndent - lines.size(), ' ');
+    lines.clear();
+    bool lineHasWords = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t blank = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, blank - at);
+        if (lineHasWords && line.size() + 1 + word.size() > kWidth) {
+            lines += line + "\n";
+            line = std::string(kIndent, ' ');
+            lineHasWords = false;
+        }
+        line += lineHasWords ? " " : "";
+        line += word;
+        lineHasWords = true;
+        at = blank + 1;
+    }
+    return lines + line + "\n";
+}
+
+// A format's name and what it is: "  png   the drawing area, ...", further lines indented to the
+// text.
+template <typename Entry> std::string formatLines(std::span<const Entry> formats) {
+    std::string lines;
+    for (const Entry& format : formats) {
+        std::string line = "  " + std::string(format.name);
+        line += std::string(8 - line.size(), ' ');
+        for (const char c : format.summary) {
+            line += c;
+            if (c == '\n') {
+                line += std::string(8, ' ');
+            }
+        }
+        lines += line + "\n";
+    }
+    return lines;
+}
+
+std::string chartFormatOption() {
+    const auto formats = chartFormats();
+    return optionLines("--format FORMAT",
+                       listOf(formats, &ChartFormatEntry::name) +
+                           "; without it, the extension of FILE (" +
+                           listOf(formats, &ChartFormatEntry::extension, " or ", ".") +
+                           ") tells, and ops is written where there is none; an extension that "
+                           "names another chart format is an error");
+}
+
+std::string tableFormatOption() {
+    const auto formats = tableFormats();
+    return optionLines("--format FORMAT",
+                       listOf(formats, &TableFormatEntry::name) +
+                           "; without it, the extension of FILE (" +
+                           listOf(formats, &TableFormatEntry::extension, " or ", ".") +
+                           ") tells, text is written where it names none, and one that names a "
+                           "chart format is an error; with it, an extension that names another "
+                           "table format is an error");
 }
 
 } // namespace
@@ -71,10 +137,8 @@ std::string helpText() {
            "Options of render:\n"
            "  --isopleth L,R      draw, after the chart, the straight edge through L on the\n"
            "                      left scale and R on the right one, as read lays it, in\n"
-           "                      blue; may be given again for more edges\n"
-           "  --format FORMAT     ops, png, svg or pdf; without it, the extension of FILE\n"
-           "                      tells, and ops is written where there is none; an\n"
-           "                      extension that names another format is an error\n"
+           "                      blue; may be given again for more edges\n" +
+           chartFormatOption() +
            "  --fan-left L        draw, after the chart, the straight edge from L on the\n"
            "                      left scale to each labelled graduation of the right one,\n"
            "                      in blue; the PDF's note carries their table\n"
@@ -90,31 +154,20 @@ std::string helpText() {
            "                      (numbers with a point whatever the locale: 40, 3.5, -2)\n"
            "\n"
            "Options of table:\n"
-           "  --every             sweep every graduation, not only the labelled ones\n"
-           "  --format FORMAT     text, csv or json; without it, the extension of FILE\n"
-           "                      tells (.csv, .json), and text is written otherwise\n"
+           "  --every             sweep every graduation, not only the labelled ones\n" +
+           tableFormatOption() +
            "  -o, --output FILE   write to FILE instead of standard output\n"
            "\n"
            "  -h, --help          show this help and exit\n"
            "  --version           show the version and exit\n"
            "\n"
-           "Formats:\n"
-           "  ops   the canvas operations, one a line; a text in double quotes, with \\\\,\n"
-           "        \\\", \\n, \\r and \\xNN for a backslash, a quote and control characters\n"
-           "  png   the drawing area, 680 x 680 pixels, exactly as the window shows it\n"
-           "  svg   the drawing area as vector graphics with real text, 680 x 680 pixel\n"
-           "        units\n"
-           "  pdf   the drawing area on an A4 page at a true scale: 1 pixel = 0.25 mm, so\n"
-           "        the chart is 170 mm square (print it at actual size, not fitted to the\n"
-           "        page)\n"
-           "Numbers on the charts take the decimal separator of the locale, as in the\n"
-           "window.\n"
+           "Formats:\n" +
+           formatLines(chartFormats()) +
+           "Numbers on the charts and in the PDF's note take the decimal separator of the\n"
+           "locale, as in the window.\n"
            "\n"
-           "Table formats:\n"
-           "  text  aligned columns for a terminal, values in six significant digits\n"
-           "  csv   RFC 4180 with a header row, values in full with a point as the\n"
-           "        decimal separator whatever the locale\n"
-           "  json  one object: the chart, its fields, the held value and an array of rows\n"
+           "Table formats:\n" +
+           formatLines(tableFormats()) +
            "\n"
            "Exit status: 0 when the chart was drawn, read or swept; 1 when it failed\n"
            "(\"nomogram: MESSAGE\" on standard error, the output of render holding what\n"

@@ -1,6 +1,8 @@
 #include "cli/command_line.h"
+#include "cli/module_request.h"
 #include "cli/standard_descriptors.h"
 #include "drawing/format_fixed.h"
+#include "drawing/text_escaping.h"
 
 #include <cstdio>
 #include <dlfcn.h>
@@ -13,7 +15,8 @@
 namespace {
 
 // The window and the PDF drawing live in a module of their own, loaded only for them: a trace of
-// operations, a PNG and an SVG are drawn without loading the graphics library at all.
+// operations, a PNG and an SVG are drawn, and a chart read, without loading the graphics library
+// at all.
 constexpr const char* kGuiModule = "nomogram-gui.so";
 using GuiMain = int (*)(int, char**);
 
@@ -34,14 +37,39 @@ std::filesystem::path guiModulePath(const char* programPath) {
     return folder / NOMOGRAM_MODULE_DIR / kGuiModule;
 }
 
-int runGuiModule(int argc, char* argv[]) {
-    const std::string path = guiModulePath(argv[0]).lexically_normal().string();
+// The module's entry of that name; null, with the loader's reason in `problem`, when it cannot
+// be had.
+void* guiModuleEntry(const char* programPath, const char* name, std::string& problem) {
+    const std::string path = guiModulePath(programPath).lexically_normal().string();
     // Never closed: the graphics library keeps threads and exit handlers in it.
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    void* entry = module == nullptr ? nullptr : dlsym(module, "nomogramGuiMain");
+    void* entry = module == nullptr ? nullptr : dlsym(module, name);
     if (entry == nullptr) {
-        std::fprintf(stderr, "nomogram: the window and the pdf format are missing: %s\n",
-                     dlerror());
+        const char* reason = dlerror();
+        problem = reason == nullptr ? path : reason;
+    }
+    return entry;
+}
+
+nomogram::Rendered renderInModule(const nomogram::RenderRequest& request, const char* programPath) {
+    std::string problem;
+    void* entry = guiModuleEntry(programPath, "nomogramRenderPdf", problem);
+    if (entry == nullptr) {
+        return {{}, "the pdf format is missing: " + problem, {}};
+    }
+    const nomogram::ModuleRequest data(request);
+    nomogram::Rendered rendered;
+    reinterpret_cast<NomogramRenderPdf>(entry)(&data.data(), programPath, nomogram::takeInto,
+                                               &rendered);
+    return rendered;
+}
+
+int runWindow(int argc, char* argv[]) {
+    std::string problem;
+    void* entry = guiModuleEntry(argv[0], "nomogramGuiMain", problem);
+    if (entry == nullptr) {
+        std::fprintf(stderr, "nomogram: the window is missing: %s\n",
+                     nomogram::escapedControls(problem).c_str());
         return 1;
     }
     return reinterpret_cast<GuiMain>(entry)(argc, argv);
@@ -53,8 +81,11 @@ int main(int argc, char* argv[]) {
     nomogram::holdClosedStandardDescriptors();
     nomogram::readDecimalSeparatorFromLocale();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (const auto status = nomogram::runCommandLine(args, nullptr)) {
+    const nomogram::ImageRenderer images = [argv](const nomogram::RenderRequest& request) {
+        return renderInModule(request, argv[0]);
+    };
+    if (const auto status = nomogram::runCommandLine(args, images)) {
         return *status;
     }
-    return runGuiModule(argc, argv);
+    return runWindow(argc, argv);
 }

@@ -2,8 +2,10 @@
 
 #include "cli/decimal_number.h"
 #include "cli/table_options.h"
+#include "output/format_table.h"
 
 #include <array>
+#include <filesystem>
 #include <utility>
 
 namespace nomogram {
@@ -27,6 +29,29 @@ std::optional<IsoplethValues> isoplethValues(std::string_view text) {
     return IsoplethValues{*left, *right};
 }
 
+// The format --format names, else the one the output file's extension names; ops for standard
+// output and for a file without an extension.
+std::variant<ChartFormat, UsageError> chartFormatOf(const std::optional<ChartFormat>& given,
+                                                    const std::optional<std::string>& output) {
+    const std::optional<ChartFormat> named = output ? formatOfExtension(*output) : std::nullopt;
+    if (given && named && *named != *given) {
+        return UsageError{formatContradiction(formatName(*given), *output, formatName(*named))};
+    }
+    if (given) {
+        return *given;
+    }
+    if (!output || std::filesystem::path(*output).extension().empty()) {
+        return ChartFormat::Ops;
+    }
+    if (!named) {
+        return UsageError{"cannot tell the format of " + quotedArg(*output) +
+                          " from its extension: name it " +
+                          listOf(chartFormats(), &ChartFormatEntry::extension, " or ", ".") +
+                          ", or give --format"};
+    }
+    return *named;
+}
+
 } // namespace
 
 RenderCommand parseRenderArguments(std::span<const std::string_view> args) {
@@ -45,7 +70,8 @@ RenderCommand parseRenderArguments(std::span<const std::string_view> args) {
         } else if (name == "--format") {
             format = formatNamed(value);
             if (!format) {
-                return "unknown format " + quotedArg(value) + " (ops, png, svg or pdf)";
+                return "unknown format " + quotedArg(value) + " (" +
+                       listOf(chartFormats(), &ChartFormatEntry::name) + ")";
             }
         } else if (name == "--isopleth") {
             const auto values = isoplethValues(value);
@@ -55,12 +81,8 @@ RenderCommand parseRenderArguments(std::span<const std::string_view> args) {
                        quotedArg(value);
             }
             isopleths.push_back(*values);
-        } else if (value.empty()) {
-            return "option " + quotedArg(name) + " needs a file name";
-        } else if (value == "-") {
-            output.reset(); // standard output, as in most tools
         } else {
-            output = std::string(value);
+            return readOutputPath(name, value, output);
         }
         return std::nullopt;
     };
@@ -75,20 +97,12 @@ RenderCommand parseRenderArguments(std::span<const std::string_view> args) {
         return UsageError{"option \"--every\" widens a fan: give --fan-left L or --fan-right R"};
     }
     const std::optional<SweepSettings> fan = sweepOf(fanLeft, fanRight, every);
-    const std::optional<ChartFormat> named = output ? formatOfExtension(*output) : std::nullopt;
-    if (format && named && *named != *format) {
-        return UsageError{formatContradiction(formatName(*format), *output, formatName(*named))};
+    const std::variant<ChartFormat, UsageError> chosen = chartFormatOf(format, output);
+    if (const auto* error = std::get_if<UsageError>(&chosen)) {
+        return *error;
     }
-    if (!format) {
-        format = output ? formatOfFile(*output) : ChartFormat::Ops;
-        if (!format) {
-            return UsageError{"cannot tell the format of " + quotedArg(*output) +
-                              " from its extension: name it .ops, .png, .svg or .pdf, "
-                              "or give --format"};
-        }
-    }
-    return RenderRequest{std::get<ChartClick>(std::move(parsed)), *format, output,
-                         StraightEdges{std::move(isopleths), fan}};
+    return RenderRequest{std::get<ChartClick>(std::move(parsed)), std::get<ChartFormat>(chosen),
+                         output, StraightEdges{std::move(isopleths), fan}};
 }
 
 } // namespace nomogram

@@ -1,7 +1,8 @@
 #include "cli/table_options.h"
 
 #include "cli/decimal_number.h"
-#include "output/named_choice.h"
+#include "output/chart_format.h"
+#include "output/format_table.h"
 
 #include <array>
 #include <utility>
@@ -9,25 +10,30 @@
 namespace nomogram {
 namespace {
 
-constexpr std::array<std::pair<TableFormat, std::string_view>, 3> kNames{{
-    {TableFormat::Text, "text"},
-    {TableFormat::Csv, "csv"},
-    {TableFormat::Json, "json"},
-}};
+// The format --format names, else the one the output file's extension names; text where neither
+// names one. An extension that names a chart format is no table's.
+std::variant<TableFormat, UsageError> tableFormatOf(const std::optional<TableFormat>& given,
+                                                    const std::optional<std::string>& output) {
+    const std::optional<TableFormat> named =
+        output ? tableFormatOfExtension(*output) : std::nullopt;
+    if (given && named && *named != *given) {
+        return UsageError{
+            formatContradiction(tableFormatName(*given), *output, tableFormatName(*named))};
+    }
+    if (given) {
+        return *given;
+    }
+    if (const std::optional<ChartFormat> chart =
+            output ? formatOfExtension(*output) : std::nullopt) {
+        return UsageError{quotedArg(*output) + " names the chart format " +
+                          std::string(formatName(*chart)) + ", not a table format: name it " +
+                          listOf(tableFormats(), &TableFormatEntry::extension, " or ", ".") +
+                          ", or give --format"};
+    }
+    return named.value_or(TableFormat::Text);
+}
 
 } // namespace
-
-std::optional<TableFormat> tableFormatNamed(std::string_view name) {
-    return namedChoice<TableFormat>(kNames, name);
-}
-
-std::optional<TableFormat> tableFormatOfExtension(std::string_view path) {
-    return choiceOfExtension<TableFormat>(kNames, path);
-}
-
-std::string_view tableFormatName(TableFormat format) {
-    return choiceName<TableFormat>(kNames, format);
-}
 
 std::optional<SweepSettings> sweepOf(const std::optional<long double>& left,
                                      const std::optional<long double>& right, bool every) {
@@ -54,17 +60,11 @@ TableCommand parseTableArguments(std::span<const std::string_view> args) {
         } else if (name == "--format") {
             format = tableFormatNamed(value);
             if (!format) {
-                return "unknown table format " + quotedArg(value) + " (text, csv or json)";
+                return "unknown table format " + quotedArg(value) + " (" +
+                       listOf(tableFormats(), &TableFormatEntry::name) + ")";
             }
         } else if (name == "-o" || name == "--output") {
-            if (value.empty()) {
-                return "option " + quotedArg(name) + " needs a file name";
-            }
-            if (value == "-") {
-                output.reset(); // standard output, as in most tools
-            } else {
-                output = std::string(value);
-            }
+            return readOutputPath(name, value, output);
         } else {
             return readDecimalOption(name, value, name == "--left" ? left : right);
         }
@@ -82,15 +82,12 @@ TableCommand parseTableArguments(std::span<const std::string_view> args) {
     if (!sweep) {
         return UsageError{"a table holds a value on one outer scale: give --left L or --right R"};
     }
-    // Only an extension that names a table format tells the format; any other is text.
-    const std::optional<TableFormat> named =
-        output ? tableFormatOfExtension(*output) : std::nullopt;
-    if (format && named && *named != *format) {
-        return UsageError{
-            formatContradiction(tableFormatName(*format), *output, tableFormatName(*named))};
+    const std::variant<TableFormat, UsageError> chosen = tableFormatOf(format, output);
+    if (const auto* error = std::get_if<UsageError>(&chosen)) {
+        return *error;
     }
     return TableRequest{std::get<ChartClick>(std::move(parsed)), *sweep,
-                        format.value_or(named.value_or(TableFormat::Text)), output};
+                        std::get<TableFormat>(chosen), output};
 }
 
 } // namespace nomogram

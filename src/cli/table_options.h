@@ -2,6 +2,7 @@
 
 #include "cli/chart_arguments.h"
 #include "click/chart_click.h"
+#include "output/table_format.h"
 #include "reading/chart_sweep.h"
 
 #include <optional>
@@ -11,19 +12,6 @@
 #include <variant>
 
 namespace nomogram {
-
-// What a table is written as: aligned columns for a terminal, or CSV or JSON for other programs.
-enum class TableFormat { Text, Csv, Json };
-
-// "text", "csv" or "json", in any case.
-std::optional<TableFormat> tableFormatNamed(std::string_view name);
-
-// The format a file name's extension names (.text, .csv or .json, in any case); nothing for any
-// other extension.
-std::optional<TableFormat> tableFormatOfExtension(std::string_view path);
-
-// "text", "csv" or "json".
-std::string_view tableFormatName(TableFormat format);
 
 // The sweep that holds the value given for the left scale, or else the one given for the right
 // scale; nothing when neither is given.

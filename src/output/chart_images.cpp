@@ -3,9 +3,19 @@
 #include "canvas/png_encoding.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/svg_canvas.h"
+#include "canvas/trace_canvas.h"
 #include "drawing/prologue.h"
 
 namespace nomogram {
+
+Rendered renderOps(const ChartClick& click, const StraightEdges& edges) {
+    TraceCanvas trace;
+    const DrawnChart drawn = drawWithIsopleths(click, edges, trace, trace);
+    if (drawn.failure) {
+        trace.recordFailure(*drawn.failure);
+    }
+    return renderedChart(trace.text(), drawn);
+}
 
 Rendered renderPng(const ChartClick& click, const StraightEdges& edges) {
     // Only the drawing area is kept: its pixels are those of the whole client area.

@@ -11,8 +11,10 @@
 namespace nomogram {
 
 // The click drawn as on a fresh window (a failed chart as far as it went), with the straight edges
-// laid across it: the drawing area pixel for pixel as the window shows it (PNG), or
-// as vector graphics 680 × 680 pixel units, 170 mm square (SVG).
+// laid across it: as the canvas operations, one a line, with the failure last (ops), the drawing
+// area pixel for pixel as the window shows it (PNG), or as vector graphics 680 × 680 pixel units,
+// 170 mm square (SVG).
+Rendered renderOps(const ChartClick& click, const StraightEdges& edges = {});
 Rendered renderPng(const ChartClick& click, const StraightEdges& edges = {});
 Rendered renderSvg(const ChartClick& click, const StraightEdges& edges = {});
 

@@ -1,9 +1,11 @@
 #include "window/chart_export.h"
 
 #include "canvas/chart_glyphs.h"
+#include "drawing/format_fixed.h"
 #include "drawing/prologue.h"
 #include "drawing/text_escaping.h"
 #include "output/chart_images.h"
+#include "output/pdf_date.h"
 #include "output/reading_text.h"
 #include "output/table_text.h"
 #include "window/chart_font.h"
@@ -15,6 +17,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,11 +33,6 @@ double noteLineHeight() {
     return chartTextCell("0").height;
 }
 
-QString chartName(const ChartClick& click) {
-    return QString::fromUtf8(click.chart->controlName.data(),
-                             static_cast<qsizetype>(click.chart->controlName.size()));
-}
-
 // The area on a white ground, drawn onto the painter's (0, 0)-(680, 680).
 DrawnChart paintArea(QPainter& painter, const ChartClick& click, const StraightEdges& edges) {
     painter.fillRect(QRectF(0, 0, kAreaSize, kAreaSize), Qt::white);
@@ -43,27 +41,92 @@ DrawnChart paintArea(QPainter& painter, const ChartClick& click, const StraightE
     return drawWithIsopleths(click, edges, canvas, labels);
 }
 
+// A number's decimal point in a text made for the note, as the chart writes it: the locale's
+// separator.
+std::string withChartSeparator(std::string text) {
+    const std::string separator = decimalSeparator();
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t at = text.find('.'); at != std::string::npos; at = text.find('.', at + 1)) {
+        if (at > 0 && at + 1 < text.size() && isDigit(text[at - 1]) && isDigit(text[at + 1])) {
+            text.replace(at, 1, separator);
+            at += separator.size() - 1;
+        }
+    }
+    return text;
+}
+
+// Where the UTF-8 character at `at` ends; a byte that is not UTF-8 is a character of its own.
+std::size_t characterEnd(std::string_view text, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < text.size() && end < at + 4 &&
+           (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        ++end;
+    }
+    return end;
+}
+
+// The text in lines no wider than `width` pixels of the chart font: broken at blanks, and a word
+// wider than a line between two of its characters, where it must be.
+std::vector<std::string> wrapped(std::string_view text, int width) {
+    const auto widthOf = [](std::string_view part) { return chartTextCell(part).width; };
+    const int blankWidth = widthOf(" ");
+    std::vector<std::string> lines(1);
+    int lineWidth = 0;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t blank = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, blank - at);
+        const int wordWidth = widthOf(word);
+        if (!lines.back().empty() && lineWidth + blankWidth + wordWidth <= width) {
+            lines.back() += ' ';
+            lines.back() += word;
+            lineWidth += blankWidth + wordWidth;
+        } else {
+            if (!lines.back().empty()) {
+                lines.emplace_back();
+                lineWidth = 0;
+            }
+            for (std::size_t c = 0; c < word.size();) {
+                const std::size_t end = characterEnd(word, c);
+                const int characterWidth = widthOf(word.substr(c, end - c));
+                if (!lines.back().empty() && lineWidth + characterWidth > width) {
+                    lines.emplace_back();
+                    lineWidth = 0;
+                }
+                lines.back() += word.substr(c, end - c);
+                lineWidth += characterWidth;
+                c = end;
+            }
+        }
+        at = blank + 1;
+    }
+    return lines;
+}
+
 // The note's lines after the scale and the fields, each as its cells: a sentence for each
 // isopleth drawn, then the fan's table, its columns set where the widest cell of the column
 // before ends.
-std::vector<std::vector<std::string>> noteLines(const ChartClick& click, const DrawnChart& drawn) {
+std::vector<std::vector<std::string>> edgeLines(const ChartClick& click, const DrawnChart& drawn) {
     std::vector<std::vector<std::string>> lines;
     for (const LaidIsopleth& isopleth : drawn.isopleths) {
         if (const auto* reading = std::get_if<ChartReading>(&isopleth.outcome)) {
-            lines.push_back({isoplethNote(*reading)});
+            lines.push_back({withChartSeparator(isoplethNote(*reading))});
         }
     }
     if (!drawn.fan) {
         return lines;
     }
     if (const auto* sweep = std::get_if<ChartSweep>(&drawn.fan->outcome)) {
-        const std::vector<std::vector<std::string>> table = tableCells(*sweep);
         lines.push_back({});
         lines.push_back(
             {"Fan: " + std::string(click.chart->controlName) + ", " + std::string(sweep->formula)});
-        lines.push_back({heldLine(*sweep)});
-        lines.push_back({sweptLine(*sweep)});
-        lines.insert(lines.end(), table.begin(), table.end());
+        lines.push_back({withChartSeparator(heldLine(*sweep))});
+        lines.push_back({withChartSeparator(sweptLine(*sweep))});
+        for (std::vector<std::string> cells : tableCells(*sweep)) {
+            for (std::string& cell : cells) {
+                cell = withChartSeparator(std::move(cell));
+            }
+            lines.push_back(std::move(cells));
+        }
     }
     return lines;
 }
@@ -91,6 +154,11 @@ std::vector<double> columnStarts(const std::vector<std::vector<std::string>>& li
 } // namespace
 
 Rendered renderPdf(const ChartClick& click, const StraightEdges& edges) {
+    const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
+    const auto date = sourceDateEpoch(epoch.isNull() ? nullptr : epoch.constData());
+    if (const auto* problem = std::get_if<std::string>(&date)) {
+        return Rendered{{}, *problem, {}};
+    }
     QByteArray bytes;
     DrawnChart drawn;
     {
@@ -103,7 +171,32 @@ Rendered renderPdf(const ChartClick& click, const StraightEdges& edges) {
                                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         drawn = paintChartPage(pdf, click, edges);
     }
-    return renderedChart(bytes.toStdString(), drawn);
+    // The writer dates the document with the time it was made; the same chart should give the
+    // same bytes.
+    return renderedChart(withCreationDate(bytes.toStdString(), std::get<0>(date)), drawn);
+}
+
+Rendered renderChart(ChartFormat format, const ChartClick& click, const StraightEdges& edges) {
+    const ChartWriter write = chartFormat(format).write;
+    return write != nullptr ? write(click, edges) : renderPdf(click, edges);
+}
+
+std::vector<std::vector<std::string>> pageNote(const ChartClick& click, const DrawnChart& drawn,
+                                               double millimetresPerPixel) {
+    const QString scale = QStringLiteral("Scale: 1 pixel = %1 mm; the chart is %2 mm square.")
+                              .arg(millimetresPerPixel, 0, 'g', 4)
+                              .arg(kAreaSize * millimetresPerPixel, 0, 'g', 4);
+    std::vector<std::vector<std::string>> lines{{withChartSeparator(scale.toStdString())}};
+    // The fields as the user typed them, control characters shown rather than drawn.
+    const std::string fields =
+        std::string(click.chart->controlName) + ": " + escapedControls(fieldsText(click));
+    for (std::string& line : wrapped(fields, kAreaSize)) {
+        lines.push_back({std::move(line)});
+    }
+    std::vector<std::vector<std::string>> edges = edgeLines(click, drawn);
+    lines.insert(lines.end(), std::make_move_iterator(edges.begin()),
+                 std::make_move_iterator(edges.end()));
+    return lines;
 }
 
 double chartScaleOnPage(const QSizeF& printable) {
@@ -130,17 +223,10 @@ PageOutcome paintChartPage(QPagedPaintDevice& device, const ChartClick& click,
 
     const PageOutcome outcome{paintArea(painter, click, edges), true};
 
-    const QString scale = QStringLiteral("Scale: 1 pixel = %1 mm; the chart is %2 mm square.")
-                              .arg(millimetresPerPixel, 0, 'g', 4)
-                              .arg(chartWidth, 0, 'g', 4);
     painter.setFont(chartFont());
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(0, kAreaSize + 2 * noteHeight), scale);
-    // The fields as the user typed them, control characters shown rather than drawn.
-    painter.drawText(QPointF(0, kAreaSize + 3 * noteHeight),
-                     chartName(click) + QStringLiteral(": ") +
-                         QString::fromStdString(escapedControls(fieldsText(click))));
-    const std::vector<std::vector<std::string>> lines = noteLines(click, outcome);
+    const std::vector<std::vector<std::string>> lines =
+        pageNote(click, outcome, millimetresPerPixel);
     const std::vector<double> starts = columnStarts(lines);
     const auto drawLine = [&](const std::vector<std::string>& line, double baseline) {
         for (std::size_t i = 0; i < line.size(); ++i) {
@@ -153,7 +239,8 @@ PageOutcome paintChartPage(QPagedPaintDevice& device, const ChartClick& click,
         std::ranges::find_if(lines, [](const auto& line) { return line.size() > 1; });
     const TextCell cell = chartTextCell("0");
     const double pageHeight = printable.height() / millimetresPerPixel;
-    double baseline = kAreaSize + 3 * noteHeight;
+    // A blank line between the chart and its note.
+    double baseline = kAreaSize + noteHeight;
     for (auto line = lines.begin(); line != lines.end(); ++line) {
         baseline += noteHeight;
         if (baseline + cell.height - cell.ascent > pageHeight) {

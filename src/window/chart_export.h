@@ -1,13 +1,16 @@
 #pragma once
 
 #include "canvas/paper_scale.h"
-#include "cli/command_line.h"
 #include "click/chart_click.h"
+#include "click/isopleth_drawing.h"
+#include "output/chart_format.h"
+#include "output/rendered.h"
 
 #include <QSizeF>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -16,6 +19,15 @@ namespace nomogram {
 // The click drawn as on a fresh window (a failed chart as far as it went), with the straight edges
 // laid across it, on an A4 page (see paintChartPage).
 Rendered renderPdf(const ChartClick& click, const StraightEdges& edges = {});
+
+// The click in a format, with the straight edges: by the format's own writer, or as a PDF.
+Rendered renderChart(ChartFormat format, const ChartClick& click, const StraightEdges& edges);
+
+// The note under a chart on paper, a line at a time, each as its cells: the scale, the chart's
+// name and fields (wrapped to the chart's width), a sentence for each isopleth drawn, and the
+// fan's table. Numbers the note states take the decimal separator the chart's labels take.
+std::vector<std::vector<std::string>> pageNote(const ChartClick& click, const DrawnChart& drawn,
+                                               double millimetresPerPixel);
 
 // The millimetres per pixel of a chart on a page with this printable area (in millimetres):
 // kMillimetresPerPixel where the chart and the first lines of its note (the scale and the fields)

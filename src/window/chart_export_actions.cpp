@@ -1,9 +1,6 @@
 #include "window/chart_export_actions.h"
 
-#include "canvas/png_encoding.h"
-#include "canvas/raster_canvas.h"
-#include "drawing/prologue.h"
-#include "output/chart_images.h"
+#include "output/chart_format.h"
 #include "output/output_file.h"
 #include "window/chart_export.h"
 #include "window/drawing_area.h"
@@ -38,14 +35,76 @@ bool isFolder(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The format of a file the window is to save, by its extension; nothing for one it does not save.
+std::optional<ChartFormat> savedFormatOf(const QString& path) {
+    const std::optional<ChartFormat> format =
+        formatOfExtension(QFile::encodeName(path).toStdString());
+    if (!format || chartFormat(*format).caption.empty()) {
+        return std::nullopt;
+    }
+    return format;
+}
+
+// ".png, .svg or .pdf": the extensions of the files the window saves.
+QString savedExtensions() {
+    QString extensions;
+    const std::vector<const ChartFormatEntry*> formats = windowFormats();
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (i > 0) {
+            extensions += i + 1 == formats.size() ? QObject::tr(" or ") : QStringLiteral(", ");
+        }
+        extensions += QLatin1Char('.') + qs(formats[i]->extension);
+    }
+    return extensions;
+}
+
+// Why the window does not save a chart as `path`; empty where it does.
+QString refusalOf(const QString& path) {
+    if (savedFormatOf(path)) {
+        return {};
+    }
+    return QObject::tr("The chart cannot be saved as \"%1\": name the file %2.")
+        .arg(QFileInfo(path).fileName(), savedExtensions());
+}
+
+// A save dialog that refuses, while it is still open, a name `refusal` finds fault with.
+class CheckedSaveDialog final : public QFileDialog {
+  public:
+    CheckedSaveDialog(QWidget* parent, std::function<QString(const QString&)> refusal)
+        : QFileDialog(parent, QObject::tr("Save the chart")), refusal_(std::move(refusal)) {}
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty()) {
+            if (const QString problem = refusal_(files.front()); !problem.isEmpty()) {
+                QMessageBox::warning(this, windowTitle(), problem);
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+  private:
+    std::function<QString(const QString&)> refusal_;
+};
+
 // The file dialog's default suffix follows the chosen type, so a name typed without one still
-// says what to write.
-QString askSaveFileName(QWidget* parent, const QString& suggestedPath) {
-    QFileDialog dialog(parent, QObject::tr("Save the chart"));
+// says what to write. The toolkit's own dialog, since only it can refuse a name and stay open.
+QString askSaveFileName(QWidget* parent, const QString& suggestedPath,
+                        const std::function<QString(const QString&)>& refusal) {
+    CheckedSaveDialog dialog(parent, refusal);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QObject::tr("PNG image (*.png)"), QObject::tr("SVG drawing (*.svg)"),
-                           QObject::tr("PDF document (*.pdf)")});
-    dialog.setDefaultSuffix(QStringLiteral("png"));
+    QStringList filters;
+    for (const ChartFormatEntry* format : windowFormats()) {
+        filters << QObject::tr("%1 (*.%2)").arg(qs(format->caption), qs(format->extension));
+    }
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(qs(windowFormats().front()->extension));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString& filter) {
                          dialog.setDefaultSuffix(filter.section(QLatin1Char('.'), -1).chopped(1));
@@ -62,7 +121,9 @@ QString askSaveFileName(QWidget* parent, const QString& suggestedPath) {
 ChartExportActions::Dialogs standardDialogs(QWidget* area) {
     return {
         .saveFileName =
-            [area](const QString& name) { return askSaveFileName(area->window(), name); },
+            [area](const QString& name, const std::function<QString(const QString&)>& refusal) {
+                return askSaveFileName(area->window(), name, refusal);
+            },
         .setUpPrinter =
             [area](QPrinter& printer) {
                 QPrintDialog dialog(&printer, area->window());
@@ -125,34 +186,23 @@ void ChartExportActions::save() {
         dialogs_.tell(tr("There is no chart to save yet: draw one first."));
         return;
     }
-    const QString path =
-        dialogs_.saveFileName(QDir(saveFolder()).filePath(nameOf(*shown) + QStringLiteral(".png")));
+    const QString path = dialogs_.saveFileName(
+        QDir(saveFolder())
+            .filePath(nameOf(*shown) + QLatin1Char('.') + qs(windowFormats().front()->extension)),
+        refusalOf);
     if (path.isEmpty()) {
         return;
     }
-    const std::string file = QFile::encodeName(path).toStdString();
-    const std::optional<ChartFormat> format = formatOfFile(file);
-    const StraightEdges edges = laidEdge();
-    std::string bytes;
-    if (format == ChartFormat::Png) {
-        // What the window shows, pixel for pixel, and the straight edge laid on it.
-        RgbImage shownImage = area_.areaImage();
-        if (const std::optional<ChartReading> edge = area_.straightEdge().isopleth()) {
-            RasterCanvas canvas(shownImage, kAreaLeft, kAreaTop);
-            drawIsopleth(canvas, edge->isopleth);
-        }
-        bytes = encodePng(shownImage);
-    } else if (format == ChartFormat::Svg) {
-        bytes = renderSvg(*shown, edges).bytes;
-    } else if (format == ChartFormat::Pdf) {
-        bytes = renderPdf(*shown, edges).bytes;
-    } else {
-        dialogs_.warn(tr("The chart was not saved: name the file .png, .svg or .pdf."));
+    const std::optional<ChartFormat> format = savedFormatOf(path);
+    if (!format) {
+        dialogs_.warn(tr("The chart was not saved: name the file %1.").arg(savedExtensions()));
         return;
     }
+    const Rendered rendered = renderChart(*format, *shown, laidEdge());
     const std::optional<std::string> problem =
-        bytes.empty() ? std::optional<std::string>("the file could not be made")
-                      : writeOutput(file, bytes);
+        rendered.bytes.empty()
+            ? std::optional(rendered.failure.value_or("the file could not be made"))
+            : writeOutput(QFile::encodeName(path).toStdString(), rendered.bytes);
     if (problem) {
         dialogs_.warn(tr("The chart was not saved: %1.").arg(QString::fromStdString(*problem)));
         return;

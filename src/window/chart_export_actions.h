@@ -22,8 +22,12 @@ class ChartExportActions final : public QObject {
   public:
     // Where the user is asked and told; replaceable, so that all of it runs without dialogs.
     struct Dialogs {
-        // The file to save to, starting from the suggested path; empty when cancelled.
-        std::function<QString(const QString& suggestedPath)> saveFileName;
+        // The file to save to, starting from the suggested path; empty when cancelled. The
+        // dialog stays open while `refusal` finds fault with the name chosen (a text to show;
+        // empty for a good name).
+        std::function<QString(const QString& suggestedPath,
+                              const std::function<QString(const QString& path)>& refusal)>
+            saveFileName;
         // Sets the printer up; false when cancelled.
         std::function<bool(QPrinter& printer)> setUpPrinter;
         std::function<void(const QString& message)> tell;

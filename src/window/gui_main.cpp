@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include "cli/module_request.h"
 #include "drawing/format_fixed.h"
 #include "window/chart_font.h"
 #include "window/display_opening.h"
@@ -7,10 +8,9 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace {
 
@@ -22,17 +22,27 @@ bool hasDisplay() {
 
 } // namespace
 
-// The part of the program that needs the graphics library: the window, and the charts drawn as
-// PNG, SVG or PDF. The program loads it only for these.
+// The part of the program that needs the graphics library: the window, and the chart drawn as a
+// PDF. The program loads it only for these, and has read the command line before: the window gets
+// only the options of its toolkit, the PDF the request the program made of its arguments.
+
+extern "C" __attribute__((visibility("default"))) void
+nomogramRenderPdf(const NomogramChartRequest* request, const char* programPath,
+                  NomogramTakeRendered take, void* context) {
+    nomogram::Rendered rendered;
+    try {
+        const std::optional<nomogram::RenderRequest> received = nomogram::receivedRequest(*request);
+        rendered = received ? nomogram::renderPdfWithoutWindow(*received, programPath)
+                            : nomogram::Rendered{{}, "the pdf format got no chart to draw", {}};
+    } catch (const std::exception& error) {
+        rendered =
+            nomogram::Rendered{{}, std::string("the pdf could not be made: ") + error.what(), {}};
+    }
+    nomogram::handBack(rendered, take, context);
+}
+
 extern "C" __attribute__((visibility("default"))) int nomogramGuiMain(int argc, char* argv[]) {
     nomogram::readDecimalSeparatorFromLocale();
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const nomogram::ImageRenderer images = [argv](const nomogram::RenderRequest& request) {
-        return nomogram::renderImage(request, argv[0]);
-    };
-    if (const auto status = nomogram::runCommandLine(args, &images)) {
-        return *status;
-    }
     if (!hasDisplay()) {
         std::fprintf(stderr, "nomogram: no display to open the window on (DISPLAY is not set).\n"
                              "To draw a chart without a window: nomogram render CHART -o FILE\n");

@@ -1,6 +1,7 @@
 #include "window/help_actions.h"
 
 #include "layout/layout_table.h"
+#include "output/chart_format.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -23,6 +24,19 @@ QString fieldLines() {
         }
     }
     return lines;
+}
+
+// "PNG, SVG or PDF": the formats the window saves a chart in.
+QString windowFormatNames() {
+    QString names;
+    const std::vector<const ChartFormatEntry*> formats = windowFormats();
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (i > 0) {
+            names += i + 1 == formats.size() ? QStringLiteral(" or ") : QStringLiteral(", ");
+        }
+        names += qs(formats[i]->name).toUpper();
+    }
+    return names;
 }
 
 } // namespace
@@ -50,7 +64,9 @@ QString helpText() {
                           "program.\n\n"
                           "Shortcuts\n"
                           "  Ctrl+C: copy the readings as text\n"
-                          "  Ctrl+S: save the chart (PNG, SVG or PDF)\n"
+                          "  Ctrl+S: save the chart (") +
+           windowFormatNames() +
+           QStringLiteral(")\n"
                           "  Ctrl+P: print the chart\n"
                           "  Esc: take the straight edge away\n"
                           "  On the chart (Tab reaches it after the controls): Up, Down: move the "

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "cli/command_line.h"
+#include "cli/render_options.h"
+#include "output/rendered.h"
 
 namespace nomogram {
 
-// Draws a chart as PDF without a window. Starts the graphics library for it on its headless
-// platform, whatever QT_QPA_PLATFORM says.
-Rendered renderImage(const RenderRequest& request, char* programPath);
+// Draws a chart as PDF without a window, for the command line. Starts the graphics library for it
+// on its headless platform with no font of the system, whatever the environment says: the
+// chart's own font is the only one.
+Rendered renderPdfWithoutWindow(const RenderRequest& request, const char* programPath);
 
 } // namespace nomogram

@@ -1,5 +1,6 @@
 #include "cli/help_text.h"
 #include "cli/render_options.h"
+#include "output/table_format.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,9 @@ TEST(RenderOptions, UsageErrorsSayWhatIsWrong) {
         {{"hdial", "-o", ""}, "option \"-o\" needs a file name"},
         {{"hdial", "--format", "jpg"}, "unknown format \"jpg\""},
         {{"hdial", "-o", "chart.jpg"}, "cannot tell the format of \"chart.jpg\""},
+        {{"hdial", "-o", "table.csv"},
+         "cannot tell the format of \"table.csv\" from its extension: name it .ops, .png, .svg "
+         "or .pdf, or give --format"},
         {{"hdial", "--isopleth"}, "option \"--isopleth\" needs a value"},
         {{"hdial", "--left", "40"}, "unknown option \"--left\""},
         {{"hdial", "-o", "chart.png", "--format", "svg"},
@@ -204,6 +208,15 @@ TEST(RenderOptions, HelpNamesEveryChartBothCommandsAndTheScale) {
     EXPECT_NE(help.find("--yDisp TEXT"), std::string::npos);
     EXPECT_NE(help.find("(default -150)"), std::string::npos);
     EXPECT_NE(help.find("1 pixel = 0.25 mm"), std::string::npos);
+    // Every format, with the extension that names it.
+    for (const ChartFormatEntry& format : chartFormats()) {
+        EXPECT_NE(help.find("\n  " + std::string(format.name) + " "), std::string::npos);
+    }
+    for (const TableFormatEntry& format : tableFormats()) {
+        EXPECT_NE(help.find("\n  " + std::string(format.name) + " "), std::string::npos);
+    }
+    EXPECT_NE(help.find("(.ops, .png, .svg or .pdf)"), std::string::npos);
+    EXPECT_NE(help.find("(.txt, .csv or .json)"), std::string::npos);
     std::istringstream lines(help);
     for (std::string line; std::getline(lines, line);) {
         EXPECT_LE(line.size(), 80U) << line;

@@ -53,9 +53,13 @@ TEST(TableOptions, FormatComesFromTheOptionElseTheExtensionElseText) {
         {{"hdial", "--left", "40", "--format=json"}, TableFormat::Json},
         {{"hdial", "--left", "40", "-o", "t.CSV"}, TableFormat::Csv},
         {{"hdial", "--left", "40", "-o", "t.json"}, TableFormat::Json},
-        {{"hdial", "--left", "40", "-o", "t.txt"}, TableFormat::Text},
+        {{"hdial", "--left", "40", "-o", "t.TXT"}, TableFormat::Text},
+        {{"hdial", "--left", "40", "-o", "t.text"}, TableFormat::Text},
+        {{"hdial", "--left", "40", "-o", "t.dat"}, TableFormat::Text},
         {{"hdial", "--left", "40", "-o", "a.csv/table"}, TableFormat::Text},
-        {{"hdial", "--left", "40", "-o", "t.txt", "--format", "csv"}, TableFormat::Csv},
+        {{"hdial", "--left", "40", "-o", "t.text", "--format", "csv"}, TableFormat::Csv},
+        // Asked for in so many words, a table may go to any file, as render's ops may.
+        {{"hdial", "--left", "40", "-o", "t.png", "--format", "json"}, TableFormat::Json},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(request(parse(c.args)).format, c.format) << c.args.back();
@@ -81,6 +85,15 @@ TEST(TableOptions, UsageErrorsSayWhatIsWrong) {
          "unknown table format \"xml\" (text, csv or json)"},
         {{"hdial", "--left", "40", "--format", "png"}, "unknown table format \"png\""},
         {{"hdial", "--left", "40", "-o", ""}, "option \"-o\" needs a file name"},
+        {{"hdial", "--left", "40", "-o", "y.png"},
+         "\"y.png\" names the chart format png, not a table format: name it .txt, .csv or .json, "
+         "or give --format"},
+        {{"hdial", "--left", "40", "-o", "y.PDF"}, "\"y.PDF\" names the chart format pdf"},
+        {{"hdial", "--left", "40", "-o", "y.ops"}, "\"y.ops\" names the chart format ops"},
+        {{"hdial", "--left", "40", "--format", "csv", "-o", "t.txt"},
+         "--format csv contradicts the extension of \"t.txt\", which names text"},
+        {{"hdial", "--left", "40", "--format", "text", "-o", "t.json"},
+         "--format text contradicts the extension of \"t.json\", which names json"},
         {{"hdial", "--left", "40", "--isopleth", "40,3"}, "unknown option \"--isopleth\""},
         {{"hdial", "--left", "40", "--fan-left", "40"}, "unknown option \"--fan-left\""},
     };

@@ -48,6 +48,7 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder" && mkdir charts && touch hdial.pdf hdial.png hdial.csv notes.txt
 
+
 expect "nomogram " "--help --version -h read render table"
 expect "nomogram re" "read render"
 expect "nomogram table " "$all_charts"
@@ -76,6 +77,25 @@ expect "nomogram render hdial --format=p" "pdf png"
 expect "nomogram render hdial -o " "charts hdial.pdf hdial.png"
 expect "nomogram render hdial --output hdial.p" "hdial.pdf hdial.png"
 expect "nomogram frobnicate " ""
+
+# --format offers the formats of the help, and -o the files their extensions name, for each
+# command.
+chart_formats=$(help_formats "$program" Formats | sort | joined)
+table_formats=$(help_formats "$program" 'Table formats' | sort | joined)
+expect "nomogram render hdial --format " "$chart_formats"
+expect "nomogram table hdial --format " "$table_formats"
+mkdir every && (
+    cd every || exit 1
+    touch other.dat
+    for extension in $(help_extensions "$program" 1) $(help_extensions "$program" 2); do
+        touch "chart.$extension"
+    done
+    expect "nomogram render hdial -o " \
+        "$(help_extensions "$program" 1 | sed 's/^/chart./' | sort | joined)"
+    expect "nomogram table hdial --left 40 -o " \
+        "$(help_extensions "$program" 2 | sed 's/^/chart./' | sort | joined)"
+    exit $failures
+) || failures=1
 
 # Every option of the help is offered by some command.
 everything=" $(offered "nomogram -") $(offered "nomogram render hdial -")"

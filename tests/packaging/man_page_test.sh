@@ -25,7 +25,20 @@ if [[ $header != *"\"nomogram $version\""* ]]; then
     echo "the page's header does not carry version $version: $header"
     failures=1
 fi
-for word in $(help_options "$program") $(help_charts "$program"); do
+# Every format of both commands, and the extensions that name them.
+formats="$(help_formats "$program" Formats) $(help_formats "$program" 'Table formats')"
+extensions="$(help_extensions "$program" 1) $(help_extensions "$program" 2)"
+if [ "$(wc -w <<< "$formats")" -lt 7 ] || [ "$(wc -w <<< "$extensions")" -lt 7 ]; then
+    echo "no formats or extensions found in --help: $formats; $extensions"
+    exit 1
+fi
+for extension in $extensions; do
+    if ! grep -qF -e ".$extension" <<< "$text"; then
+        echo "the manual page does not mention .$extension"
+        failures=1
+    fi
+done
+for word in $(help_options "$program") $(help_charts "$program") $formats; do
     if ! grep -qwF -e "$word" <<< "$text"; then
         echo "the manual page does not mention $word"
         failures=1

@@ -108,6 +108,11 @@ TEST(RenderCommand, ExitStatusesAndMessages) {
          "nomogram: --format ops contradicts the extension of \"y.png\", which names png\n"},
         {{"render", "testType1", "-o", "-"}, 0, fixtureText("ops/testType1.ops"), "", ""},
         {{"--version"}, 0, "nomogram " NOMOGRAM_VERSION "\n", "", ""},
+        {{"--version", "extra"},
+         2,
+         "",
+         "",
+         "nomogram: option \"--version\" takes no arguments, not \"extra\"\n"},
         {{"--help"}, 0, "", "nomogram render CHART", ""},
         {{"render", "--help"}, 0, "", "Exit status", ""},
     };

@@ -117,9 +117,8 @@ TEST(RenderEnvironment, ADecimalSeparatorOfSeveralBytesIsWrittenWhole) {
     EXPECT_EQ(run.out, std::regex_replace(golden, decimal, "$1\xD9\xAB$2"));
 }
 
-// Where the font database would take a font of another maker that bears the chart font's name,
-// PNG and SVG, which never ask it, are the same; the PDF, whose glyphs the graphics library
-// embeds, says so rather than draw other glyphs.
+// A font of another maker that bears the chart font's name, which the system's font settings
+// would prefer, is never asked for: no format reads the system's fonts.
 TEST(RenderEnvironment, AFontThatTakesTheChartFontsNameIsNeverDrawn) {
     const FontSettings fonts;
     const QTemporaryDir folder;
@@ -128,15 +127,9 @@ TEST(RenderEnvironment, AFontThatTakesTheChartFontsNameIsNeverDrawn) {
     for (const std::string format : {"png", "svg", "pdf"}) {
         const std::string file = folder.filePath(QStringLiteral("hdial.")).toStdString() + format;
         const auto run = runProgram({"render", "hdial", "-o", file}, setting);
-        if (format == "pdf") {
-            EXPECT_EQ(run.exitCode, 1);
-            EXPECT_EQ(run.err, "nomogram: the chart font cannot be used: a font of this system "
-                               "bears its name, DejaVu Sans\n");
-            EXPECT_FALSE(std::filesystem::exists(file));
-        } else {
-            EXPECT_EQ(run.exitCode, 0) << format;
-            EXPECT_EQ(fileText(file), fixtureText("render/hdial." + format)) << format;
-        }
+        EXPECT_EQ(run.exitCode, 0) << format;
+        EXPECT_EQ(run.err, "") << format;
+        EXPECT_EQ(fileText(file), fixtureText("render/hdial." + format)) << format;
     }
 }
 

@@ -111,6 +111,17 @@ TEST(TableCommand, ExitStatusesAndMessages) {
          2,
          "nomogram: --format json contradicts the extension of \"t.csv\", which names csv\n"
          "Try \"nomogram --help\" for more information.\n"},
+        // A chart's extension is no table's, as a table's is no chart's.
+        {{"table", "hdial", "--left", "40", "-o", "y.png"},
+         2,
+         "nomogram: \"y.png\" names the chart format png, not a table format: name it .txt, "
+         ".csv or .json, or give --format\n"
+         "Try \"nomogram --help\" for more information.\n"},
+        {{"render", "hdial", "-o", "y.csv"},
+         2,
+         "nomogram: cannot tell the format of \"y.csv\" from its extension: name it .ops, .png, "
+         ".svg or .pdf, or give --format\n"
+         "Try \"nomogram --help\" for more information.\n"},
     };
     for (const auto& c : cases) {
         const auto run = runNomogram(c.args);
@@ -140,12 +151,15 @@ TEST(TableCommand, WritesTheFileInTheFormatItsExtensionNames) {
     const auto dashRun =
         runNomogram({"table", "hdial", "--right", "3", "--format", "csv", "-o", "-"});
     EXPECT_EQ(dashRun.out, csv.toStdString());
-    // An extension that names no table format is text.
-    const QString textPath = folder.filePath("hdial.txt");
-    ASSERT_EQ(runNomogram({"table", "hdial", "--right", "3", "-o", textPath}).exitCode, 0);
-    QFile text(textPath);
-    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-    EXPECT_EQ(text.readAll().toStdString(), runNomogram({"table", "hdial", "--right", "3"}).out);
+    // .txt names the text format; an extension that names no format is text too.
+    for (const char* name : {"hdial.txt", "hdial.dat"}) {
+        const QString textPath = folder.filePath(QString::fromLatin1(name));
+        ASSERT_EQ(runNomogram({"table", "hdial", "--right", "3", "-o", textPath}).exitCode, 0);
+        QFile text(textPath);
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        EXPECT_EQ(text.readAll().toStdString(),
+                  runNomogram({"table", "hdial", "--right", "3"}).out);
+    }
 
     const auto unwritable =
         runNomogram({"table", "hdial", "--right", "3", "-o", folder.filePath("no/t.csv")});

@@ -36,10 +36,20 @@ class ExportFromWindow : public ::testing::Test {
     void SetUp() override {
         form.setFailureReport([](const std::string&) { return true; });
         form.drawingArea().exportActions().setDialogs({
+            // Tries each answer in turn, as a user would, until the dialog takes one.
             .saveFileName =
-                [this](const QString& suggested) {
+                [this](const QString& suggested,
+                       const std::function<QString(const QString&)>& refusal) {
                     suggestions << suggested;
-                    return answer.isEmpty() ? QString() : folder.filePath(answer);
+                    for (const QString& name : answers()) {
+                        const QString path = folder.filePath(name);
+                        if (const QString problem = refusal(path); !problem.isEmpty()) {
+                            refused << problem;
+                            continue;
+                        }
+                        return path;
+                    }
+                    return QString();
                 },
             .setUpPrinter =
                 [this](QPrinter& printer) {
@@ -70,6 +80,10 @@ class ExportFromWindow : public ::testing::Test {
         answer = QString::fromLatin1(name);
         form.drawingArea().exportActions().save();
     }
+    // The names typed into the save dialog, one after another: "|" between them.
+    QStringList answers() const {
+        return answer.isEmpty() ? QStringList() : answer.split(QLatin1Char('|'));
+    }
 
     TForm1 form;
     QTemporaryDir folder;
@@ -77,6 +91,7 @@ class ExportFromWindow : public ::testing::Test {
     QStringList suggestions;
     QStringList told;
     QStringList warned;
+    QStringList refused;
     QStringList menu;
 };
 
@@ -131,20 +146,36 @@ TEST_F(ExportFromWindow, TheChartShownIsTheLastOneThatClearedTheArea) {
     EXPECT_FALSE(saved("chart.svg").contains(">0</text>"));
 }
 
-TEST_F(ExportFromWindow, RefusesAnUnknownExtensionAndReportsAFailedWrite) {
+// A name the window cannot save as is refused while the dialog is still open, so the user can
+// put it right there; a write that fails is reported after.
+TEST_F(ExportFromWindow, RefusesAnUnknownExtensionInTheDialogAndReportsAFailedWrite) {
     click("testType1");
-    saveAs("chart.txt");
-    saveAs("no-folder/chart.png");
-    // As warnings, not as information.
-    EXPECT_TRUE(told.isEmpty());
-    ASSERT_EQ(warned.size(), 2);
-    EXPECT_EQ(warned[0], "The chart was not saved: name the file .png, .svg or .pdf.");
-    EXPECT_TRUE(warned[1].startsWith("The chart was not saved: cannot write \""));
-    EXPECT_TRUE(warned[1].endsWith("No such file or directory."));
+    saveAs("chart.txt|chart|chart.ops|chart.Svg");
+    EXPECT_EQ(refused,
+              QStringList({"The chart cannot be saved as \"chart.txt\": name the file .png, .svg "
+                           "or .pdf.",
+                           "The chart cannot be saved as \"chart\": name the file .png, .svg or "
+                           ".pdf.",
+                           "The chart cannot be saved as \"chart.ops\": name the file .png, .svg "
+                           "or .pdf."}));
+    EXPECT_TRUE(saved("chart.Svg").contains(">TEST TYPE 1: NOMOGRAM</text>"));
     EXPECT_TRUE(saved("chart.txt").isEmpty());
+    EXPECT_TRUE(warned.isEmpty());
+    // Given up in the dialog: nothing at all.
+    refused.clear();
+    saveAs("chart.txt");
+    EXPECT_EQ(refused.size(), 1);
+    EXPECT_TRUE(warned.isEmpty());
+
+    saveAs("no-folder/chart.png");
+    // As a warning, not as information.
+    EXPECT_TRUE(told.isEmpty());
+    ASSERT_EQ(warned.size(), 1);
+    EXPECT_TRUE(warned[0].startsWith("The chart was not saved: cannot write \""));
+    EXPECT_TRUE(warned[0].endsWith("No such file or directory."));
     // Cancelled: nothing at all.
     saveAs("");
-    EXPECT_EQ(warned.size(), 2);
+    EXPECT_EQ(warned.size(), 1);
 }
 
 TEST_F(ExportFromWindow, PrintsThroughThePrinterItSetUp) {

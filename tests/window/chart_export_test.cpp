@@ -1,6 +1,8 @@
+#include "canvas/chart_glyphs.h"
 #include "canvas/raster_canvas.h"
 #include "canvas/trace_canvas.h"
 #include "charts/chart_registry.h"
+#include "drawing/format_fixed.h"
 #include "drawing/prologue.h"
 #include "output/chart_images.h"
 #include "support/pdf_contents.h"
@@ -339,6 +341,72 @@ TEST(ChartExport, AFanIsDrawnInEveryFormatAndItsTableFollowsOnPaper) {
     ASSERT_GE(plainScales.size(), 2U);
     EXPECT_EQ(fanScales[0], plainScales[0]);
     EXPECT_EQ(fanScales[1], plainScales[1]);
+}
+
+// The note under the chart: the scale, the fields wrapped inside the chart's width however long
+// they are, every character of them kept, and the edges' notes after them.
+TEST(ChartExport, TheNoteWrapsTheFieldsInsideTheChartsWidth) {
+    ChartClick click(*findChart("hdial"));
+    const std::string digits(252, '7');
+    click.setField(Field::mRvalue, digits);
+    click.setField(Field::vAngle, "a b  c\x1b");
+    const StraightEdges edge{{{40, 3}}, std::nullopt};
+    NoRecommendationLabels labels;
+    TraceCanvas trace;
+    const std::vector<std::vector<std::string>> note = pageNote(
+        click, drawWithIsopleths(ChartClick(*findChart("hdial")), edge, trace, labels), 0.25);
+    ASSERT_GE(note.size(), 4U);
+    EXPECT_EQ(note[0], std::vector<std::string>{"Scale: 1 pixel = 0.25 mm; the chart is 170 mm "
+                                                "square."});
+    std::string fields;
+    std::size_t line = 1;
+    for (; line < note.size() && !note[line].front().starts_with("Straight edge"); ++line) {
+        ASSERT_EQ(note[line].size(), 1U);
+        EXPECT_LE(chartTextCell(note[line].front()).width, kAreaSize) << note[line].front();
+        EXPECT_FALSE(note[line].front().empty());
+        fields += note[line].front();
+    }
+    // Three lines at least: the digits alone take two and more.
+    EXPECT_GE(line, 4U);
+    EXPECT_EQ(line, note.size() - 1);
+    // Lines break at blanks, or inside a word too long for one.
+    const auto without = [](std::string text) {
+        std::erase(text, ' ');
+        return text;
+    };
+    EXPECT_EQ(without(fields),
+              without("hdial: mRvalue " + digits + ", bValue 150, yDisp -150, vAngle a b  c\\x1B"));
+    // The note of a short chart is one line; blanks between words stay as typed.
+    ChartClick plain(*findChart("hdial"));
+    plain.setField(Field::vAngle, "a  b");
+    const auto short_ = pageNote(plain, {}, 0.25);
+    ASSERT_EQ(short_.size(), 2U);
+    EXPECT_EQ(short_[1].front(), "hdial: mRvalue 10, bValue 150, yDisp -150, vAngle a  b");
+}
+
+// The note's numbers take the separator the chart's labels take; the fields stay as typed.
+TEST(ChartExport, TheNotesNumbersTakeTheChartsSeparator) {
+    const std::string kept = decimalSeparator();
+    setDecimalSeparator(",");
+    ChartClick click(*findChart("hdial"));
+    click.setField(Field::vAngle, "60.5");
+    NoRecommendationLabels labels;
+    TraceCanvas trace;
+    const DrawnChart drawn = drawWithIsopleths(
+        click, {{{40, 3.5L}}, SweepSettings{ScaleRole::Left, 40.5L}}, trace, labels);
+    const std::vector<std::vector<std::string>> note = pageNote(click, drawn, 0.2193);
+    setDecimalSeparator(kept);
+    EXPECT_EQ(note[0].front(), "Scale: 1 pixel = 0,2193 mm; the chart is 149,1 mm square.");
+    EXPECT_EQ(note[1].front(), "hdial: mRvalue 10, bValue 150, yDisp -150, vAngle 60.5");
+    std::string rest;
+    for (std::size_t i = 2; i < note.size(); ++i) {
+        for (const std::string& cell : note[i]) {
+            rest += cell + "\n";
+        }
+    }
+    EXPECT_NE(rest.find("3,5 h"), std::string::npos) << rest;
+    EXPECT_NE(rest.find("40,5°"), std::string::npos) << rest;
+    EXPECT_EQ(std::regex_search(rest, std::regex(R"([0-9]\.[0-9])")), false) << rest;
 }
 
 } // namespace
