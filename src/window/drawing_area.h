@@ -4,8 +4,8 @@
 #include "charts/working_variables.h"
 #include "click/chart_click.h"
 #include "drawing/recommendations.h"
+#include "reading/straight_edge_model.h"
 #include "window/client_area_canvas.h"
-#include "window/straight_edge.h"
 
 #include <QAction>
 #include <QImage>
@@ -49,7 +49,8 @@ class DrawingArea final : public QWidget {
     std::optional<std::string> draw(const ChartClick& click, RecommendationDisplay& labels);
     // Takes the straight edge away, pinned or not; false when none was laid.
     bool removeStraightEdge();
-    // Puts the readout's lines on the clipboard as text (Ctrl+C); nothing without a readout.
+    // Puts the readout's lines on the clipboard as text (Ctrl+C, wherever the focus is unless a
+    // field has text selected); nothing without a readout.
     void copyReadings();
     // With an end of the straight edge pinned, opens the table of the sweep from its value in a
     // window of its own.
@@ -62,11 +63,15 @@ class DrawingArea final : public QWidget {
     const RgbImage& areaImage() const { return areaImage_; }
     // The click whose chart is shown; nothing before the first chart.
     const std::optional<ChartClick>& shownChart() const { return shownChart_; }
-    const StraightEdge& straightEdge() const { return straightEdge_; }
+    const StraightEdgeModel& straightEdge() const { return straightEdge_; }
     ChartExportActions& exportActions() const { return *exportActions_; }
     QAction* copyReadingsAction() const { return copyReadings_; }
     QAction* sweepTableAction() const { return showSweepTable_; }
     HelpActions& helpActions() const { return *helpActions_; }
+    // Whether the focus mark is shown: the focus came from the keyboard, or keys moved the edge.
+    bool showsFocusMark() const { return focusMark_; }
+    // Where the readout is painted now: in the part of the chart area in view.
+    QRect readoutRect() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -75,11 +80,22 @@ class DrawingArea final : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     // On an outer scale, pins the straight edge there; elsewhere unpins it.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Reading without a pointer: Up and Down step the left end of the edge along its scale's
+    // graduations, with Shift the right end, Page Up and Page Down to the labelled ones; P pins
+    // the left end, Shift+P the right; Shift+F10 and the Menu key open the context menu.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     // Right of the control panel, the context menu offers to copy the readings, the table of the
     // sweep while an end is pinned, to save or print the chart, help and about.
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    // The straight edge moved: repaints and tells assistive tools the new readout.
+    void edgeChanged();
+    void showContextMenu(const QPoint& globalPos);
+    // The part of the chart area in view, in this widget's pixels.
+    QRect visibleChartArea() const;
     // The shown chart drawn at the screen's resolution, for a screen that is scaled.
     const QImage& sharpArea(qreal devicePixelRatio);
 
@@ -93,7 +109,8 @@ class DrawingArea final : public QWidget {
     // The working variables the charts share; they keep their values between clicks.
     WorkingVariables vars_;
     std::optional<ChartClick> shownChart_;
-    StraightEdge straightEdge_;
+    StraightEdgeModel straightEdge_;
+    bool focusMark_ = false;
     ChartExportActions* exportActions_;
     HelpActions* helpActions_;
     QAction* copyReadings_;

@@ -70,6 +70,11 @@ QString helpText() {
            QStringLiteral(")\n"
                           "  Ctrl+P: print the chart\n"
                           "  Esc: take the straight edge away\n"
+                          "  On the chart (Tab reaches it after the controls): Up, Down: move the "
+                          "left end of the straight edge to the next graduation; with Shift, the "
+                          "right end; Page Up, Page Down: to the next labelled graduation; P: pin "
+                          "the left end, Shift+P the right; Shift+F10 or the Menu key: the "
+                          "context menu\n"
                           "  F1: this help\n"
                           "  Tab: the next control; Space, Return or Enter presses the button "
                           "that has the focus");

@@ -1,13 +1,11 @@
 #include "window/shown_value.h"
 
-#include "drawing/format_fixed.h"
+#include "reading/local_value_text.h"
 
 namespace nomogram {
 
 QString shownValue(long double v, Unit unit) {
-    QString text = QString::fromStdString(valueText(v, unit));
-    text.replace(QLatin1Char('.'), QString::fromStdString(decimalSeparator()));
-    return text;
+    return QString::fromStdString(localValueText(v, unit));
 }
 
 } // namespace nomogram

@@ -7,6 +7,7 @@
 #include "output/table_text.h"
 #include "reading/value_text.h"
 #include "window/chart_export_actions.h"
+#include "window/qt_text.h"
 #include "window/shown_value.h"
 
 #include <QAction>
@@ -25,10 +26,6 @@
 
 namespace nomogram {
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString askCsvFileName(QWidget* parent, const QString& suggestedPath) {
     return QFileDialog::getSaveFileName(parent, QObject::tr("Save the table"), suggestedPath,
@@ -49,7 +46,7 @@ SweepTableWindow::SweepTableWindow(const ChartClick& click, const ChartSweep& sw
               },
       } {
     setObjectName(QStringLiteral("sweepTable"));
-    setWindowTitle(tr("Table of the sweep: %1").arg(qs(click.chart->controlName)));
+    setWindowTitle(tr("Table of the sweep: %1").arg(qtText(click.chart->controlName)));
     heading_->setText(heading());
     heading_->setTextFormat(Qt::PlainText);
     heading_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -134,7 +131,7 @@ void SweepTableWindow::copy() const {
 void SweepTableWindow::saveCsv() {
     const QString suggested =
         QDir(ChartExportActions::saveFolder())
-            .filePath(qs(click_.chart->controlName) + QStringLiteral("-table.csv"));
+            .filePath(qtText(click_.chart->controlName) + QStringLiteral("-table.csv"));
     const QString path = dialogs_.csvFileName(suggested);
     if (path.isEmpty()) {
         return;

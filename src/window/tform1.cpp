@@ -5,7 +5,9 @@
 #include "window/chart_font.h"
 #include "window/drawing_area.h"
 #include "window/failure_report.h"
+#include "window/focus_mark.h"
 #include "window/layout_widgets.h"
+#include "window/qt_text.h"
 #include "window/static_text.h"
 #include "window/window_icon.h"
 
@@ -17,6 +19,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -50,10 +53,8 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       failureReport_([this](const std::string& text) { return showFailureReport(this, text); }) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(
-        QStringLiteral("Nomogram for sundial design - October 6, 2009 - ") +
-        QString::fromUtf8(kSiteAddress.data(), static_cast<qsizetype>(kSiteAddress.size())) +
-        QStringLiteral(" - Vedezoz"));
+    setWindowTitle(QStringLiteral("Nomogram for sundial design - October 6, 2009 - ") +
+                   qtText(kSiteAddress) + QStringLiteral(" - Vedezoz"));
     setWindowIcon(programIcon());
     setFont(chartFont());
     QPalette background = palette();
@@ -89,6 +90,15 @@ TForm1::TForm1(QWidget* parent)
     if (std::ranges::find(fields_, nullptr) != fields_.end()) {
         throw std::logic_error("the layout lacks one of the four fields");
     }
+    new FocusMark(*clientArea_);
+    // The chart comes last: a keyboard user reaches it after the controls.
+    if (!tabbable.empty()) {
+        setTabOrder(tabbable.back().second, drawingArea_);
+    }
+    // The readout stays in the part of the chart in view as the window scrolls.
+    for (QScrollBar* bar : {scrollArea_->horizontalScrollBar(), scrollArea_->verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, drawingArea_, qOverload<>(&QWidget::update));
+    }
 }
 
 TForm1::~TForm1() = default;
@@ -99,6 +109,15 @@ QWidget* TForm1::addControl(const ControlSpec& item) {
     if (DrawingArea::clearedArea().contains(place)) {
         parent = drawingArea_;
     }
+    QWidget* widget = makeControl(item, parent);
+    // A screen reader says what a control does: its tooltip.
+    if (!widget->toolTip().isEmpty()) {
+        widget->setAccessibleDescription(widget->toolTip());
+    }
+    return widget;
+}
+
+QWidget* TForm1::makeControl(const ControlSpec& item, QWidget* parent) {
     switch (item.kind) {
     case ControlKind::Label:
         return makeLabel(item, parent);
@@ -111,15 +130,15 @@ QWidget* TForm1::addControl(const ControlSpec& item) {
         const ChartEntry& chart = chartOf(item);
         QPushButton* button = makeButton(item, parent);
         const std::string_view formula = chart.relation.formula;
-        button->setToolTip(
-            button->toolTip() + QStringLiteral(", ") +
-            QString::fromUtf8(formula.data(), static_cast<qsizetype>(formula.size())));
+        button->setToolTip(button->toolTip() + QStringLiteral(", ") + qtText(formula));
         connect(button, &QPushButton::clicked, this, [this, &chart] { chartButtonClick(chart); });
         return button;
     }
     case ControlKind::ParameterField: {
         QLineEdit* edit = makeEdit(item, parent);
         fields_[indexOf(item.field.value())] = edit;
+        edit->setAccessibleName(qtText(item.name));
+        edit->installEventFilter(this);
         return edit;
     }
     case ControlKind::Stop: {
@@ -136,6 +155,18 @@ QWidget* TForm1::addControl(const ControlSpec& item) {
     throw std::logic_error("a control of an unknown kind");
 }
 
+QSize TForm1::fittedInside(QSize client, QSize available, QMargins frame) {
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    return client.boundedTo(room);
+}
+
+QMargins TForm1::frameMargins() const {
+    // The frame a window manager puts around the window, once it has.
+    const QWindow* handle = windowHandle();
+    return handle != nullptr ? handle->frameMargins() : QMargins();
+}
+
 void TForm1::fitToScreen() {
     const QSize client(kClientWidth, kClientHeight);
     const QScreen* shownOn = screen();
@@ -144,9 +175,9 @@ void TForm1::fitToScreen() {
         return;
     }
     const QRect available = shownOn->availableGeometry();
-    // The frame a window manager puts around the window, once it has.
-    const QSize room = available.size() - (frameGeometry().size() - geometry().size());
-    const bool fits = room.width() >= client.width() && room.height() >= client.height();
+    fittedFrame_ = frameMargins();
+    const QSize room = fittedInside(client, available.size(), fittedFrame_);
+    const bool fits = room == client;
     const Qt::ScrollBarPolicy scrollBars = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
     scrollArea_->setHorizontalScrollBarPolicy(scrollBars);
     scrollArea_->setVerticalScrollBarPolicy(scrollBars);
@@ -156,8 +187,43 @@ void TForm1::fitToScreen() {
     }
     setMinimumSize(QSize(kSmallestWidth, kSmallestHeight).boundedTo(room));
     setMaximumSize(client);
-    resize(client.boundedTo(room));
+    resize(room);
+    // The frame's top left, title bar and all, at the available area's.
     move(available.topLeft());
+}
+
+bool TForm1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange) &&
+        isVisible() && frameMargins() != fittedFrame_) {
+        fitToScreen();
+    }
+    return handled;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const auto* edit = qobject_cast<QLineEdit*>(watched);
+    const QEvent::Type type = event->type();
+    if (edit == nullptr || (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy) && !edit->hasSelectedText()) {
+        // The field has nothing to copy: the readings are what the user wants.
+        if (type == QEvent::KeyPress) {
+            drawingArea_->copyReadings();
+        }
+        // Left unaccepted, the override lets the copy shortcut run.
+        event->ignore();
+        return true;
+    }
+    if (type == QEvent::KeyPress && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        drawingArea_->shownChart()) {
+        chartButtonClick(*drawingArea_->shownChart()->chart);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -209,7 +275,7 @@ void TForm1::StaticText1Click() {
 void TForm1::StaticText2Click() {
     for (const Field f : {Field::mRvalue, Field::yDisp, Field::bValue, Field::vAngle}) {
         const std::string_view text = initialFieldText(f);
-        field(f).setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        field(f).setText(qtText(text));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "window/recommendation_labels.h"
 
 #include <QLineEdit>
+#include <QMargins>
 #include <QScrollArea>
 #include <QWidget>
 #include <array>
@@ -36,6 +37,10 @@ class TForm1 final : public QWidget {
     QScrollArea& scrollArea() const { return *scrollArea_; }
     QLineEdit& field(Field which) const;
 
+    // The size of the window's inside that, with the window manager's frame around it, fits the
+    // available part of a screen: the client area, or less where the screen is smaller.
+    static QSize fittedInside(QSize client, QSize available, QMargins frame);
+
   public slots:
     // As large as the client area where the screen has room for it; smaller, the client area
     // scrolling inside it, where the screen is smaller.
@@ -52,10 +57,17 @@ class TForm1 final : public QWidget {
     // Esc reaches the window from whichever control has the focus, none of them using it.
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Fits the window again once the window manager has put its frame around it.
+    bool event(QEvent* event) override;
+    // Copy in a field without a selection copies the readings; Return or Enter there draws the
+    // chart shown again with the fields' texts.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* addControl(const ControlSpec& item);
+    QWidget* makeControl(const ControlSpec& item, QWidget* parent);
     ChartClick clickWithFields(const ChartEntry& chart) const;
+    QMargins frameMargins() const;
 
     // The least a window of a small screen may be made.
     static constexpr int kSmallestWidth = 320;
@@ -64,6 +76,8 @@ class TForm1 final : public QWidget {
     QWidget* clientArea_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
     bool followsScreen_ = false;
+    // The frame the window was last fitted with.
+    QMargins fittedFrame_;
     DrawingArea* drawingArea_ = nullptr;
     std::array<QLineEdit*, kAllFields.size()> fields_{};
     RecommendationLabels recommendations_;

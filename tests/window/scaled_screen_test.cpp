@@ -162,7 +162,8 @@ TEST_F(ScaledScreen, TheStraightEdgeReadsInChartCoordinates) {
     click("hdial");
     const auto [from, to] = testing::outerPoints("hdial", 40, 3);
     testing::dragAcross(form.drawingArea(), from, to);
-    EXPECT_EQ(form.drawingArea().straightEdge().readoutText().section(QLatin1Char('\n'), 2),
+    EXPECT_EQ(QString::fromStdString(form.drawingArea().straightEdge().readoutText())
+                  .section(QLatin1Char('\n'), 2),
               QString::fromUtf8("Hour from local noon\t3 h\nexact\t32.7324°\n"));
     // The edge itself is one device pixel wide: a column across it meets it once.
     const QImage image = screen();

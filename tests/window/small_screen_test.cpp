@@ -1,3 +1,4 @@
+#include "support/pointer.h"
 #include "support/window_controls.h"
 #include "window/drawing_area.h"
 #include "window/tform1.h"
@@ -45,6 +46,18 @@ TEST(SmallScreen, TheContentScrollsAndEveryPartCanBeReached) {
     scroll.verticalScrollBar()->setValue(scroll.verticalScrollBar()->maximum());
     scroll.horizontalScrollBar()->setValue(scroll.horizontalScrollBar()->maximum());
     EXPECT_TRUE(form.drawingArea().visibleRegion().contains(QPoint(1014, 682)));
+
+    // The readout lies in the part of the chart in view, wherever the window is scrolled.
+    QTest::mouseClick(control(form, "hdial"), Qt::LeftButton);
+    for (const int vertical : {0, scroll.verticalScrollBar()->maximum()}) {
+        scroll.verticalScrollBar()->setValue(vertical);
+        testing::dragAcross(form.drawingArea(), QPointF(400, 437), QPointF(700, 485));
+        ASSERT_TRUE(form.drawingArea().straightEdge().isLaid());
+        const QRect box = form.drawingArea().readoutRect();
+        const QRegion seen = form.drawingArea().visibleRegion();
+        EXPECT_TRUE(seen.contains(box.topLeft()) && seen.contains(box.bottomRight()))
+            << "scrolled to " << vertical;
+    }
 }
 
 } // namespace

@@ -7,12 +7,15 @@
 #include "support/straight_edge.h"
 #include "support/text_calls.h"
 #include "support/window_controls.h"
+#include "window/chart_export_actions.h"
 #include "window/chart_font.h"
 #include "window/drawing_area.h"
 #include "window/tform1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -31,10 +34,10 @@ using testing::outerPoints;
 using testing::sendMouse;
 
 // The readout as "caption | value" lines.
-QStringList linesOf(const QList<StraightEdge::ReadoutLine>& readout) {
+QStringList linesOf(const std::vector<ReadoutLine>& readout) {
     QStringList lines;
-    for (const StraightEdge::ReadoutLine& line : readout) {
-        lines << line.caption + QStringLiteral(" | ") + line.value;
+    for (const ReadoutLine& line : readout) {
+        lines << QString::fromStdString(line.caption + " | " + line.value);
     }
     return lines;
 }
@@ -54,7 +57,7 @@ class StraightEdgeWindow : public ::testing::Test {
     void hover(QPointF at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         sendMouse(area(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, modifiers);
     }
-    const StraightEdge& edge() { return form.drawingArea().straightEdge(); }
+    const StraightEdgeModel& edge() { return form.drawingArea().straightEdge(); }
     QStringList readout() { return linesOf(edge().readout()); }
 
     TForm1 form;
@@ -65,12 +68,12 @@ TEST_F(StraightEdgeWindow, ADragReadsTheThreeScalesAndTheExactAnswer) {
     const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
     drag(latitude40, hours3);
     ASSERT_TRUE(edge().isLaid());
-    const QList<StraightEdge::ReadoutLine> lines = edge().readout();
+    const std::vector<ReadoutLine> lines = edge().readout();
     ASSERT_EQ(lines.size(), 4) << readout().join(" / ").toStdString();
     EXPECT_EQ(linesOf(lines)[0], QString::fromUtf8("Latitude | 40°"));
     // Read from the graduations, within half a graduation (one degree) of the exact 32.73°.
-    EXPECT_EQ(lines[1].caption, QStringLiteral("Local hour angle"));
-    EXPECT_NEAR(lines[1].value.chopped(1).toDouble(), 32.7324, 0.5);
+    EXPECT_EQ(lines[1].caption, "Local hour angle");
+    EXPECT_NEAR(QString::fromStdString(lines[1].value).chopped(1).toDouble(), 32.7324, 0.5);
     EXPECT_EQ(linesOf(lines)[2], QStringLiteral("Hour from local noon | 3 h"));
     EXPECT_EQ(linesOf(lines)[3], QString::fromUtf8("exact | 32.7324°"));
 }
@@ -81,11 +84,10 @@ TEST_F(StraightEdgeWindow, ACaptionThatEndsInAColonTakesNoSecondOne) {
         click(chart);
         const auto [latitude40, declination20] = outerPoints(chart, 40, 20);
         drag(latitude40, declination20);
-        const QList<StraightEdge::ReadoutLine> lines = edge().readout();
+        const std::vector<ReadoutLine> lines = edge().readout();
         ASSERT_EQ(lines.size(), 4) << chart;
         EXPECT_EQ(linesOf(lines)[0], QString::fromUtf8("Latitude: | 40°")) << chart;
-        EXPECT_FALSE(edge().readoutText().contains(QStringLiteral("::")))
-            << edge().readoutText().toStdString();
+        EXPECT_EQ(edge().readoutText().find("::"), std::string::npos) << edge().readoutText();
     }
 }
 
@@ -209,7 +211,7 @@ TEST_F(StraightEdgeWindow, CtrlCCopiesTheReadout) {
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
     const QString copied = QApplication::clipboard()->text();
-    EXPECT_EQ(copied, edge().readoutText());
+    EXPECT_EQ(copied, QString::fromStdString(edge().readoutText()));
     EXPECT_TRUE(copied.startsWith(QString::fromUtf8("Latitude\t40°\nLocal hour angle\t")));
     EXPECT_TRUE(
         copied.endsWith(QString::fromUtf8("\nHour from local noon\t3 h\nexact\t32.7324°\n")))
@@ -231,8 +233,8 @@ TEST_F(StraightEdgeWindow, TheReadoutListsLeftCenterRightForEveryChart) {
         const auto& right = testing::graduationsOf(marks, ScaleRole::Right);
         drag(pointOf(left[left.size() / 2].at), pointOf(right[right.size() / 2].at));
         QStringList captions;
-        for (const StraightEdge::ReadoutLine& line : edge().readout()) {
-            captions << line.caption;
+        for (const ReadoutLine& line : edge().readout()) {
+            captions << QString::fromStdString(line.caption);
         }
         const auto caption = [&marks](ScaleRole role) {
             return QString::fromStdString(marks.scale(role)->caption);
@@ -261,7 +263,7 @@ TEST_F(StraightEdgeWindow, TheReadoutCoversTheFewestDrawnPixels) {
     for (const ChartEntry& chart : allCharts()) {
         click(chart.controlName);
         drag(QPointF(600, 340), QPointF(760, 360));
-        const QRect box = edge().readoutRect(edge().readout(), form.drawingArea().areaImage());
+        const QRect box = form.drawingArea().readoutRect();
         testing::TextRecorder recorder;
         NoRecommendationLabels labels;
         drawClick(ChartClick(chart), recorder, labels);
@@ -307,6 +309,185 @@ TEST_F(StraightEdgeWindow, NothingToReadBeforeAChart) {
     EXPECT_FALSE(edge().isLaid());
     doubleClickAt(area(), QPointF(400, 124));
     EXPECT_FALSE(edge().isPinned());
+}
+
+// Whether the grabbed window shows the straight edge's colour anywhere left of the chart area.
+bool edgeOverThePanel(const QImage& image) {
+    const int panelRight =
+        static_cast<int>(DrawingArea::clearedArea().left() * image.devicePixelRatio());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < panelRight; ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFFU) == 0x0066CCU) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Dragged past the chart area's left side, the edge stops there as the chart does, and crosses
+// none of the controls.
+TEST_F(StraightEdgeWindow, TheEdgeIsCutAtTheChartArea) {
+    click("hdial");
+    drag(QPointF(700, 485), QPointF(100, 305));
+    ASSERT_TRUE(edge().isLaid());
+    EXPECT_EQ(edge().line()->to.x, 100);
+    const QImage image = form.grab().toImage();
+    EXPECT_FALSE(edgeOverThePanel(image));
+    // Its part over the chart is drawn still.
+    bool onChart = false;
+    for (int y = 300; y < 490 && !onChart; ++y) {
+        onChart = (image.pixel(500, y) & 0xFFFFFFU) == 0x0066CCU;
+    }
+    EXPECT_TRUE(onChart);
+}
+
+// A field keeps Ctrl+C for its own selection only: without one the readings are copied. A press
+// on the chart takes the focus from the field.
+TEST_F(StraightEdgeWindow, CopyReadingsWorksWhereverTheFocusIs) {
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    click("hdial");
+    QLineEdit& field = form.field(Field::bValue);
+    field.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &field);
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
+    drag(latitude40, hours3);
+    EXPECT_EQ(QApplication::focusWidget(), &form.drawingArea());
+
+    const QString readings = QString::fromStdString(edge().readoutText());
+    field.setFocus();
+    field.deselect();
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(&field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), readings);
+
+    field.selectAll();
+    QTest::keyClick(&field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("150"));
+}
+
+// Return or Enter in a field draws the chart shown again with the fields' texts.
+TEST_F(StraightEdgeWindow, ReturnInAFieldRedrawsTheChartShown) {
+    QLineEdit& field = form.field(Field::bValue);
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_FALSE(form.drawingArea().shownChart());
+    click("testType1");
+    const RgbImage before = form.drawingArea().areaImage();
+    field.setText(QStringLiteral("100"));
+    QTest::keyClick(&field, Qt::Key_Enter);
+    ASSERT_TRUE(form.drawingArea().shownChart());
+    EXPECT_EQ(form.drawingArea().shownChart()->chart->controlName, "testType1");
+    EXPECT_NE(form.drawingArea().areaImage(), before);
+    field.setText(QStringLiteral("150"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(form.drawingArea().areaImage(), before);
+}
+
+class KeyboardReading : public StraightEdgeWindow {
+  protected:
+    void SetUp() override {
+        StraightEdgeWindow::SetUp();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.drawingArea().exportActions().setDialogs(
+            {.saveFileName = {},
+             .setUpPrinter = {},
+             .tell = {},
+             .warn = {},
+             .showMenu = [this](const QList<QAction*>& offered, const QPoint&) {
+                 menu.clear();
+                 for (const QAction* action : offered) {
+                     menu << action->text();
+                 }
+             }});
+    }
+    void key(Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), which, modifiers);
+    }
+
+    QStringList menu;
+};
+
+// Tab reaches the chart after the controls and marks it; the arrow keys lay and move the edge,
+// and the readout follows, also for a screen reader.
+TEST_F(KeyboardReading, TabReachesTheChartAndTheKeysReadIt) {
+    click("hdial");
+    control(form, "anaGnomon")->setFocus();
+    const QImage unmarked = form.grab().toImage();
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &form.drawingArea());
+    EXPECT_TRUE(form.drawingArea().showsFocusMark());
+    EXPECT_NE(form.grab().toImage(), unmarked);
+
+    key(Qt::Key_Up);
+    ASSERT_TRUE(edge().isLaid());
+    const Line laid = *edge().line();
+    key(Qt::Key_Up);
+    EXPECT_LT(edge().line()->from.y, laid.from.y);
+    EXPECT_EQ(edge().line()->to, laid.to);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_GT(edge().line()->to.y, laid.to.y);
+    const std::vector<ReadoutLine> lines = edge().readout();
+    ASSERT_EQ(lines.size(), 4U);
+    EXPECT_NE(lines[3].value, "needs both outer scales");
+    EXPECT_EQ(form.drawingArea().accessibleDescription(),
+              QString::fromStdString(edge().readoutText()));
+
+    // Page keys go to labelled graduations: 40° is one of them on hdial.
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
+    drag(latitude40, hours3);
+    key(Qt::Key_PageUp);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(readout()[0], QString::fromUtf8("Latitude | 40°"));
+
+    // Esc takes it away.
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(edge().isLaid());
+}
+
+TEST_F(KeyboardReading, TheMenuKeysOpenTheContextMenuAndPKeysPin) {
+    click("hdial");
+    form.drawingArea().setFocus(Qt::TabFocusReason);
+    key(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(menu.value(0), QStringLiteral("Copy readings"));
+    EXPECT_FALSE(menu.contains(QStringLiteral("Table of the sweep...")));
+    menu.clear();
+    key(Qt::Key_Menu);
+    EXPECT_EQ(menu.value(0), QStringLiteral("Copy readings"));
+
+    key(Qt::Key_Up);
+    key(Qt::Key_P);
+    ASSERT_TRUE(edge().isPinned());
+    EXPECT_EQ(edge().pinnedEnd()->role, ScaleRole::Left);
+    key(Qt::Key_Menu);
+    EXPECT_TRUE(menu.contains(QStringLiteral("Table of the sweep...")));
+    key(Qt::Key_P, Qt::ShiftModifier);
+    EXPECT_EQ(edge().pinnedEnd()->role, ScaleRole::Right);
+}
+
+// A pointer press gives the focus without the mark, as desktop programs do.
+TEST_F(KeyboardReading, APressFocusesTheChartWithoutAMark) {
+    click("hdial");
+    drag(QPointF(400, 300), QPointF(700, 400));
+    EXPECT_EQ(QApplication::focusWidget(), &form.drawingArea());
+    EXPECT_FALSE(form.drawingArea().showsFocusMark());
+}
+
+// The controls tell a screen reader what they do.
+TEST_F(KeyboardReading, ControlsHaveAccessibleTexts) {
+    for (const char* name : {"hdial", "anaGnomon", "StaticText1", "mRvalue"}) {
+        QWidget* widget = control(form, name);
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_FALSE(widget->accessibleDescription().isEmpty() &&
+                     widget->accessibleName().isEmpty())
+            << name;
+        if (!widget->toolTip().isEmpty()) {
+            EXPECT_EQ(widget->accessibleDescription(), widget->toolTip()) << name;
+        }
+    }
+    EXPECT_EQ(control(form, "mRvalue")->accessibleName(), QStringLiteral("mRvalue"));
+    EXPECT_FALSE(form.drawingArea().accessibleName().isEmpty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/window_controls.h"
 #include "window/chart_export.h"
 #include "window/drawing_area.h"
+#include "window/focus_mark.h"
 #include "window/tform1.h"
 
 #include <QApplication>
@@ -109,6 +110,12 @@ TEST_F(WindowTest, TabOrderFollowsTheLayout) {
         EXPECT_EQ(control(form, order[i - 1])->nextInFocusChain(), control(form, order[i]))
             << order[i - 1];
     }
+    // The chart comes after the controls.
+    QWidget* next = control(form, "anaGnomon")->nextInFocusChain();
+    while ((next->focusPolicy() & Qt::TabFocus) == 0) {
+        next = next->nextInFocusChain();
+    }
+    EXPECT_EQ(next, &form.drawingArea());
 }
 
 // Every control that takes the focus shows it, Tab after Tab in the layout's order, and Space,
@@ -124,7 +131,13 @@ TEST_F(WindowTest, TheFocusedControlShowsItAndTheKeysClickIt) {
             unfocused.emplace_back(widget, widget->grab().toImage());
         }
     }
+    const auto* mark =
+        dynamic_cast<const FocusMark*>(form.findChild<QWidget*>(QStringLiteral("focusMark")));
+    ASSERT_NE(mark, nullptr);
     control(form, "anaGnomon")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &form.drawingArea());
+    EXPECT_TRUE(form.drawingArea().showsFocusMark());
     for (std::size_t i = 0; i < unfocused.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focused = QApplication::focusWidget();
@@ -133,7 +146,13 @@ TEST_F(WindowTest, TheFocusedControlShowsItAndTheKeysClickIt) {
             std::ranges::find(unfocused, focused, &std::pair<QWidget*, QImage>::first);
         ASSERT_NE(found, unfocused.end()) << focused->objectName().toStdString();
         EXPECT_NE(focused->grab().toImage(), found->second) << focused->objectName().toStdString();
+        // And a band of the highlight colour around it, over whatever the style draws.
+        EXPECT_EQ(mark->marked(), focused) << focused->objectName().toStdString();
+        EXPECT_TRUE(mark->geometry().contains(focused->geometry()));
     }
+    // A click gives the focus without the band.
+    QTest::mouseClick(control(form, "vdial"), Qt::LeftButton);
+    EXPECT_EQ(mark->marked(), nullptr);
 
     const struct {
         const char* button;
@@ -191,6 +210,27 @@ TEST_F(WindowTest, TheWindowHasTheProgramsIcon) {
             }
         }
         EXPECT_GT(blue, size / 2) << size;
+    }
+}
+
+// The window's inside and the window manager's frame together fit the screen's available area.
+TEST(WindowFit, TheFrameAndTheInsideFitTheScreen) {
+    const QSize client(1035, 698);
+    const struct {
+        QSize available;
+        QMargins frame;
+        QSize inside;
+    } cases[] = {
+        {QSize(1280, 770), QMargins(1, 24, 1, 1), client},
+        // 1024 x 600 less a 24-pixel title bar: the bottom strip stays on the screen.
+        {QSize(1024, 600), QMargins(1, 24, 1, 1), QSize(1022, 575)},
+        {QSize(1024, 600), QMargins(), QSize(1024, 600)},
+        // 1280 x 800 at a scale of 1.5, less a panel.
+        {QSize(853, 510), QMargins(4, 30, 4, 4), QSize(845, 476)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TForm1::fittedInside(client, c.available, c.frame), c.inside)
+            << c.available.width() << " x " << c.available.height();
     }
 }
 
