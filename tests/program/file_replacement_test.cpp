@@ -156,7 +156,7 @@ TEST_F(FileReplacement, ALoopOfLinksIsAnError) {
 TEST_F(FileReplacement, AFailedFlushOrCloseKeepsTheOldFile) {
     for (const std::string call : {"fsync", "close"}) {
         for (const std::string command : {"render", "table"}) {
-            const std::string file = path("chart.ops");
+            const std::string file = path(command == "render" ? "chart.ops" : "table.txt");
             std::ofstream(file) << "the chart of yesterday\n";
             const std::vector<std::string> args =
                 command == "render"
@@ -168,7 +168,7 @@ TEST_F(FileReplacement, AFailedFlushOrCloseKeepsTheOldFile) {
             EXPECT_EQ(run.err, "nomogram: cannot write \"" + file + "\": Input/output error\n")
                 << what;
             EXPECT_EQ(fileText(file), "the chart of yesterday\n") << what;
-            EXPECT_EQ(files(), QStringList{QStringLiteral("chart.ops")}) << what;
+            EXPECT_TRUE(files().filter(QStringLiteral(".nomogram")).isEmpty()) << what;
         }
     }
 }

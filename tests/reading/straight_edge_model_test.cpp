@@ -1,4 +1,4 @@
-#include "charts/chart_handlers.h"
+#include "charts/chart_registry.h"
 #include "click/marked_run.h"
 #include "drawing/format_fixed.h"
 #include "reading/readout_place.h"
@@ -40,7 +40,7 @@ std::vector<std::string> valuesOf(const StraightEdgeModel& edge) {
 }
 
 const ChartMarks& hdialMarks() {
-    static const ChartMarks marks = testing::marksOf(hdialClick);
+    static const ChartMarks marks = testing::marksOf(*findChart("hdial"));
     return marks;
 }
 
@@ -125,7 +125,7 @@ TEST(StraightEdgeModel, KeysStepAnEndAlongItsScale) {
     for (const ChartEntry& chart : allCharts()) {
         const std::string name(chart.controlName);
         StraightEdgeModel edge = edgeOver(name);
-        const ChartMarks marks = testing::marksOf(chart.handler);
+        const ChartMarks marks = testing::marksOf(chart);
         const auto& left = testing::graduationsOf(marks, ScaleRole::Left);
         const auto& right = testing::graduationsOf(marks, ScaleRole::Right);
         ASSERT_TRUE(edge.step(EdgeEnd::Left, StepDirection::Up, StepSize::Graduation)) << name;
