@@ -28,7 +28,6 @@ class SvgCanvas final : public Canvas {
 
   private:
     void endStroke();
-    void startStroke();
     void whiteRect(double left, double top, double width, double height);
 
     std::string elements_;

@@ -109,10 +109,6 @@ Extended squareRoot(const Extended& x) {
     return checkedSquareRoot(x);
 }
 
-Extended intPart(const Extended& x) {
-    return extendedTrunc(x);
-}
-
 Extended fracPart(const Extended& x) {
     return x - extendedTrunc(x);
 }
@@ -128,10 +124,6 @@ long double log10x(long double x) {
 
 long double squareRoot(long double x) {
     return checkedSquareRoot(x);
-}
-
-long double intPart(long double x) {
-    return std::trunc(x);
 }
 
 long double fracPart(long double x) {

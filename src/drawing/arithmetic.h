@@ -19,8 +19,7 @@ Extended divide(const Extended& a, const Extended& b);
 Extended log10x(const Extended& x); // ln(x) / ln(10)
 Extended squareRoot(const Extended& x);
 
-// The integral part truncated toward zero, and what is left of x after it.
-Extended intPart(const Extended& x);
+// What is left of x after its integral part, truncated toward zero.
 Extended fracPart(const Extended& x);
 
 // The checks of store beyond its common case: not a number, infinite, or out of single range.
@@ -45,7 +44,6 @@ inline float store(const Extended& value) {
 long double divide(long double a, long double b);
 long double log10x(long double x);
 long double squareRoot(long double x);
-long double intPart(long double x);
 long double fracPart(long double x);
 float store(long double value);
 #endif

@@ -56,8 +56,7 @@ TEST(Arithmetic, StoreRoundsToSinglePrecision) {
     EXPECT_EQ(store(16777217.0L), 16777216.0F);
 }
 
-TEST(Arithmetic, IntegralAndFractionalParts) {
-    EXPECT_EQ(intPart(-2.75L), -2.0L);
+TEST(Arithmetic, FractionalPart) {
     EXPECT_EQ(fracPart(-2.75L), -0.75L);
     EXPECT_EQ(fracPart(20.0L / 10.0L), 0.0L);
 }
