@@ -1,4 +1,5 @@
 #include "support/file_text.h"
+#include "support/folder_test.h"
 #include "support/program_run.h"
 
 #include <QDir>
@@ -24,15 +25,8 @@ using testing::ProgramRun;
 using testing::ProgramSetting;
 using testing::runProgram;
 
-class FileReplacement : public ::testing::Test {
+class FileReplacement : public testing::FolderTest {
   protected:
-    std::string path(const std::string& name) const {
-        return folder.filePath(QString::fromStdString(name)).toStdString();
-    }
-    QStringList files() const {
-        return QDir(folder.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
     // A shell script run in the folder, with the program as $N.
     ProgramRun shell(const std::string& script) const {
         ProgramSetting setting;
@@ -47,8 +41,6 @@ class FileReplacement : public ::testing::Test {
         setting.environment["NOMOGRAM_FAIL"] = call;
         return setting;
     }
-
-    QTemporaryDir folder;
 };
 
 // A path that names one of the program's descriptors writes where that descriptor stands: what

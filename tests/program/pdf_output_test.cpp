@@ -1,5 +1,6 @@
 #include "charts/chart_registry.h"
 #include "support/file_text.h"
+#include "support/folder_test.h"
 #include "support/pdf_contents.h"
 #include "support/pdf_structure.h"
 #include "support/program_run.h"
@@ -21,13 +22,7 @@ using testing::fixtureText;
 using testing::ProgramSetting;
 using testing::runProgram;
 
-class PdfOutput : public ::testing::Test {
-  protected:
-    std::string path(const std::string& name) const {
-        return folder.filePath(QString::fromStdString(name)).toStdString();
-    }
-    QTemporaryDir folder;
-};
+using PdfOutput = testing::FolderTest;
 
 // The same chart gives the same bytes, run after run: the document carries no date unless
 // SOURCE_DATE_EPOCH gives one, and then that one, in universal time.

@@ -1,4 +1,5 @@
 #include "support/file_text.h"
+#include "support/folder_test.h"
 #include "support/program_run.h"
 
 #include <QDir>
@@ -20,15 +21,7 @@ using testing::fixtureText;
 using testing::ProgramSetting;
 using testing::runProgram;
 
-class RenderOutput : public ::testing::Test {
-  protected:
-    std::string path(const std::string& name) const {
-        return folder.filePath(QString::fromStdString(name)).toStdString();
-    }
-    QStringList files() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
-
-    QTemporaryDir folder;
-};
+using RenderOutput = testing::FolderTest;
 
 // On a full disk the file that was there stays as it was, and nothing else is left behind.
 TEST_F(RenderOutput, AFailedWriteLeavesTheOldFileWhole) {
