@@ -1,4 +1,5 @@
 #include "window/chart_export_actions.h"
+#include "window/qt_text.h"
 
 #include "output/chart_format.h"
 #include "output/output_file.h"
@@ -21,8 +22,7 @@ namespace nomogram {
 namespace {
 
 QString nameOf(const ChartClick& click) {
-    return QString::fromUtf8(click.chart->controlName.data(),
-                             static_cast<qsizetype>(click.chart->controlName.size()));
+    return qtText(click.chart->controlName);
 }
 
 constexpr const char* kSaveFolderKey = "saveFolder";
@@ -33,10 +33,6 @@ QSettings settings() {
 
 bool isFolder(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
-}
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The format of a file the window is to save, by its extension; nothing for one it does not save.
@@ -57,7 +53,7 @@ QString savedExtensions() {
         if (i > 0) {
             extensions += i + 1 == formats.size() ? QObject::tr(" or ") : QStringLiteral(", ");
         }
-        extensions += QLatin1Char('.') + qs(formats[i]->extension);
+        extensions += QLatin1Char('.') + qtText(formats[i]->extension);
     }
     return extensions;
 }
@@ -101,10 +97,10 @@ QString askSaveFileName(QWidget* parent, const QString& suggestedPath,
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
     for (const ChartFormatEntry* format : windowFormats()) {
-        filters << QObject::tr("%1 (*.%2)").arg(qs(format->caption), qs(format->extension));
+        filters << QObject::tr("%1 (*.%2)").arg(qtText(format->caption), qtText(format->extension));
     }
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(qs(windowFormats().front()->extension));
+    dialog.setDefaultSuffix(qtText(windowFormats().front()->extension));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString& filter) {
                          dialog.setDefaultSuffix(filter.section(QLatin1Char('.'), -1).chopped(1));
@@ -186,10 +182,11 @@ void ChartExportActions::save() {
         dialogs_.tell(tr("There is no chart to save yet: draw one first."));
         return;
     }
-    const QString path = dialogs_.saveFileName(
-        QDir(saveFolder())
-            .filePath(nameOf(*shown) + QLatin1Char('.') + qs(windowFormats().front()->extension)),
-        refusalOf);
+    const QString path =
+        dialogs_.saveFileName(QDir(saveFolder())
+                                  .filePath(nameOf(*shown) + QLatin1Char('.') +
+                                            qtText(windowFormats().front()->extension)),
+                              refusalOf);
     if (path.isEmpty()) {
         return;
     }

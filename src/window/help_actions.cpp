@@ -1,4 +1,5 @@
 #include "window/help_actions.h"
+#include "window/qt_text.h"
 
 #include "charts/fields.h"
 #include "layout/layout_table.h"
@@ -11,18 +12,14 @@
 namespace nomogram {
 namespace {
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // "mRvalue: what it changes", a line for each field by the name its label shows, as their
 // tooltips say it.
 QString fieldLines() {
     QString lines;
     for (const ControlSpec& item : layoutTable()) {
         if (item.kind == ControlKind::ParameterField) {
-            lines += QStringLiteral("  ") + qs(shownFieldName(*item.field)) + QStringLiteral(": ") +
-                     qs(item.toolTip) + QStringLiteral(".\n");
+            lines += QStringLiteral("  ") + qtText(shownFieldName(*item.field)) +
+                     QStringLiteral(": ") + qtText(item.toolTip) + QStringLiteral(".\n");
         }
     }
     return lines;
@@ -36,7 +33,7 @@ QString windowFormatNames() {
         if (i > 0) {
             names += i + 1 == formats.size() ? QStringLiteral(" or ") : QStringLiteral(", ");
         }
-        names += qs(formats[i]->name).toUpper();
+        names += qtText(formats[i]->name).toUpper();
     }
     return names;
 }
@@ -61,7 +58,8 @@ QString helpText() {
                "Save and Print carry the straight edge into the file when it crosses both "
                "outer scales.\n\n"
                "The fields\n") +
-           fieldLines() + QStringLiteral("  RESET puts them back to ") + qs(initialFieldTexts()) +
+           fieldLines() + QStringLiteral("  RESET puts them back to ") +
+           qtText(initialFieldTexts()) +
            QStringLiteral("; STOP ends the program.\n\n"
                           "Shortcuts\n"
                           "  Ctrl+C: copy the readings as text\n"
@@ -84,7 +82,7 @@ QString aboutText() {
     return QStringLiteral("nomogram " NOMOGRAM_VERSION "\n"
                           "Alignment charts for sundial design.\n"
                           "Licence: MIT\n") +
-           qs(kSiteAddress);
+           qtText(kSiteAddress);
 }
 
 HelpActions::HelpActions(QWidget& surface)

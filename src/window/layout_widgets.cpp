@@ -1,4 +1,5 @@
 #include "window/layout_widgets.h"
+#include "window/qt_text.h"
 
 #include "canvas/rgb_image.h"
 #include "window/chart_font.h"
@@ -14,14 +15,10 @@
 namespace nomogram {
 namespace {
 
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A large caption's font: its cell height as given, smaller where the widest line would not fit
 // the control's width.
 QFont largeFontThatFits(const ControlSpec& item) {
-    const QStringList lines = qs(item.caption).split(QLatin1Char('\n'));
+    const QStringList lines = qtText(item.caption).split(QLatin1Char('\n'));
     for (int cellHeight = *item.fontHeight;; --cellHeight) {
         QFont font = chartFontWithCellHeight(cellHeight);
         const QFontMetrics metrics(font);
@@ -35,7 +32,7 @@ QFont largeFontThatFits(const ControlSpec& item) {
 }
 
 template <class Widget> Widget* placed(Widget* widget, const ControlSpec& item) {
-    widget->setObjectName(qs(item.name));
+    widget->setObjectName(qtText(item.name));
     widget->setGeometry(item.left, item.top, item.width, item.height);
     QPalette palette = widget->palette();
     if (item.background) {
@@ -50,7 +47,7 @@ template <class Widget> Widget* placed(Widget* widget, const ControlSpec& item) 
         widget->setFont(largeFontThatFits(item));
     }
     if (!item.toolTip.empty()) {
-        widget->setToolTip(qs(item.toolTip));
+        widget->setToolTip(qtText(item.toolTip));
     }
     return widget;
 }
@@ -73,22 +70,22 @@ class KeyboardButton final : public QPushButton {
 } // namespace
 
 QLabel* makeLabel(const ControlSpec& item, QWidget* parent) {
-    auto* label = new QLabel(qs(item.caption), parent);
+    auto* label = new QLabel(qtText(item.caption), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     return placed(label, item);
 }
 
 QPushButton* makeButton(const ControlSpec& item, QWidget* parent) {
-    return placed(new KeyboardButton(qs(item.caption), parent), item);
+    return placed(new KeyboardButton(qtText(item.caption), parent), item);
 }
 
 QLineEdit* makeEdit(const ControlSpec& item, QWidget* parent) {
-    return placed(new QLineEdit(qs(item.caption), parent), item);
+    return placed(new QLineEdit(qtText(item.caption), parent), item);
 }
 
 StaticText* makeStaticText(const ControlSpec& item, QWidget* parent) {
-    auto* text = new StaticText(qs(item.caption), parent);
+    auto* text = new StaticText(qtText(item.caption), parent);
     text->setFocusPolicy(Qt::StrongFocus);
     return placed(text, item);
 }

@@ -6,6 +6,7 @@
 #include "window/chart_export.h"
 #include "window/drawing_area.h"
 #include "window/focus_mark.h"
+#include "window/qt_text.h"
 #include "window/tform1.h"
 
 #include <QApplication>
@@ -23,10 +24,6 @@
 
 namespace nomogram {
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString textOf(QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -83,7 +80,7 @@ TEST_F(WindowTest, EveryControlStandsWhereTheLayoutPutsIt) {
         ASSERT_NE(widget, nullptr) << item.name;
         EXPECT_EQ(widget->geometry(), QRect(item.left, item.top, item.width, item.height))
             << item.name;
-        EXPECT_EQ(textOf(widget), qs(item.caption)) << item.name;
+        EXPECT_EQ(textOf(widget), qtText(item.caption)) << item.name;
     }
     EXPECT_EQ(caption("StaticText1"), "   S T O P");
     EXPECT_EQ(caption("Label1"), "Type 1 nomogram:  |  |  |    ");
@@ -185,8 +182,8 @@ TEST_F(WindowTest, ControlsExplainThemselvesInTooltips) {
         if (item.kind == ControlKind::ChartButton) {
             const QString tip = control(form, item.name)->toolTip();
             const std::string_view formula = findChart(item.name)->relation.formula;
-            EXPECT_TRUE(tip.endsWith(QStringLiteral(", ") + qs(formula))) << item.name;
-            EXPECT_GT(tip.size(), qs(formula).size() + 20) << item.name;
+            EXPECT_TRUE(tip.endsWith(QStringLiteral(", ") + qtText(formula))) << item.name;
+            EXPECT_GT(tip.size(), qtText(formula).size() + 20) << item.name;
         }
     }
     for (const Field field : kAllFields) {
@@ -262,7 +259,7 @@ TEST_F(WindowTest, EachButtonRunsTheChartOfItsName) {
 
 TEST_F(WindowTest, EachFieldEditsTheFieldOfItsName) {
     for (const Field field : kAllFields) {
-        EXPECT_EQ(form.field(field).objectName(), qs(fieldName(field)));
+        EXPECT_EQ(form.field(field).objectName(), qtText(fieldName(field)));
     }
     // What the chart reads is what its field holds: yDisp's text fails testType1 part way.
     form.field(Field::yDisp).setText("y");
