@@ -21,18 +21,6 @@ std::int32_t W::*lineSlot(const ParallelScale& scale) {
 
 } // namespace
 
-ScaleSlots slotsOf(ScaleRole role) {
-    switch (role) {
-    case ScaleRole::Left:
-        return {&W::xLeft, &W::mLeft, &W::iLeft, &W::vLeft};
-    case ScaleRole::Right:
-        return {&W::xRight, &W::mRight, &W::iRight, &W::vRight};
-    case ScaleRole::Center:
-        break;
-    }
-    return {&W::xCenter, &W::mCenter, &W::iCenter, &W::vCenter};
-}
-
 float W::*valueSlot(const ParallelScale& scale) {
     return slotsOf(scale.countsWith.value_or(scale.role)).value;
 }

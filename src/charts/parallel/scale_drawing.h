@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/chart_context.h"
+#include "charts/scale_slots.h"
 #include "charts/tick.h"
 #include "drawing/canvas.h"
 
@@ -27,17 +28,6 @@ struct Caption {
     std::int32_t dy;
     std::string text = {};
 };
-
-// The working variables a scale of a role draws with: the left scale stands on xLeft with the
-// modulus mLeft and counts with iLeft and vLeft; the center and right scales likewise.
-struct ScaleSlots {
-    std::int32_t WorkingVariables::*line;
-    std::int32_t WorkingVariables::*modulus;
-    std::int32_t WorkingVariables::*counter;
-    float WorkingVariables::*value;
-};
-
-ScaleSlots slotsOf(ScaleRole role);
 
 // One scale of a parallel-scale chart, read by drawScale.
 struct ParallelScale {

@@ -14,8 +14,6 @@
 namespace nomogram {
 namespace {
 
-using W = WorkingVariables;
-
 // Hours to radians, 15 degrees an hour, pi taken as 3.14159; the hour counter counts quarters.
 constexpr long double kHour = 3.14159L / 12.0L;
 // 24 degrees in radians (24 × 3.14159 / 180), the top of the declination scale.
@@ -47,8 +45,6 @@ long double tenths(std::int32_t counter) {
 // Declination 0° to 24°, placed by tan δ; labelled to 10°, at 15° and at 24°.
 ZScale declinationScale() {
     return ZScale{
-        .counter = &W::iRight,
-        .value = &W::vRight,
         .first = 0,
         .last = 24,
         .valueOf = counted,
@@ -72,8 +68,6 @@ ZScale declinationScale() {
 // left and tan(15° × H), the distance to that hour line, on the right.
 ZScale hourScale() {
     return ZScale{
-        .counter = &W::iCenter,
-        .value = &W::vCenter,
         .first = 0,
         .last = 24,
         .valueOf = counted,
@@ -101,8 +95,6 @@ ZScale hourScale() {
 // on the right of the diagonal below 1 only.
 ZScale distanceScale() {
     return ZScale{
-        .counter = &W::iLeft,
-        .value = &W::vLeft,
         .first = 0,
         .last = 30,
         .valueOf = tenths,

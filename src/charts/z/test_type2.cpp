@@ -12,8 +12,6 @@
 namespace nomogram {
 namespace {
 
-using W = WorkingVariables;
-
 long double counted(std::int32_t counter) {
     return counter;
 }
@@ -26,8 +24,6 @@ float itself(float v) {
 // stands 30 pixels above the zero.
 ZScale leftScale() {
     return ZScale{
-        .counter = &W::iRight,
-        .value = &W::vRight,
         .first = 0,
         .last = 20,
         .valueOf = counted,
@@ -51,8 +47,6 @@ ZScale leftScale() {
 // labelled with two decimals; the caption stands over the zero, 30 pixels left of the line.
 ZScale rightScale() {
     return ZScale{
-        .counter = &W::iCenter,
-        .value = &W::vCenter,
         .first = 0,
         .last = 10,
         .valueOf = counted,
@@ -76,8 +70,6 @@ ZScale rightScale() {
 // the diagonal and 0.0 once more on its right.
 ZScale centerScale() {
     return ZScale{
-        .counter = &W::iLeft,
-        .value = &W::vLeft,
         .first = 0,
         .last = 10,
         .valueOf = counted,

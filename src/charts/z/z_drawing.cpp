@@ -1,6 +1,7 @@
 #include "charts/z/z_drawing.h"
 
 #include "charts/parallel/scale_drawing.h"
+#include "charts/scale_slots.h"
 #include "charts/z/z_construction.h"
 #include "drawing/arithmetic.h"
 #include "drawing/prologue.h"
@@ -34,14 +35,30 @@ void drawLabels(ChartContext& ctx, ScaleRole role, const ZScale& scale, float v,
     }
 }
 
+// The counter and value variables a Z chart's scale counts with: those of the next role round, the
+// left line's in iRight and vRight, the right line's in iCenter and vCenter, the diagonal's in
+// iLeft and vLeft, as every Z chart leaves them.
+ScaleSlots countingSlots(ScaleRole role) {
+    switch (role) {
+    case ScaleRole::Left:
+        return slotsOf(ScaleRole::Right);
+    case ScaleRole::Right:
+        return slotsOf(ScaleRole::Center);
+    case ScaleRole::Center:
+        break;
+    }
+    return slotsOf(ScaleRole::Left);
+}
+
 // Counts a scale's graduations into its working variables; `draw` draws one and gives its point.
 template <typename Graduation>
 void countGraduations(ChartContext& ctx, ScaleRole role, const ZScale& scale, Graduation draw) {
     WorkingVariables& vars = ctx.vars;
+    const ScaleSlots slots = countingSlots(role);
     for (std::int32_t counter = scale.first; counter <= scale.last; ++counter) {
-        vars.*scale.counter = counter;
-        vars.*scale.value = store(scale.valueOf(counter));
-        const float v = vars.*scale.value;
+        vars.*slots.counter = counter;
+        vars.*slots.value = store(scale.valueOf(counter));
+        const float v = vars.*slots.value;
         drawLabels(ctx, role, scale, v, draw(counter, v));
     }
 }
@@ -49,8 +66,7 @@ void countGraduations(ChartContext& ctx, ScaleRole role, const ZScale& scale, Gr
 // A vertical scale: graduations with a tick of 10 pixels to the left, its axis and captions.
 void drawLineScale(ChartContext& ctx, ScaleRole role, const ZScale& scale) {
     const auto position = role == ScaleRole::Left ? leftPosition : rightPosition;
-    const std::int32_t WorkingVariables::*line =
-        role == ScaleRole::Left ? &WorkingVariables::xLeft : &WorkingVariables::xRight;
+    const std::int32_t WorkingVariables::*line = slotsOf(role).line;
     ctx.canvas.markScale(role, ownCaption(ctx, role));
     countGraduations(ctx, role, scale, [&](std::int32_t counter, float v) {
         const float p = position(ctx, scale.function(v));

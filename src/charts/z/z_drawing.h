@@ -28,8 +28,7 @@ struct ZCaption {
 
 // One scale of a Z chart, read by drawZScales: the left line, the right line or the diagonal.
 struct ZScale {
-    std::int32_t WorkingVariables::*counter;
-    float WorkingVariables::*value;
+    // Counts with the variables its role gives it (see z_drawing.cpp).
     std::int32_t first;
     std::int32_t last;
     // The value stored in the value variable for a counter.
