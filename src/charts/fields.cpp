@@ -12,11 +12,19 @@ constexpr std::size_t indexOf(Field field) {
 }
 
 // Texts are held by the field's value, so the list keeps the enumeration's order.
-static_assert(std::ranges::all_of(kAllFields,
-                                  [](Field field) { return kAllFields[indexOf(field)] == field; }));
+constexpr bool inEnumerationOrder() {
+    for (std::size_t i = 0; i < kAllFields.size(); ++i) {
+        if (indexOf(kAllFields[i]) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inEnumerationOrder());
 
 const FieldDefault& defaultOf(Field field) {
-    return *std::ranges::find(kFieldDefaults, field, &FieldDefault::field);
+    return *std::find_if(kFieldDefaults.begin(), kFieldDefaults.end(),
+                         [field](const FieldDefault& entry) { return entry.field == field; });
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 namespace nomogram {
 namespace {
@@ -28,11 +27,7 @@ constexpr std::array<ChartFormatEntry, 4> kFormats{{
      "same bytes",
      nullptr},
 }};
-static_assert(std::ranges::all_of(std::views::iota(std::size_t{0}, kFormats.size()),
-                                  [](std::size_t i) {
-                                      return kFormats[i].format == static_cast<ChartFormat>(i);
-                                  }),
-              "the formats are listed in the order of ChartFormat");
+static_assert(listedInFormatOrder(kFormats), "the formats are listed in the order of ChartFormat");
 
 } // namespace
 

@@ -2,14 +2,14 @@
 
 #include <cerrno>
 #include <string_view>
-#include <sys/xattr.h>
 #include <unistd.h>
+#ifndef __EMSCRIPTEN__
+#include <sys/xattr.h>
+#endif
 #include <vector>
 
 namespace nomogram {
 namespace {
-
-constexpr const char* kAccessControlList = "system.posix_acl_access";
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -34,6 +34,14 @@ template <typename Call> std::error_code readSized(std::vector<char>& bytes, Cal
         }
     }
 }
+
+#ifdef __EMSCRIPTEN__
+// The browser's and node's file systems hold no extended attributes.
+std::error_code copyAttributes(int, const std::string&) {
+    return {};
+}
+#else
+constexpr const char* kAccessControlList = "system.posix_acl_access";
 
 // Every attribute the user may set is carried over; one the system keeps for itself (a security
 // label, a trusted attribute) is left to the system. The access control list must come along.
@@ -68,6 +76,7 @@ std::error_code copyAttributes(int descriptor, const std::string& original) {
     }
     return {};
 }
+#endif
 
 } // namespace
 

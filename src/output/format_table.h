@@ -19,6 +19,17 @@ inline bool sameIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
+// Whether each entry stands at the index of its `format`, so that a format finds its entry by
+// its value.
+template <typename Entries> constexpr bool listedInFormatOrder(const Entries& entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (static_cast<std::size_t>(entries[i].format) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The entry `name` names; null for none.
 template <typename Entry>
 const Entry* entryNamed(std::span<const Entry> formats, std::string_view name) {

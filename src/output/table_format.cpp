@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 namespace nomogram {
 namespace {
@@ -26,11 +25,7 @@ constexpr std::array<TableFormatEntry, 3> kFormats{{
     {TableFormat::Json, "json", "json",
      "one object: the chart, its fields, the held value and an array of rows", tableJson},
 }};
-static_assert(std::ranges::all_of(std::views::iota(std::size_t{0}, kFormats.size()),
-                                  [](std::size_t i) {
-                                      return kFormats[i].format == static_cast<TableFormat>(i);
-                                  }),
-              "the formats are listed in the order of TableFormat");
+static_assert(listedInFormatOrder(kFormats), "the formats are listed in the order of TableFormat");
 
 } // namespace
 

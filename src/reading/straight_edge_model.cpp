@@ -323,8 +323,10 @@ std::optional<EdgeReading> StraightEdgeModel::reading() const {
             scale.crossing.reset();
         }
     }
-    std::ranges::stable_sort(read.scales, {},
-                             [](const EdgeScaleReading& s) { return roleRank(s.role); });
+    std::stable_sort(read.scales.begin(), read.scales.end(),
+                     [](const EdgeScaleReading& a, const EdgeScaleReading& b) {
+                         return roleRank(a.role) < roleRank(b.role);
+                     });
     return read;
 }
 
