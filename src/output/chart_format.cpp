@@ -28,11 +28,16 @@ constexpr std::array<ChartFormatEntry, 4> kFormats{{
      "same bytes",
      nullptr},
 }};
-static_assert(std::ranges::all_of(std::views::iota(std::size_t{0}, kFormats.size()),
-                                  [](std::size_t i) {
-                                      return kFormats[i].format == static_cast<ChartFormat>(i);
-                                  }),
-              "the formats are listed in the order of ChartFormat");
+// A loop rather than a view: the C++ library of the WebAssembly build has no std::views::iota.
+constexpr bool inEnumOrder() {
+    for (std::size_t i = 0; i < kFormats.size(); ++i) {
+        if (kFormats[i].format != static_cast<ChartFormat>(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inEnumOrder(), "the formats are listed in the order of ChartFormat");
 
 } // namespace
 

@@ -2,14 +2,14 @@
 
 #include <cerrno>
 #include <string_view>
-#include <sys/xattr.h>
 #include <unistd.h>
+#ifndef __EMSCRIPTEN__
+#include <sys/xattr.h>
+#endif
 #include <vector>
 
 namespace nomogram {
 namespace {
-
-constexpr const char* kAccessControlList = "system.posix_acl_access";
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -38,6 +38,14 @@ template <typename Call> std::error_code readSized(std::vector<char>& bytes, Cal
 // Every attribute the user may set is carried over; one the system keeps for itself (a security
 // label, a trusted attribute) is left to the system. The access control list must come along.
 std::error_code copyAttributes(int descriptor, const std::string& original) {
+#ifdef __EMSCRIPTEN__
+    // The WebAssembly build's file system keeps no extended attributes: as where they are not
+    // supported, there is nothing to carry over.
+    (void)descriptor;
+    (void)original;
+    return {};
+#else
+    constexpr const char* kAccessControlList = "system.posix_acl_access";
     std::vector<char> names;
     if (const auto error = readSized(names, [&](char* buffer, std::size_t size) {
             return ::llistxattr(original.c_str(), buffer, size);
@@ -67,6 +75,7 @@ std::error_code copyAttributes(int descriptor, const std::string& original) {
         ::fremovexattr(descriptor, kAccessControlList);
     }
     return {};
+#endif
 }
 
 } // namespace

@@ -26,11 +26,16 @@ constexpr std::array<TableFormatEntry, 3> kFormats{{
     {TableFormat::Json, "json", "json",
      "one object: the chart, its fields, the held value and an array of rows", tableJson},
 }};
-static_assert(std::ranges::all_of(std::views::iota(std::size_t{0}, kFormats.size()),
-                                  [](std::size_t i) {
-                                      return kFormats[i].format == static_cast<TableFormat>(i);
-                                  }),
-              "the formats are listed in the order of TableFormat");
+// A loop rather than a view: the C++ library of the WebAssembly build has no std::views::iota.
+constexpr bool inEnumOrder() {
+    for (std::size_t i = 0; i < kFormats.size(); ++i) {
+        if (kFormats[i].format != static_cast<TableFormat>(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inEnumOrder(), "the formats are listed in the order of TableFormat");
 
 } // namespace
 
