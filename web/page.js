@@ -10,6 +10,8 @@
   const status = document.getElementById('status');
   const savePng = document.getElementById('save-png');
   const saveSvg = document.getElementById('save-svg');
+  const edgeCanvas = document.getElementById('edge');
+  const readoutStatus = document.getElementById('readout');
 
   let core = null;
   let layout = null;
@@ -97,11 +99,13 @@
   }
 
   // "#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60": the chart and its four field texts.
-  function addressOf(chart, texts) {
+  // A laid straight edge adds "&edge=40,3": the left and right values it reads.
+  function addressOf(chart, texts, edge = null) {
     let address = '#' + encodeURIComponent(chart);
     for (const field of layout.fields) {
       address += '&' + field.name + '=' + encodeURIComponent(texts[field.name]);
     }
+    if (edge !== null) address += '&edge=' + encodeURIComponent(edge);
     return address;
   }
 
@@ -154,6 +158,7 @@
       svgOverlay = null;
     }
     shown = null;
+    showEdge();
     savePng.disabled = saveSvg.disabled = true;
   }
 
@@ -168,6 +173,7 @@
     }
     shown = { chart, fields: texts };
     showPixels(drawn);
+    showEdge();
     if (drawn.recommendations) {
       for (const [field, caption] of Object.entries(drawn.recommendations)) {
         if (recommendations[field]) recommendations[field].textContent = caption;
@@ -223,7 +229,157 @@
     }
     setFieldTexts(wanted.fields);
     draw(wanted.chart, fieldTexts(), how);
+    if (shown && wanted.edge !== null && core.layEdge(wanted.edge)) {
+      showEdge();
+      // The values as the link gave them, not as read back from the edge laid through them.
+      const address = addressOf(shown.chart, shown.fields, wanted.edge);
+      if (how === 'replace' && location.hash !== address) history.replaceState(null, '', address);
+    }
   }
+
+  // The straight edge over the chart, in the chart area's pixels (the core's points are in the
+  // client area's, where the chart area starts at (area.left, area.top)).
+  const edgeColor = '#cc6600';
+  const readoutFont = '12px sans-serif';
+  const readoutLineHeight = 15;
+  const readoutPadding = 4;
+  const readoutColumnGap = 12;
+
+  // The part of the chart area in view, in client-area pixels.
+  function visibleArea() {
+    const box = edgeCanvas.getBoundingClientRect();
+    const scale = edgeCanvas.width / box.width;
+    const left = Math.max(0, -box.left) * scale;
+    const top = Math.max(0, -box.top) * scale;
+    const right = Math.min(box.width, window.innerWidth - box.left) * scale;
+    const bottom = Math.min(box.height, window.innerHeight - box.top) * scale;
+    return { left: Math.floor(left) + layout.area.left, top: Math.floor(top) + layout.area.top,
+      width: Math.max(0, Math.ceil(right - left)), height: Math.max(0, Math.ceil(bottom - top)) };
+  }
+
+  function showEdge() {
+    const context = edgeCanvas.getContext('2d');
+    context.clearRect(0, 0, edgeCanvas.width, edgeCanvas.height);
+    const state = shown ? core.edgeState() : null;
+    readoutStatus.textContent = state ? state.text.trim().replace(/\t/g, ' ')
+      : 'No straight edge laid.';
+    if (!state) return;
+    const dx = layout.area.left;
+    const dy = layout.area.top;
+    const [x1, y1, x2, y2] = state.line;
+    context.save();
+    context.strokeStyle = edgeColor;
+    context.lineWidth = 1;
+    // Through the middles of the pixels, so that the line is one pixel wide.
+    context.beginPath();
+    context.moveTo(Math.round(x1 - dx) + 0.5, Math.round(y1 - dy) + 0.5);
+    context.lineTo(Math.round(x2 - dx) + 0.5, Math.round(y2 - dy) + 0.5);
+    context.stroke();
+    const lines = state.readout;
+    if (lines.length > 0) {
+      context.font = readoutFont;
+      const widest = (key) => Math.max(...lines.map((line) => context.measureText(line[key]).width));
+      const captions = Math.ceil(widest('caption'));
+      const width = captions + readoutColumnGap + Math.ceil(widest('value')) + 2 * readoutPadding;
+      const height = lines.length * readoutLineHeight + 2 * readoutPadding;
+      const visible = visibleArea();
+      const box = core.readoutBox(width, height, visible.left, visible.top, visible.width,
+                                  visible.height);
+      const left = box.left - dx;
+      const top = box.top - dy;
+      context.fillStyle = 'rgba(255, 255, 255, 0.9)';
+      context.fillRect(left, top, box.width, box.height);
+      context.strokeRect(left + 0.5, top + 0.5, box.width - 1, box.height - 1);
+      context.fillStyle = '#000000';
+      context.textBaseline = 'top';
+      let y = top + readoutPadding;
+      for (const line of lines) {
+        context.fillText(line.caption, left + readoutPadding, y);
+        context.fillText(line.value, left + readoutPadding + captions + readoutColumnGap, y);
+        y += readoutLineHeight;
+      }
+    }
+    context.restore();
+  }
+
+  // The address keeps the edge laid, so that a link shows the same reading.
+  function keepEdgeInAddress() {
+    if (!shown) return;
+    const state = core.edgeState();
+    const address = addressOf(shown.chart, shown.fields, state ? state.values : null);
+    if (location.hash !== address) history.replaceState(null, '', address);
+  }
+
+  // A pointer position in client-area pixels, whatever the chart area's size on screen.
+  function clientPoint(event) {
+    const box = edgeCanvas.getBoundingClientRect();
+    return [(event.clientX - box.left) * edgeCanvas.width / box.width + layout.area.left,
+      (event.clientY - box.top) * edgeCanvas.height / box.height + layout.area.top];
+  }
+
+  let dragging = false;
+
+  edgeCanvas.addEventListener('pointerdown', (event) => {
+    if (!shown || event.button !== 0) return;
+    edgeCanvas.focus({ preventScroll: true });
+    edgeCanvas.setPointerCapture(event.pointerId);
+    const wasPinned = core.edgeState()?.pinned;
+    core.edgePress(...clientPoint(event), event.shiftKey);
+    dragging = true;
+    showEdge();
+    if (wasPinned) keepEdgeInAddress();
+  });
+  edgeCanvas.addEventListener('pointermove', (event) => {
+    if (!shown || !(dragging || core.edgeState()?.pinned)) return;
+    core.edgeDrag(...clientPoint(event), event.shiftKey);
+    showEdge();
+  });
+  edgeCanvas.addEventListener('pointerup', (event) => {
+    if (!shown || !dragging || event.button !== 0) return;
+    dragging = false;
+    core.edgeDrag(...clientPoint(event), event.shiftKey);
+    core.edgeRelease();
+    showEdge();
+    keepEdgeInAddress();
+  });
+  edgeCanvas.addEventListener('pointercancel', () => {
+    if (!dragging) return;
+    dragging = false;
+    core.edgeRelease();
+    showEdge();
+  });
+  // A double click pins the edge's end to the scale there; the other end follows the pointer.
+  edgeCanvas.addEventListener('dblclick', (event) => {
+    if (!shown) return;
+    core.edgePin(...clientPoint(event), event.shiftKey);
+    showEdge();
+  });
+
+  // Up and Down move the left end a graduation, PageUp and PageDown to the next labelled one;
+  // with Shift the right end. P pins the end.
+  const stepKeys = {
+    ArrowUp: ['up', 'graduation'],
+    ArrowDown: ['down', 'graduation'],
+    PageUp: ['up', 'labelled'],
+    PageDown: ['down', 'labelled'],
+  };
+  edgeCanvas.addEventListener('keydown', (event) => {
+    if (!shown || event.ctrlKey || event.altKey || event.metaKey) return;
+    const end = event.shiftKey ? 'right' : 'left';
+    const step = stepKeys[event.key];
+    if (step) {
+      core.edgeStep(end, step[0], step[1]);
+    } else if (event.key === 'p' || event.key === 'P') {
+      if (!core.edgePinEnd(end)) return;
+    } else {
+      return;
+    }
+    event.preventDefault();
+    showEdge();
+    keepEdgeInAddress();
+  });
+  window.addEventListener('resize', () => { if (shown) showEdge(); });
+  areaBox.addEventListener('scroll', () => { if (shown) showEdge(); });
 
   function download(bytes, name, type) {
     const link = document.createElement('a');
@@ -248,6 +404,7 @@
     ready: null,
     lastDrawMs: null,
     shown: () => shown,
+    edge: () => (shown ? core.edgeState() : null),
     draw: (chart, texts) => draw(chart, texts, 'push'),
   };
   window.nomogramPage = page;

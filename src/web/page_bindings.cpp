@@ -2,6 +2,7 @@
 #include "canvas/rgb_image.h"
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
+#include "cli/decimal_number.h"
 #include "click/chart_click.h"
 #include "click/isopleth_drawing.h"
 #include "drawing/format_fixed.h"
@@ -9,6 +10,11 @@
 #include "layout/layout_table.h"
 #include "output/chart_images.h"
 #include "output/json_text.h"
+#include "reading/chart_reading.h"
+#include "reading/marking_canvas.h"
+#include "reading/readout_place.h"
+#include "reading/straight_edge_model.h"
+#include "reading/value_text.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -17,6 +23,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 // What the page calls: the window's layout, and a click drawn by the same core the window and
@@ -130,6 +138,21 @@ val bytesOf(const std::string& bytes) {
     return array;
 }
 
+// The straight edge over the chart on show, and the chart's pixels it is placed among.
+struct ShownChart {
+    StraightEdgeModel edge;
+    RgbImage area{kAreaSize, kAreaSize, kOpaqueWhite};
+    // What the chart marked, to lay an edge through two values as `render --isopleth` does.
+    ChartMarks marks;
+    WorkingVariables vars;
+    const ChartRelation* relation = nullptr;
+};
+
+ShownChart& shownChart() {
+    static ShownChart shown;
+    return shown;
+}
+
 // The chart area's pixels as RGBA rows (what a canvas takes), the failure message, and the
 // recommendations the chart showed.
 val drawChart(const std::string& chart, const val& fields) {
@@ -142,7 +165,15 @@ val drawChart(const std::string& chart, const val& fields) {
     RgbImage area(kAreaSize, kAreaSize, kOpaqueWhite);
     RasterCanvas canvas(area, kAreaLeft, kAreaTop);
     RecordedRecommendations recommendations;
-    const DrawnChart drawn = drawWithIsopleths(*click, {}, canvas, recommendations);
+    MarkingCanvas marking(&canvas);
+    WorkingVariables vars;
+    const std::optional<std::string> failure = drawClick(*click, marking, recommendations, vars);
+    ShownChart& shown = shownChart();
+    shown.edge.setChart(marking.marks(), vars, &click->chart->relation);
+    shown.area = area;
+    shown.marks = marking.marks();
+    shown.vars = vars;
+    shown.relation = &click->chart->relation;
     std::string rgba(area.pixels.size() * 4, '\0');
     for (std::size_t i = 0; i < area.pixels.size(); ++i) {
         const std::uint32_t p = area.pixels[i];
@@ -153,7 +184,7 @@ val drawChart(const std::string& chart, const val& fields) {
     }
     result.set("rgba", bytesOf(rgba));
     result.set("size", kAreaSize);
-    result.set("failure", drawn.failure ? val(*drawn.failure) : val::null());
+    result.set("failure", failure ? val(*failure) : val::null());
     if (const auto& captions = recommendations.captions()) {
         // By the field each label stands beside.
         val byField = val::object();
@@ -184,6 +215,116 @@ std::string failureReportText(const std::string& message) {
            "Press Cancel to kill the program.";
 }
 
+// The straight edge: points in client-area pixels, as the chart draws them.
+void edgePress(double x, double y, bool freely) {
+    shownChart().edge.press(Point{x, y}, freely);
+}
+
+void edgeDrag(double x, double y, bool freely) {
+    shownChart().edge.drag(Point{x, y}, freely);
+}
+
+void edgeRelease() {
+    shownChart().edge.release();
+}
+
+bool edgePin(double x, double y, bool freely) {
+    return shownChart().edge.pin(Point{x, y}, freely);
+}
+
+bool edgePinEnd(const std::string& end) {
+    return shownChart().edge.pinEnd(end == "right" ? EdgeEnd::Right : EdgeEnd::Left);
+}
+
+void edgeRemove() {
+    shownChart().edge.remove();
+}
+
+// `end` "left" or "right", `direction` "up" or "down", `size` "graduation" or "labelled".
+bool edgeStep(const std::string& end, const std::string& direction, const std::string& size) {
+    return shownChart().edge.step(end == "right" ? EdgeEnd::Right : EdgeEnd::Left,
+                                  direction == "up" ? StepDirection::Up : StepDirection::Down,
+                                  size == "labelled" ? StepSize::Labelled : StepSize::Graduation);
+}
+
+// "L,R" of an address: lays the edge as `render --isopleth L,R` draws it. False when the text is
+// no pair of numbers or the values do not read on the chart.
+bool layEdge(const std::string& text) {
+    ShownChart& shown = shownChart();
+    const std::string_view values(text);
+    const auto comma = values.find(',');
+    if (comma == std::string_view::npos || !shown.edge.hasChart()) {
+        return false;
+    }
+    const auto left = parseDecimal(values.substr(0, comma));
+    const auto right = parseDecimal(values.substr(comma + 1));
+    if (!left || !right) {
+        return false;
+    }
+    const ReadingOutcome outcome =
+        readMarks(shown.marks, *shown.relation, shown.vars, *left, *right);
+    const auto* reading = std::get_if<ChartReading>(&outcome);
+    if (reading == nullptr) {
+        return false;
+    }
+    // Laid as a drag without snapping from one end of the isopleth to the other.
+    shown.edge.press(reading->isopleth.from, true);
+    shown.edge.drag(reading->isopleth.to, true);
+    shown.edge.release();
+    return shown.edge.isLaid();
+}
+
+// The edge's line, the readout's lines, the two outer values it reads as "L,R" and whether an
+// end is pinned; null without an edge.
+val edgeState() {
+    const StraightEdgeModel& edge = shownChart().edge;
+    const std::optional<Line>& line = edge.line();
+    if (!line) {
+        return val::null();
+    }
+    val state = val::object();
+    val ends = val::array();
+    for (const double at : {line->from.x, line->from.y, line->to.x, line->to.y}) {
+        ends.call<void>("push", at);
+    }
+    state.set("line", ends);
+    val lines = val::array();
+    for (const ReadoutLine& readout : edge.readout()) {
+        val text = val::object();
+        text.set("caption", readout.caption);
+        text.set("value", readout.value);
+        lines.call<void>("push", text);
+    }
+    state.set("readout", lines);
+    state.set("text", edge.readoutText());
+    const std::optional<ChartReading> through = edge.isopleth();
+    state.set("values", through && through->left.value && through->right.value
+                            ? val(isoplethText({*through->left.value, *through->right.value}))
+                            : val::null());
+    state.set("pinned", edge.isPinned());
+    return state;
+}
+
+// Where the readout box of `width` x `height` pixels goes, in client-area pixels, the part of the
+// chart in view given likewise.
+val readoutBox(int width, int height, int visibleLeft, int visibleTop, int visibleWidth,
+               int visibleHeight) {
+    const ShownChart& shown = shownChart();
+    const PixelBox frame = readoutFrame();
+    PixelBox within =
+        frame.intersected(PixelBox{visibleLeft, visibleTop, visibleWidth, visibleHeight});
+    if (within.isEmpty()) {
+        within = frame;
+    }
+    const PixelBox box = readoutPlace(width, height, within, shown.area, shown.edge.line());
+    val result = val::object();
+    result.set("left", box.left);
+    result.set("top", box.top);
+    result.set("width", box.width);
+    result.set("height", box.height);
+    return result;
+}
+
 void useDecimalSeparator(const std::string& separator) {
     setDecimalSeparator(separator);
 }
@@ -198,4 +339,14 @@ EMSCRIPTEN_BINDINGS(nomogram_page) {
     emscripten::function("svgFile", &nomogram::svgFile);
     emscripten::function("failureReportText", &nomogram::failureReportText);
     emscripten::function("setDecimalSeparator", &nomogram::useDecimalSeparator);
+    emscripten::function("edgePress", &nomogram::edgePress);
+    emscripten::function("edgeDrag", &nomogram::edgeDrag);
+    emscripten::function("edgeRelease", &nomogram::edgeRelease);
+    emscripten::function("edgePin", &nomogram::edgePin);
+    emscripten::function("edgePinEnd", &nomogram::edgePinEnd);
+    emscripten::function("edgeRemove", &nomogram::edgeRemove);
+    emscripten::function("edgeStep", &nomogram::edgeStep);
+    emscripten::function("layEdge", &nomogram::layEdge);
+    emscripten::function("edgeState", &nomogram::edgeState);
+    emscripten::function("readoutBox", &nomogram::readoutBox);
 }

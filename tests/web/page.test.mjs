@@ -43,6 +43,8 @@ after(async () => {
 });
 
 async function open(hash = '') {
+  // A fresh page each time: from the same page, a new address differing only after '#' is no load.
+  await page.goto('about:blank');
   await page.goto(pageUrl + hash);
   await page.waitForSelector('body[data-ready="true"]');
 }
@@ -153,4 +155,72 @@ test('the downloads are the files render writes', async () => {
     const expected = nativeRender('mPdial', fields, format);
     assert.ok(readFileSync(file).equals(expected), format);
   }
+});
+
+// A point of the chart area given in client-area pixels (the chart area starts at (335, 3)), on
+// the page.
+async function areaPoint(x, y) {
+  const box = await page.$eval('#edge', (canvas) => {
+    const rect = canvas.getBoundingClientRect();
+    return { left: rect.left, top: rect.top };
+  });
+  return { x: box.left + x - 335, y: box.top + y - 3 };
+}
+
+async function dragEdge(from, to) {
+  const start = await areaPoint(...from);
+  const end = await areaPoint(...to);
+  await page.mouse.move(start.x, start.y);
+  await page.mouse.down();
+  await page.mouse.move((start.x + end.x) / 2, (start.y + end.y) / 2);
+  await page.mouse.move(end.x, end.y);
+  await page.mouse.up();
+}
+
+function readoutValue(edge, caption) {
+  return edge.readout.find((line) => line.caption === caption)?.value;
+}
+
+test('a drag on hdial from latitude 40 to 3 h reads 33 degrees, exactly 32.7324', async () => {
+  await open('#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60');
+  await dragEdge([400, 437], [700, 485]);
+  const edge = await page.evaluate(() => window.nomogramPage.edge());
+  assert.ok(edge, 'an edge is laid');
+  const values = edge.readout.map((line) => line.value);
+  assert.ok(values.some((value) => /^33(\.0+)?°?$/.test(value)), JSON.stringify(edge.readout));
+  assert.match(readoutValue(edge, 'exact'), /^32\.7324/);
+  assert.equal(edge.values, '40,3');
+  assert.equal(await page.evaluate(() => location.hash),
+    '#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60&edge=40%2C3');
+  assert.match(await page.$eval('#readout', (status) => status.textContent), /exact 32\.7324/);
+  // The edge is drawn over the chart, not into its pixels.
+  assert.ok((await canvasRgb()).equals(pngPixels(nativePng('hdial', defaults)).rgb));
+});
+
+test('keys on the focused chart step the edge as the window does', async () => {
+  await open('#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60');
+  await page.focus('#edge');
+  await page.keyboard.press('ArrowUp');
+  const first = await page.evaluate(() => window.nomogramPage.edge());
+  assert.ok(first?.values, 'the first key lays an edge');
+  await page.keyboard.press('ArrowUp');
+  const second = await page.evaluate(() => window.nomogramPage.edge());
+  assert.notEqual(second.values.split(',')[0], first.values.split(',')[0]);
+  assert.equal(second.values.split(',')[1], first.values.split(',')[1]);
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('PageDown');
+  await page.keyboard.up('Shift');
+  const third = await page.evaluate(() => window.nomogramPage.edge());
+  assert.equal(third.values.split(',')[0], second.values.split(',')[0]);
+  assert.notEqual(third.values.split(',')[1], second.values.split(',')[1]);
+});
+
+test('an address with an edge lays it on load', async () => {
+  await open('#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60&edge=40,3');
+  const edge = await page.evaluate(() => window.nomogramPage.edge());
+  const [left, right] = edge.values.split(',').map(Number);
+  assert.ok(Math.abs(left - 40) < 1e-9 && Math.abs(right - 3) < 1e-9, edge.values);
+  assert.match(readoutValue(edge, 'exact'), /^32\.7324/);
+  assert.equal(await page.evaluate(() => location.hash),
+    '#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60&edge=40%2C3');
 });

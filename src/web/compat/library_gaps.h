@@ -29,20 +29,38 @@ struct identity_projection {
     template <class T> constexpr T&& operator()(T&& t) const noexcept { return std::forward<T>(t); }
 };
 
-template <class R, class T> auto find(R&& r, const T& value) {
-    return std::find(std::begin(r), std::end(r), value);
+// Written out rather than built on the iterator algorithms, so that they are constexpr.
+template <class R, class T, class Proj = identity_projection>
+constexpr auto find(R&& r, const T& value, Proj proj = {}) {
+    auto it = std::begin(r);
+    for (; it != std::end(r); ++it) {
+        if (std::invoke(proj, *it) == value) {
+            break;
+        }
+    }
+    return it;
 }
 
-template <class R, class Pred> auto find_if(R&& r, Pred pred) {
-    return std::find_if(std::begin(r), std::end(r), std::ref(pred));
+template <class R, class Pred, class Proj = identity_projection>
+constexpr auto find_if(R&& r, Pred pred, Proj proj = {}) {
+    auto it = std::begin(r);
+    for (; it != std::end(r); ++it) {
+        if (std::invoke(pred, std::invoke(proj, *it))) {
+            break;
+        }
+    }
+    return it;
 }
 
-template <class R, class Pred> bool all_of(R&& r, Pred pred) {
-    return std::all_of(std::begin(r), std::end(r), std::ref(pred));
+template <class R, class Pred, class Proj = identity_projection>
+constexpr bool any_of(R&& r, Pred pred, Proj proj = {}) {
+    return ranges::find_if(r, pred, proj) != std::end(r);
 }
 
-template <class R, class Pred> bool any_of(R&& r, Pred pred) {
-    return std::any_of(std::begin(r), std::end(r), std::ref(pred));
+template <class R, class Pred, class Proj = identity_projection>
+constexpr bool all_of(R&& r, Pred pred, Proj proj = {}) {
+    return !ranges::any_of(
+        r, [&](const auto& x) { return !std::invoke(pred, x); }, proj);
 }
 
 template <class R, class T> auto count(R&& r, const T& value) {
@@ -55,6 +73,13 @@ template <class R, class Pred> auto count_if(R&& r, Pred pred) {
 
 template <class R, class Out, class Op> auto transform(R&& r, Out out, Op op) {
     return std::transform(std::begin(r), std::end(r), out, std::ref(op));
+}
+
+template <class R, class Comp = std::less<>, class Proj = identity_projection>
+void stable_sort(R&& r, Comp comp = {}, Proj proj = {}) {
+    std::stable_sort(std::begin(r), std::end(r), [&](const auto& x, const auto& y) {
+        return std::invoke(comp, std::invoke(proj, x), std::invoke(proj, y));
+    });
 }
 
 template <class R1, class R2, class Pred> bool equal(R1&& a, R2&& b, Pred pred) {
