@@ -53,6 +53,13 @@ struct Operation {
     std::function<SoftExtended(const SoftExtended&, const SoftExtended&)> software;
 };
 
+// IEEE division, a zero divisor included (an infinity or NaN): the reference the software type is
+// held to.
+__attribute__((no_sanitize("float-divide-by-zero"))) long double hardwareQuotient(long double a,
+                                                                                  long double b) {
+    return a / b;
+}
+
 const std::vector<Operation>& operations() {
     static const std::vector<Operation> all{
         {"+", [](long double a, long double b) { return a + b; },
@@ -61,8 +68,7 @@ const std::vector<Operation>& operations() {
          [](const SoftExtended& a, const SoftExtended& b) { return a - b; }},
         {"*", [](long double a, long double b) { return a * b; },
          [](const SoftExtended& a, const SoftExtended& b) { return a * b; }},
-        {"/", [](long double a, long double b) { return a / b; },
-         [](const SoftExtended& a, const SoftExtended& b) { return a / b; }},
+        {"/", hardwareQuotient, [](const SoftExtended& a, const SoftExtended& b) { return a / b; }},
         {"sqrt", [](long double a, long double) { return std::sqrt(a); },
          [](const SoftExtended& a, const SoftExtended&) { return sqrt(a); }},
     };
