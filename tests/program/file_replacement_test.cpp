@@ -39,6 +39,9 @@ class FileReplacement : public testing::FolderTest {
         ProgramSetting setting;
         setting.environment["LD_PRELOAD"] = NOMOGRAM_FAILING_CALLS;
         setting.environment["NOMOGRAM_FAIL"] = call;
+        // A sanitizer's run time wants to be loaded first; the preloaded module comes before it.
+        setting.environment["ASAN_OPTIONS"] =
+            qEnvironmentVariable("ASAN_OPTIONS").toStdString() + ":verify_asan_link_order=0";
         return setting;
     }
 };
