@@ -24,6 +24,7 @@ using testing::fixtureText;
 using testing::ProgramRun;
 using testing::ProgramSetting;
 using testing::runProgram;
+using testing::sanitizerOptionsWithPreload;
 
 class FileReplacement : public testing::FolderTest {
   protected:
@@ -39,9 +40,7 @@ class FileReplacement : public testing::FolderTest {
         ProgramSetting setting;
         setting.environment["LD_PRELOAD"] = NOMOGRAM_FAILING_CALLS;
         setting.environment["NOMOGRAM_FAIL"] = call;
-        // A sanitizer's run time wants to be loaded first; the preloaded module comes before it.
-        setting.environment["ASAN_OPTIONS"] =
-            qEnvironmentVariable("ASAN_OPTIONS").toStdString() + ":verify_asan_link_order=0";
+        setting.environment["ASAN_OPTIONS"] = sanitizerOptionsWithPreload();
         return setting;
     }
 };
@@ -187,7 +186,8 @@ TEST_F(FileReplacement, ASignalWhileWritingLeavesNoTemporaryFile) {
         ASSERT_EQ(::pipe(err), 0);
         std::string preload = std::string("LD_PRELOAD=") + NOMOGRAM_FAILING_CALLS;
         std::string fail = "NOMOGRAM_FAIL=stop";
-        char* const environment[] = {preload.data(), fail.data(), nullptr};
+        std::string sanitizer = "ASAN_OPTIONS=" + sanitizerOptionsWithPreload();
+        char* const environment[] = {preload.data(), fail.data(), sanitizer.data(), nullptr};
         std::string program = NOMOGRAM_BINARY;
         std::string render = "render";
         std::string chart = "hdial";

@@ -1,6 +1,7 @@
 #include "output/chart_images.h"
 #include "support/file_text.h"
 #include "support/nomogram_process.h"
+#include "support/program_run.h"
 #include "support/rgb_images.h"
 #include "support/window_controls.h"
 #include "window/chart_export.h"
@@ -27,6 +28,7 @@ namespace {
 
 using testing::fixtureText;
 using testing::runNomogram;
+using testing::sanitizerOptionsWithPreload;
 using testing::withoutCreationDate;
 
 QByteArray fileBytes(const QString& path) {
@@ -243,13 +245,11 @@ TEST_F(RenderToFile, OnlyThePdfStartsTheGraphicsToolkit) {
     for (const auto& c : cases) {
         const QString maps = path("maps");
         QFile::remove(maps);
-        // A sanitizer's run time wants to be loaded first; the preloaded hook comes before it.
-        const QString sanitizer =
-            qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0");
-        const auto run = runNomogram({"render", "hdial", "--format", c.format, "-o", path("chart")},
-                                     {{"LD_PRELOAD", NOMOGRAM_MAPS_AT_EXIT},
-                                      {"NOMOGRAM_MAPS_FILE", maps},
-                                      {"ASAN_OPTIONS", sanitizer}});
+        const auto run =
+            runNomogram({"render", "hdial", "--format", c.format, "-o", path("chart")},
+                        {{"LD_PRELOAD", NOMOGRAM_MAPS_AT_EXIT},
+                         {"NOMOGRAM_MAPS_FILE", maps},
+                         {"ASAN_OPTIONS", QString::fromStdString(sanitizerOptionsWithPreload())}});
         EXPECT_EQ(run.exitCode, 0) << c.format << ": " << run.err;
         const std::string loaded = fileBytes(maps).toStdString();
         ASSERT_NE(loaded.find("maps_at_exit"), std::string::npos) << c.format;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <poll.h>
@@ -42,6 +43,13 @@ struct ProgramSetting {
     };
     std::optional<Hidden> hide;
 };
+
+// ASAN_OPTIONS for a run with a module preloaded: a sanitizer's run time wants to be loaded
+// first, and the preloaded module comes before it.
+inline std::string sanitizerOptionsWithPreload() {
+    const char* const options = std::getenv("ASAN_OPTIONS");
+    return std::string(options == nullptr ? "" : options) + ":verify_asan_link_order=0";
+}
 
 // The exit status of a run that could not hide the folder asked for.
 inline constexpr int kCannotHide = 125;
