@@ -1,4 +1,6 @@
 #include "canvas/arc_geometry.h"
+#include "drawing/arctangent.h"
+#include "drawing/trigonometry.h"
 
 #include <cmath>
 #include <numbers>
@@ -29,7 +31,7 @@ std::optional<EllipseArc> canvasArc(std::int32_t left, std::int32_t top, std::in
     // point in a direction has another parameter.
     const auto parameterOf = [&](double sixteenths) {
         const double direction = sixteenths / 16.0 * std::numbers::pi / 180.0;
-        return std::atan2(arc.rx * std::sin(direction), arc.ry * std::cos(direction));
+        return extendedAtan2(arc.rx * extendedSin(direction), arc.ry * extendedCos(direction));
     };
     arc.from = parameterOf(static_cast<double>(startAngle));
     arc.span = parameterOf(static_cast<double>(startAngle + sweep)) - arc.from;

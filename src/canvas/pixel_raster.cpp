@@ -1,6 +1,7 @@
 #include "canvas/pixel_raster.h"
 
 #include "canvas/arc_geometry.h"
+#include "drawing/trigonometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,8 +97,8 @@ void rasterArc(std::int32_t left, std::int32_t top, std::int32_t right, std::int
         static_cast<std::int64_t>(std::min(std::ceil(span * radius) + 1.0, 4'000'000.0));
     const auto pointAt = [&](std::int64_t i) {
         const double t = from + span * static_cast<double>(i) / static_cast<double>(samples);
-        return std::pair{static_cast<std::int64_t>(std::llround(cx + rx * std::cos(t))),
-                         static_cast<std::int64_t>(std::llround(cy - ry * std::sin(t)))};
+        return std::pair{static_cast<std::int64_t>(std::llround(cx + rx * extendedCos(t))),
+                         static_cast<std::int64_t>(std::llround(cy - ry * extendedSin(t)))};
     };
     const auto clampToInt = [](std::int64_t v) {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));

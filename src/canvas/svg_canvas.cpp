@@ -8,6 +8,7 @@
 #include "drawing/arithmetic.h"
 #include "drawing/prologue.h"
 #include "drawing/text_escaping.h"
+#include "drawing/trigonometry.h"
 
 #include <algorithm>
 #include <charconv>
@@ -55,7 +56,7 @@ void appendColor(std::string& out, Color color) {
 std::string arcPath(const EllipseArc& arc) {
     const Point middle = {arc.cx + 0.5, arc.cy + 0.5};
     const auto pointAt = [&](double t) {
-        return Point{middle.x + arc.rx * std::cos(t), middle.y - arc.ry * std::sin(t)};
+        return Point{middle.x + arc.rx * extendedCos(t), middle.y - arc.ry * extendedSin(t)};
     };
     const int pieces = std::max(1, static_cast<int>(std::ceil(arc.span / (std::numbers::pi / 2))));
     std::string path = "M";

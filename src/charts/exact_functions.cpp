@@ -1,4 +1,7 @@
 #include "charts/exact_functions.h"
+#include "drawing/arctangent.h"
+#include "drawing/logarithm.h"
+#include "drawing/trigonometry.h"
 
 #include <cmath>
 #include <limits>
@@ -30,27 +33,27 @@ long double linear(long double v, const WorkingVariables&) {
 }
 
 long double logOf(long double v, const WorkingVariables&) {
-    return std::log10(v);
+    return extendedLog10(v);
 }
 
 long double logSin(long double v, const WorkingVariables&) {
-    return std::log10(std::sin(radians(v)));
+    return extendedLog10(extendedSin(radians(v)));
 }
 
 long double logCos(long double v, const WorkingVariables&) {
-    return std::log10(std::cos(radians(v)));
+    return extendedLog10(extendedCos(radians(v)));
 }
 
 long double logTan(long double v, const WorkingVariables&) {
-    return std::log10(std::tan(radians(v)));
+    return extendedLog10(extendedTan(radians(v)));
 }
 
 long double logTanHours(long double v, const WorkingVariables&) {
-    return std::log10(std::tan(hourRadians(v)));
+    return extendedLog10(extendedTan(hourRadians(v)));
 }
 
 long double logCosHours(long double v, const WorkingVariables&) {
-    return std::log10(std::cos(hourRadians(v)));
+    return extendedLog10(extendedCos(hourRadians(v)));
 }
 
 long double diagonal(long double c, const WorkingVariables& vars) {
@@ -61,7 +64,7 @@ long double diagonal(long double c, const WorkingVariables& vars) {
 }
 
 long double chordOfValue(long double g, const WorkingVariables&) {
-    return std::atan(g);
+    return extendedAtan(g);
 }
 
 long double diameterOfValue(long double c, const WorkingVariables&) {
@@ -72,23 +75,23 @@ Answer angleOf(long double y, long double x) {
     if (std::fabs(y) < kZero && std::fabs(x) < kZero) {
         return std::nullopt;
     }
-    return degrees(std::atan2(y, x));
+    return degrees(extendedAtan2(y, x));
 }
 
 Answer hourLineAngle(long double factor, long double hours) {
-    return angleOf(factor * std::sin(hourRadians(hours)), std::cos(hourRadians(hours)));
+    return angleOf(factor * extendedSin(hourRadians(hours)), extendedCos(hourRadians(hours)));
 }
 
 Answer horizontalDial(long double latitude, long double hours) {
-    return hourLineAngle(std::sin(radians(latitude)), hours);
+    return hourLineAngle(extendedSin(radians(latitude)), hours);
 }
 
 Answer calendarDistance(long double declination, long double hours) {
-    const long double c = std::cos(hourRadians(hours));
+    const long double c = extendedCos(hourRadians(hours));
     if (std::fabs(c) < kZero) {
         return std::nullopt;
     }
-    return std::tan(radians(declination)) / c;
+    return extendedTan(radians(declination)) / c;
 }
 
 } // namespace nomogram::exact

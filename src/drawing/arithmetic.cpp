@@ -1,6 +1,7 @@
 #include "drawing/arithmetic.h"
 
 #include "drawing/failure.h"
+#include "drawing/logarithm.h"
 
 #include <cmath>
 
@@ -49,7 +50,7 @@ template <typename Real> Real checkedLog10(const Real& x) {
     if (x < Real(0) || isnan(x)) {
         throw ChartFailure(kInvalidFloatingPointOperation);
     }
-    const Real natural = Real(std::log(static_cast<long double>(x)));
+    const Real natural = Real(extendedLog(Extended(x)));
     return checkedResult(Real(natural / Real(kLn10)));
 }
 

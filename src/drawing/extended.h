@@ -65,11 +65,11 @@ inline bool extendedIsFinite(const Extended& x) {
     return isfinite(x);
 }
 
-// A function of the maths library at the machine's long double precision, its result rounded to
-// Extended. Only + − × ÷ and the square root are rounded alike everywhere: a library function's
-// last bits depend on the library.
-template <typename Function> Extended libraryFunction(Function f, const Extended& x) {
-    return Extended(f(static_cast<long double>(x)));
-}
+// The elementary functions (drawing/trigonometry.h, arctangent.h, logarithm.h) are computed from
+// Extended's + − × ÷ and square root alone, never by the machine's maths library: those five are
+// rounded alike everywhere, a library's sine or logarithm is not, and its last bit would move a
+// line or a printed digit between the native program and the web edition. What remains of the
+// library in the drawing, chart, reading and canvas code is exact wherever it runs (fabs, floor,
+// trunc, nearbyint, frexp, ldexp, sqrt, comparisons).
 
 } // namespace nomogram

@@ -1,4 +1,5 @@
 #include "drawing/geometry.h"
+#include "drawing/logarithm.h"
 
 #include <cmath>
 
@@ -18,7 +19,7 @@ Point between(Point a, Point b, double t) {
 }
 
 double distance(Point a, Point b) {
-    return std::hypot(b.x - a.x, b.y - a.y);
+    return extendedHypot(b.x - a.x, b.y - a.y);
 }
 
 std::optional<double> crossingFraction(const Line& line, Point a, Point b) {

@@ -6,11 +6,16 @@ namespace nomogram {
 
 // Sine, cosine and tangent in extended precision. The charts' angles are small multiples of a
 // right angle, so a short reduction by pi/2 in three exact parts takes the place of the library's
-// general one, which costs more than the rest of a graduation. The reduction is rounded alike on
-// every machine; the library's function of the reduced angle is the machine's own.
+// general one, which costs more than the rest of a graduation; larger angles take a reduction by
+// the bits of 2/pi. Within a unit in the last place, with the library's special values.
 Extended extendedSin(const Extended& x);
 Extended extendedCos(const Extended& x);
 Extended extendedTan(const Extended& x);
+
+// The same for code that computes in double: one rounding more, from Extended.
+double extendedSin(double x);
+double extendedCos(double x);
+double extendedTan(double x);
 
 #ifdef NOMOGRAM_EXTENDED_IS_SOFT
 // The same for code that still computes in the machine's long double.

@@ -122,7 +122,7 @@ CircularScale angleScale() {
 }
 
 long double chordOfSine(long double v, const WorkingVariables& vars) {
-    return exact::chordOfValue(std::sin(exact::radians(v)), vars);
+    return exact::chordOfValue(extendedSin(exact::radians(v)), vars);
 }
 
 // g = tan(15° × H): the chord's angle is the hour angle itself, which runs on evenly past 90°
@@ -132,7 +132,7 @@ long double chordOfHour(long double v, const WorkingVariables&) {
 }
 
 long double diameterOfTangent(long double v, const WorkingVariables& vars) {
-    return exact::diameterOfValue(std::tan(exact::radians(v)), vars);
+    return exact::diameterOfValue(extendedTan(exact::radians(v)), vars);
 }
 
 void hdial3Click(ChartContext& ctx) {

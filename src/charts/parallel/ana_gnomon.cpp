@@ -58,7 +58,7 @@ LogScale declinationScale() {
 
 // Z = cos φ × tan δ, the gnomon's place on the north-south line.
 exact::Answer analemmaticZ(long double latitude, long double declination) {
-    return std::cos(exact::radians(latitude)) * std::tan(exact::radians(declination));
+    return extendedCos(exact::radians(latitude)) * extendedTan(exact::radians(declination));
 }
 
 // Z = cos(latitude) × tan(declination), graduated by −log10. The declination scale is drawn

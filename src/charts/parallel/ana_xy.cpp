@@ -6,6 +6,7 @@
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
 #include "drawing/format_fixed.h"
+#include "drawing/trigonometry.h"
 
 #include <cmath>
 
@@ -67,7 +68,7 @@ LogScale hourScale() {
 
 // Y = sin φ × cos(15° × H), the hour point's distance from the east-west line.
 exact::Answer analemmaticY(long double latitude, long double hours) {
-    return std::sin(exact::radians(latitude)) * std::cos(exact::hourRadians(hours));
+    return extendedSin(exact::radians(latitude)) * extendedCos(exact::hourRadians(hours));
 }
 
 // Y = sin(latitude) × cos(15° × H), graduated by −log10. The hour scale is drawn before the

@@ -7,6 +7,7 @@
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
 #include "drawing/format_fixed.h"
+#include "drawing/logarithm.h"
 #include "drawing/trigonometry.h"
 
 #include <cmath>
@@ -86,7 +87,7 @@ ParallelScale distanceScale() {
 }
 
 long double logSecHours(long double v, const WorkingVariables&) {
-    return std::log10(exact::ratio(1, std::cos(exact::hourRadians(v))));
+    return extendedLog10(exact::ratio(1, extendedCos(exact::hourRadians(v))));
 }
 
 // The hour on the left, the declination on the right.

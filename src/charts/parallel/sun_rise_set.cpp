@@ -6,6 +6,7 @@
 #include "charts/parallel/declination_scale.h"
 #include "charts/parallel/log_scale.h"
 #include "charts/parallel/parallel_setup.h"
+#include "drawing/arctangent.h"
 #include "drawing/arithmetic.h"
 #include "drawing/format_fixed.h"
 #include "drawing/trigonometry.h"
@@ -60,18 +61,18 @@ ParallelScale hourFromNoonScale() {
 exact::Answer sunriseHour(long double latitude, long double declination) {
     using exact::kZero;
     const auto infiniteTimesZero = [](long double a, long double b) {
-        return std::fabs(std::cos(exact::radians(a))) < kZero &&
-               std::fabs(std::sin(exact::radians(b))) < kZero;
+        return std::fabs(extendedCos(exact::radians(a))) < kZero &&
+               std::fabs(extendedSin(exact::radians(b))) < kZero;
     };
     if (infiniteTimesZero(latitude, declination) || infiniteTimesZero(declination, latitude)) {
         return std::nullopt;
     }
     const long double c =
-        std::tan(exact::radians(latitude)) * std::tan(exact::radians(declination));
+        extendedTan(exact::radians(latitude)) * extendedTan(exact::radians(declination));
     if (!(std::fabs(c) <= 1)) {
         return std::nullopt;
     }
-    return std::acos(c) * 12 / exact::kPi;
+    return extendedAcos(c) * 12 / exact::kPi;
 }
 
 // cos(15° × H) = tan(latitude) × tan(declination): latitude, hour from noon, declination.

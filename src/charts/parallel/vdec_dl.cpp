@@ -5,6 +5,7 @@
 #include "charts/parallel/log_scale.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
+#include "drawing/logarithm.h"
 #include "drawing/trigonometry.h"
 
 #include <array>
@@ -66,14 +67,14 @@ std::array<LogScale, 3> scales() {
 }
 
 long double logCosec(long double v, const WorkingVariables&) {
-    return std::log10(exact::ratio(1, std::sin(exact::radians(v))));
+    return extendedLog10(exact::ratio(1, extendedSin(exact::radians(v))));
 }
 
 // tan DL = tan D / sin φ; none for a south wall on the equator (0 / 0).
 exact::Answer declinerDL(long double latitude, long double wall) {
     using exact::radians;
-    return exact::angleOf(std::sin(radians(wall)),
-                          std::cos(radians(wall)) * std::sin(radians(latitude)));
+    return exact::angleOf(extendedSin(radians(wall)),
+                          extendedCos(radians(wall)) * extendedSin(radians(latitude)));
 }
 
 void vdecDLClick(ChartContext& ctx) {

@@ -5,6 +5,7 @@
 #include "charts/parallel/log_scale.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
+#include "drawing/logarithm.h"
 #include "drawing/trigonometry.h"
 
 #include <array>
@@ -69,14 +70,14 @@ std::array<LogScale, 3> scales() {
 }
 
 long double logCot(long double v, const WorkingVariables&) {
-    return std::log10(exact::ratio(1, std::tan(exact::radians(v))));
+    return extendedLog10(exact::ratio(1, extendedTan(exact::radians(v))));
 }
 
 // tan SD = sin D / tan φ, D the wall's declination; none for a south wall on the equator (0 / 0).
 exact::Answer declinerSD(long double latitude, long double wall) {
     using exact::radians;
-    return exact::angleOf(std::sin(radians(wall)) * std::cos(radians(latitude)),
-                          std::sin(radians(latitude)));
+    return exact::angleOf(extendedSin(radians(wall)) * extendedCos(radians(latitude)),
+                          extendedSin(radians(latitude)));
 }
 
 void vdecSDClick(ChartContext& ctx) {

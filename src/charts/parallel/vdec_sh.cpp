@@ -4,7 +4,9 @@
 #include "charts/exact_functions.h"
 #include "charts/parallel/log_scale.h"
 #include "charts/parallel/parallel_setup.h"
+#include "drawing/arctangent.h"
 #include "drawing/arithmetic.h"
+#include "drawing/trigonometry.h"
 
 #include <algorithm>
 #include <array>
@@ -73,8 +75,8 @@ std::array<LogScale, 3> scales() {
 // sin SH = cos φ × cos D.
 exact::Answer declinerSH(long double latitude, long double wall) {
     using exact::radians;
-    const long double s = std::cos(radians(latitude)) * std::cos(radians(wall));
-    return exact::degrees(std::asin(std::clamp(s, -1.0L, 1.0L)));
+    const long double s = extendedCos(radians(latitude)) * extendedCos(radians(wall));
+    return exact::degrees(extendedAsin(std::clamp(s, -1.0L, 1.0L)));
 }
 
 void vdecSHClick(ChartContext& ctx) {

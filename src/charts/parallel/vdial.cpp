@@ -13,7 +13,7 @@ namespace {
 
 // tan H = cos φ × tan(15° × t).
 exact::Answer verticalDial(long double latitude, long double hours) {
-    return exact::hourLineAngle(std::cos(exact::radians(latitude)), hours);
+    return exact::hourLineAngle(extendedCos(exact::radians(latitude)), hours);
 }
 
 // tan H = cos φ × tan(15° × t): latitude, hour-line angle, time from noon.

@@ -111,11 +111,11 @@ ZScale distanceScale() {
 }
 
 long double tanOfDegrees(long double v, const WorkingVariables&) {
-    return std::tan(exact::radians(v));
+    return extendedTan(exact::radians(v));
 }
 
 long double cosOfHours(long double v, const WorkingVariables&) {
-    return std::cos(exact::hourRadians(v));
+    return extendedCos(exact::hourRadians(v));
 }
 
 void mPdial2Click(ChartContext& ctx) {

@@ -1,0 +1,273 @@
+#include "drawing/arctangent.h"
+#include "drawing/logarithm.h"
+#include "drawing/trigonometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+// The reference is the quadruple precision of libquadmath, 113 bits against Extended's 64.
+#if defined(NOMOGRAM_QUADMATH) && LDBL_MANT_DIG == 64 && !defined(NOMOGRAM_EXTENDED_IS_SOFT)
+#include <quadmath.h>
+
+namespace nomogram {
+namespace {
+
+constexpr long double kInf = std::numeric_limits<long double>::infinity();
+constexpr long double kNan = std::numeric_limits<long double>::quiet_NaN();
+constexpr long double kPi = 0xc90fdaa22168c235p-62L;
+
+// The error of value against the reference, in units in the last place of an Extended there.
+long double ulpsOff(long double value, __float128 reference) {
+    if (static_cast<__float128>(value) == reference) {
+        return 0;
+    }
+    if (reference == 0 || isinfq(reference)) {
+        return kInf;
+    }
+    int exponent = 0;
+    frexpq(reference, &exponent);
+    const __float128 ulp = ldexpq(1, std::max(exponent - 64, -16445));
+    return static_cast<long double>(fabsq(static_cast<__float128>(value) - reference) / ulp);
+}
+
+struct Unary {
+    const char* name;
+    std::function<long double(long double)> extended;
+    std::function<__float128(__float128)> reference;
+    // The arguments where the function is finite and its series and reductions meet.
+    std::vector<long double> edges;
+    long double randomFrom;
+    long double randomTo;
+};
+
+std::vector<long double> nearMultiplesOfQuarterPi() {
+    std::vector<long double> values;
+    for (int k = -16; k <= 16; ++k) {
+        const long double x = k * kPi / 4;
+        values.insert(values.end(), {x, std::nextafter(x, kInf), std::nextafter(x, -kInf)});
+    }
+    // Multiples far out, where only the long reduction keeps the remainder's bits.
+    for (const long double x : {0x1p22L, 3.0e7L, 1.0e10L, 0x1p62L, 1.0e22L, 1.0e300L, 1.0e4000L,
+                                LDBL_MAX, 0.78L, 0.7853981633974483096L, 2.35619449019234492885L}) {
+        values.insert(values.end(), {x, -x, std::nextafter(x, 0.0L)});
+    }
+    for (const long double x : {LDBL_TRUE_MIN, LDBL_MIN, 1.0e-10L, 0x1p-33L, 0x1p-31L}) {
+        values.insert(values.end(), {x, -x});
+    }
+    // Angles of whole degrees and quarter hours as the charts make them.
+    for (int degrees = -360; degrees <= 360; ++degrees) {
+        values.push_back(degrees * kPi / 180);
+        values.push_back(degrees * 3.14159L / 180);
+    }
+    return values;
+}
+
+std::vector<long double> arctangentEdges() {
+    std::vector<long double> values;
+    for (int k = 0; k <= 64; ++k) {
+        const long double x = k / 32.0L;
+        values.insert(values.end(), {x, -x, std::nextafter(x, kInf), std::nextafter(x, -kInf)});
+        if (k != 0) {
+            values.insert(values.end(), {1 / x, -1 / x});
+        }
+    }
+    for (const long double x : {0x1p63L, 0x1p64L, 0x1p65L, 1.0e300L, LDBL_MAX, LDBL_TRUE_MIN,
+                                LDBL_MIN, 1.0e-10L, 0x1p-33L}) {
+        values.insert(values.end(), {x, -x});
+    }
+    return values;
+}
+
+std::vector<long double> unitIntervalEdges() {
+    std::vector<long double> values;
+    for (int k = 0; k <= 32; ++k) {
+        const long double x = k / 32.0L;
+        values.insert(values.end(), {x, -x, std::nextafter(x, 0.0L), -std::nextafter(x, 0.0L)});
+    }
+    for (const long double x : {1 - LDBL_EPSILON, 1 - LDBL_EPSILON / 2, 0.70710678118654752440L,
+                                0.5L, LDBL_TRUE_MIN, LDBL_MIN, 1.0e-10L}) {
+        values.insert(values.end(), {x, -x});
+    }
+    return values;
+}
+
+std::vector<long double> logarithmEdges() {
+    std::vector<long double> values;
+    for (const long double x :
+         {1.0L, 2.0L, 10.0L, 100.0L, 1.0e-3L, 0.70710678118654752440L, 1.41421356237309504880L,
+          0.5L, LDBL_MAX, LDBL_MIN, LDBL_TRUE_MIN, 0x1p16383L, 0x1p-16382L}) {
+        values.insert(values.end(), {x, std::nextafter(x, kInf), std::nextafter(x, 0.0L)});
+    }
+    for (int k = 1; k <= 64; ++k) {
+        values.push_back(1 + std::ldexp(1.0L, -k));
+        values.push_back(1 - std::ldexp(1.0L, -k));
+    }
+    for (int k = -30; k <= 30; ++k) {
+        values.push_back(std::pow(10.0L, k));
+    }
+    return values;
+}
+
+std::vector<Unary> unaryFunctions() {
+    const auto trigonometric = nearMultiplesOfQuarterPi();
+    return {
+        {"sin", [](long double x) { return extendedSin(x); }, sinq, trigonometric, -1000, 1000},
+        {"cos", [](long double x) { return extendedCos(x); }, cosq, trigonometric, -1000, 1000},
+        {"tan", [](long double x) { return extendedTan(x); }, tanq, trigonometric, -1000, 1000},
+        {"atan", [](long double x) { return extendedAtan(x); }, atanq, arctangentEdges(), -40, 40},
+        {"asin", [](long double x) { return extendedAsin(x); }, asinq, unitIntervalEdges(), -1, 1},
+        {"acos", [](long double x) { return extendedAcos(x); }, acosq, unitIntervalEdges(), -1, 1},
+        {"log", [](long double x) { return extendedLog(x); }, logq, logarithmEdges(), 0, 1000},
+        {"log10", [](long double x) { return extendedLog10(x); }, log10q, logarithmEdges(), 0,
+         1000},
+    };
+}
+
+// Near a multiple of pi/2 the quadruple reference itself is rounded from an argument that is
+// exact, so it stays a fair judge; only its own last bits limit it, far below an Extended ulp.
+TEST(ElementaryFunctions, WithinAUnitInTheLastPlaceOfTheQuadrupleReference) {
+    std::mt19937_64 random(20261216);
+    for (const Unary& function : unaryFunctions()) {
+        std::vector<long double> arguments = function.edges;
+        std::uniform_real_distribution<long double> uniform(function.randomFrom, function.randomTo);
+        for (int i = 0; i < 3000; ++i) {
+            arguments.push_back(uniform(random));
+        }
+        long double worst = 0;
+        for (const long double x : arguments) {
+            const long double value = function.extended(x);
+            const __float128 reference = function.reference(static_cast<__float128>(x));
+            const long double off = ulpsOff(value, reference);
+            worst = std::max(worst, off);
+            EXPECT_LE(off, 1.0L) << function.name << "(" << std::hexfloat << x << ") = " << value;
+        }
+        RecordProperty(std::string("worst_ulps_") + function.name, std::to_string(worst));
+    }
+}
+
+TEST(ElementaryFunctions, ArctangentOfTwoArgumentsInEveryQuadrant) {
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<long double> uniform(-10, 10);
+    std::vector<std::pair<long double, long double>> points;
+    for (const long double y :
+         {1.0L, -1.0L, 3.0L, -3.0L, 1.0e-30L, -1.0e-30L, 1.0e30L, 1.0e4000L}) {
+        for (const long double x :
+             {1.0L, -1.0L, 3.0L, -3.0L, 1.0e-30L, -1.0e-30L, 1.0e30L, -1.0e4000L, LDBL_TRUE_MIN}) {
+            points.emplace_back(y, x);
+        }
+    }
+    for (int i = 0; i < 3000; ++i) {
+        points.emplace_back(uniform(random), uniform(random));
+    }
+    for (const auto& [y, x] : points) {
+        const long double value = extendedAtan2(y, x);
+        const long double off = ulpsOff(value, atan2q(y, x));
+        EXPECT_LE(off, 1.0L) << "atan2(" << std::hexfloat << y << ", " << x << ") = " << value;
+    }
+}
+
+bool sameValue(long double a, long double b) {
+    return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
+}
+
+struct Special {
+    const char* call;
+    long double value;
+    long double library;
+};
+
+// Special values, signed zeros, poles and domain errors as the C library gives them, so that every
+// failure path downstream sees what it saw.
+TEST(ElementaryFunctions, SpecialValuesAsTheLibraryGivesThem) {
+    const std::vector<Special> cases = {
+        {"sin(-0)", extendedSin(-0.0L), -0.0L},
+        {"sin(inf)", extendedSin(kInf), kNan},
+        {"sin(nan)", extendedSin(kNan), kNan},
+        {"cos(-0)", extendedCos(-0.0L), 1.0L},
+        {"cos(-inf)", extendedCos(-kInf), kNan},
+        {"tan(-0)", extendedTan(-0.0L), -0.0L},
+        {"tan(inf)", extendedTan(kInf), kNan},
+        {"atan(-0)", extendedAtan(-0.0L), -0.0L},
+        {"atan(inf)", extendedAtan(kInf), atanl(kInf)},
+        {"atan(-inf)", extendedAtan(-kInf), atanl(-kInf)},
+        {"atan(nan)", extendedAtan(kNan), kNan},
+        {"atan2(0, 0)", extendedAtan2(0.0L, 0.0L), 0.0L},
+        {"atan2(-0, 0)", extendedAtan2(-0.0L, 0.0L), -0.0L},
+        {"atan2(0, -0)", extendedAtan2(0.0L, -0.0L), atan2l(0.0L, -0.0L)},
+        {"atan2(-0, -0)", extendedAtan2(-0.0L, -0.0L), atan2l(-0.0L, -0.0L)},
+        {"atan2(-0, -1)", extendedAtan2(-0.0L, -1.0L), atan2l(-0.0L, -1.0L)},
+        {"atan2(1, 0)", extendedAtan2(1.0L, 0.0L), atan2l(1.0L, 0.0L)},
+        {"atan2(-1, -0)", extendedAtan2(-1.0L, -0.0L), atan2l(-1.0L, -0.0L)},
+        {"atan2(inf, inf)", extendedAtan2(kInf, kInf), atan2l(kInf, kInf)},
+        {"atan2(inf, -inf)", extendedAtan2(kInf, -kInf), atan2l(kInf, -kInf)},
+        {"atan2(-inf, -inf)", extendedAtan2(-kInf, -kInf), atan2l(-kInf, -kInf)},
+        {"atan2(-inf, 5)", extendedAtan2(-kInf, 5.0L), atan2l(-kInf, 5.0L)},
+        {"atan2(5, inf)", extendedAtan2(5.0L, kInf), 0.0L},
+        {"atan2(-5, -inf)", extendedAtan2(-5.0L, -kInf), atan2l(-5.0L, -kInf)},
+        {"atan2(nan, 1)", extendedAtan2(kNan, 1.0L), kNan},
+        {"atan2(1, nan)", extendedAtan2(1.0L, kNan), kNan},
+        {"asin(-0)", extendedAsin(-0.0L), -0.0L},
+        {"asin(1)", extendedAsin(1.0L), asinl(1.0L)},
+        {"asin(-1)", extendedAsin(-1.0L), asinl(-1.0L)},
+        {"asin(1 + eps)", extendedAsin(1 + LDBL_EPSILON), kNan},
+        {"asin(-inf)", extendedAsin(-kInf), kNan},
+        {"acos(1)", extendedAcos(1.0L), 0.0L},
+        {"acos(-1)", extendedAcos(-1.0L), acosl(-1.0L)},
+        {"acos(0)", extendedAcos(0.0L), acosl(0.0L)},
+        {"acos(-1 - eps)", extendedAcos(-1 - LDBL_EPSILON), kNan},
+        {"acos(nan)", extendedAcos(kNan), kNan},
+        {"log(1)", extendedLog(1.0L), 0.0L},
+        {"log(0)", extendedLog(0.0L), -kInf},
+        {"log(-0)", extendedLog(-0.0L), -kInf},
+        {"log(-1)", extendedLog(-1.0L), kNan},
+        {"log(inf)", extendedLog(kInf), kInf},
+        {"log(-inf)", extendedLog(-kInf), kNan},
+        {"log(nan)", extendedLog(kNan), kNan},
+        {"log10(1000)", extendedLog10(1000.0L), 3.0L},
+        {"log10(0.01)", extendedLog10(0.01L), log10l(0.01L)},
+        {"log10(0)", extendedLog10(0.0L), -kInf},
+        {"log10(-2)", extendedLog10(-2.0L), kNan},
+    };
+    for (const Special& special : cases) {
+        EXPECT_TRUE(sameValue(special.value, special.library))
+            << special.call << " = " << special.value << ", not " << special.library;
+    }
+}
+
+struct TwoDoubles {
+    double a;
+    double b;
+};
+
+TEST(ElementaryFunctions, HypotenuseOfDoublesRoundedOnceMore) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(extendedHypot(inf, nan), inf);
+    EXPECT_EQ(extendedHypot(nan, -inf), inf);
+    EXPECT_TRUE(std::isnan(extendedHypot(nan, 1)));
+    std::mt19937_64 random(3);
+    std::uniform_real_distribution<double> uniform(-2000, 2000);
+    std::vector<TwoDoubles> cases = {{3, 4},           {-0.0, 0.0}, {1e308, 1e308},
+                                     {1e-310, 3e-310}, {1, 1e-20},  {DBL_MAX, 1}};
+    for (int i = 0; i < 2000; ++i) {
+        cases.push_back({uniform(random), uniform(random)});
+    }
+    for (const auto& [a, b] : cases) {
+        const __float128 exact =
+            sqrtq(static_cast<__float128>(a) * a + static_cast<__float128>(b) * b);
+        EXPECT_EQ(extendedHypot(a, b), static_cast<double>(exact)) << a << ", " << b;
+    }
+}
+
+} // namespace
+} // namespace nomogram
+
+#endif
