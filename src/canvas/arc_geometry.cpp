@@ -31,7 +31,8 @@ std::optional<EllipseArc> canvasArc(std::int32_t left, std::int32_t top, std::in
     // point in a direction has another parameter.
     const auto parameterOf = [&](double sixteenths) {
         const double direction = sixteenths / 16.0 * std::numbers::pi / 180.0;
-        return extendedAtan2(arc.rx * extendedSin(direction), arc.ry * extendedCos(direction));
+        const auto [sine, cosine] = extendedSinCos(direction);
+        return extendedAtan2(arc.rx * sine, arc.ry * cosine);
     };
     arc.from = parameterOf(static_cast<double>(startAngle));
     arc.span = parameterOf(static_cast<double>(startAngle + sweep)) - arc.from;

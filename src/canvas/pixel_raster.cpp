@@ -97,8 +97,9 @@ void rasterArc(std::int32_t left, std::int32_t top, std::int32_t right, std::int
         static_cast<std::int64_t>(std::min(std::ceil(span * radius) + 1.0, 4'000'000.0));
     const auto pointAt = [&](std::int64_t i) {
         const double t = from + span * static_cast<double>(i) / static_cast<double>(samples);
-        return std::pair{static_cast<std::int64_t>(std::llround(cx + rx * extendedCos(t))),
-                         static_cast<std::int64_t>(std::llround(cy - ry * extendedSin(t)))};
+        const auto [sine, cosine] = extendedSinCos(t);
+        return std::pair{static_cast<std::int64_t>(std::llround(cx + rx * cosine)),
+                         static_cast<std::int64_t>(std::llround(cy - ry * sine))};
     };
     const auto clampToInt = [](std::int64_t v) {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));

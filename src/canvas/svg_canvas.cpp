@@ -56,7 +56,8 @@ void appendColor(std::string& out, Color color) {
 std::string arcPath(const EllipseArc& arc) {
     const Point middle = {arc.cx + 0.5, arc.cy + 0.5};
     const auto pointAt = [&](double t) {
-        return Point{middle.x + arc.rx * extendedCos(t), middle.y - arc.ry * extendedSin(t)};
+        const auto [sine, cosine] = extendedSinCos(t);
+        return Point{middle.x + arc.rx * cosine, middle.y - arc.ry * sine};
     };
     const int pieces = std::max(1, static_cast<int>(std::ceil(arc.span / (std::numbers::pi / 2))));
     std::string path = "M";

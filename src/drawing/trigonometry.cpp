@@ -4,6 +4,7 @@
 #include "drawing/large_angle_reduction.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace nomogram {
@@ -68,6 +69,18 @@ ExtendedPair cosineKernel(const ExtendedPair& y) {
         (square * square) *
         (kCosineLeading + ExtendedPair{z * polynomial(kCosine, z), Extended(0)});
     return head + series - ExtendedPair{y.hi * y.lo, Extended(0)};
+}
+
+// The same in Extended alone, for results rounded to double afterwards: Extended's eleven bits
+// more hide the series' own rounding, and the pairs cost twice as much.
+Extended shortSine(const ExtendedPair& y) {
+    const Extended z = y.hi * y.hi;
+    return y.hi + (y.hi * z * (kSineLeading.hi + z * polynomial(kSine, z)) + y.lo);
+}
+
+Extended shortCosine(const ExtendedPair& y) {
+    const Extended z = y.hi * y.hi;
+    return (1 - z / 2) + (z * z * (kCosineLeading.hi + z * polynomial(kCosine, z)) - y.hi * y.lo);
 }
 
 // The short reduction by pi/2 in four parts for moderate angles, the long one beyond.
@@ -136,12 +149,34 @@ Extended extendedTan(const Extended& x) {
     return ((quadrant & 1) == 0 ? sine / cosine : -(cosine / sine)).rounded();
 }
 
+SineAndCosine extendedSinCos(double x) {
+    if (!std::isfinite(x)) {
+        return {x - x, x - x};
+    }
+    if (x == 0) {
+        return {x, 1};
+    }
+    const auto [y, quadrant] = reduceIfNeeded(Extended(x));
+    const auto sine = static_cast<double>(shortSine(y));
+    const auto cosine = static_cast<double>(shortCosine(y));
+    switch (quadrant) {
+    case 0:
+        return {sine, cosine};
+    case 1:
+        return {cosine, -sine};
+    case 2:
+        return {-sine, -cosine};
+    default:
+        return {-cosine, sine};
+    }
+}
+
 double extendedSin(double x) {
-    return static_cast<double>(extendedSin(Extended(x)));
+    return extendedSinCos(x).sine;
 }
 
 double extendedCos(double x) {
-    return static_cast<double>(extendedCos(Extended(x)));
+    return extendedSinCos(x).cosine;
 }
 
 double extendedTan(double x) {

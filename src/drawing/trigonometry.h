@@ -12,7 +12,13 @@ Extended extendedSin(const Extended& x);
 Extended extendedCos(const Extended& x);
 Extended extendedTan(const Extended& x);
 
-// The same for code that computes in double: one rounding more, from Extended.
+// The same for code that computes in double: one rounding more, from Extended; the sine and
+// cosine of one angle from one reduction.
+struct SineAndCosine {
+    double sine;
+    double cosine;
+};
+SineAndCosine extendedSinCos(double x);
 double extendedSin(double x);
 double extendedCos(double x);
 double extendedTan(double x);

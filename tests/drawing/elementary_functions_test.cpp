@@ -85,6 +85,37 @@ TEST(ElementaryFunctions, WithinAUnitInTheLastPlaceOfTheQuadrupleReference) {
     }
 }
 
+// The double versions take a shorter series: still within a unit in the last place of a double.
+TEST(ElementaryFunctions, SineAndCosineOfDoublesWithinADoubleUnit) {
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> uniform(-10, 10);
+    std::vector<double> arguments;
+    for (const long double x : nearMultiplesOfQuarterPi()) {
+        if (std::fabs(x) <= DBL_MAX) {
+            arguments.push_back(static_cast<double>(x));
+        }
+    }
+    for (int i = 0; i < 3000; ++i) {
+        arguments.push_back(uniform(random));
+    }
+    const auto doubleUlpsOff = [](double value, __float128 reference) {
+        if (static_cast<__float128>(value) == reference) {
+            return 0.0;
+        }
+        int exponent = 0;
+        frexpq(reference, &exponent);
+        const __float128 ulp = ldexpq(1, std::max(exponent - 53, -1074));
+        return static_cast<double>(fabsq(static_cast<__float128>(value) - reference) / ulp);
+    };
+    for (const double x : arguments) {
+        const auto [sine, cosine] = extendedSinCos(x);
+        EXPECT_LE(doubleUlpsOff(sine, sinq(x)), 1.0) << "sin(" << std::hexfloat << x << ")";
+        EXPECT_LE(doubleUlpsOff(cosine, cosq(x)), 1.0) << "cos(" << std::hexfloat << x << ")";
+        EXPECT_EQ(extendedSin(x), sine);
+        EXPECT_EQ(extendedCos(x), cosine);
+    }
+}
+
 TEST(ElementaryFunctions, ArctangentOfTwoArgumentsInEveryQuadrant) {
     std::mt19937_64 random(7);
     std::uniform_real_distribution<long double> uniform(-10, 10);

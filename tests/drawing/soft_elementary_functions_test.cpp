@@ -97,6 +97,12 @@ TEST(SoftElementaryFunctions, TwoArgumentsGiveTheSameBitsAsTheHardwareType) {
         const auto b = static_cast<double>(y);
         EXPECT_TRUE(sameBits(extendedHypot(a, b), soft_elementary::hypot(a, b)))
             << "hypot(" << hex(a) << ", " << hex(b) << ")";
+        double sine = 0;
+        double cosine = 0;
+        soft_elementary::sinCos(b, sine, cosine);
+        const auto hardware = extendedSinCos(b);
+        EXPECT_TRUE(sameBits(hardware.sine, sine) && sameBits(hardware.cosine, cosine))
+            << "sin and cos of " << hex(b);
     }
 }
 

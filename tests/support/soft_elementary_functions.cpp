@@ -57,6 +57,12 @@ long double log10(long double x) {
     return value(nomogram::extendedLog10(Extended(x)));
 }
 
+void sinCos(double x, double& sine, double& cosine) {
+    const auto both = nomogram::extendedSinCos(x);
+    sine = both.sine;
+    cosine = both.cosine;
+}
+
 double hypot(double a, double b) {
     return nomogram::extendedHypot(a, b);
 }

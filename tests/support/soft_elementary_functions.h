@@ -14,5 +14,7 @@ long double acos(long double x);
 long double log(long double x);
 long double log10(long double x);
 double hypot(double a, double b);
+// The sine and cosine of a double from its one reduction.
+void sinCos(double x, double& sine, double& cosine);
 
 } // namespace soft_elementary
