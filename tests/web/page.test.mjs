@@ -412,3 +412,69 @@ test('without a pinned end there is no table to show', async () => {
   await page.keyboard.press('t');
   assert.equal((await shownSweepTable()).open, true);
 });
+
+// At a device pixel ratio of 2 the chart is drawn again as vector graphics over its pixels, and
+// the straight edge at the screen's own pixels: both must lie where the chart's pixels are.
+test('at a device pixel ratio of 2 the chart is sharp and in its place', async () => {
+  const sharp = await browser.newPage();
+  try {
+    await sharp.setViewport({ width: 1200, height: 900, deviceScaleFactor: 2 });
+    await sharp.goto(pageUrl + hdialAddress);
+    await sharp.waitForSelector('body[data-ready="true"]');
+    const placed = await sharp.evaluate(async () => {
+      const rect = (element) => JSON.stringify(element.getBoundingClientRect());
+      const area = document.getElementById('area');
+      const svg = document.getElementById('area-svg');
+      await svg.decode();
+      return { svg: await (await fetch(svg.src)).text(), same: rect(svg) === rect(area),
+        box: area.getBoundingClientRect().toJSON() };
+    });
+    assert.equal(placed.svg, nativeRender('hdial', defaults, 'svg').toString('utf8'));
+    assert.ok(placed.same, 'the vector chart covers the chart area exactly');
+
+    // Each dark pixel of the native chart is dark in the 2 × 2 screen pixels over it, and each
+    // white one white: the sharp chart neither moved nor scaled (the text, drawn by another
+    // rasterizer, differs at some pixels; a shift by one pixel keeps about half the dark ones).
+    // Blocks of 2 × 2 that are not of one colour show finer detail than the chart's pixels.
+    const shot = pngPixels(Buffer.from(await sharp.screenshot({
+      clip: { x: placed.box.x, y: placed.box.y, width: 680, height: 680 } })));
+    assert.equal(shot.width, 1360);
+    const native1x = pngPixels(nativePng('hdial', defaults));
+    const grey = (rgb, at) => (rgb[at] + rgb[at + 1] + rgb[at + 2]) / 3;
+    const counts = { dark: 0, darkKept: 0, white: 0, whiteKept: 0, detailed: 0 };
+    for (let y = 0; y < 680; ++y) {
+      for (let x = 0; x < 680; ++x) {
+        const shade = grey(native1x.rgb, (y * 680 + x) * 3);
+        if (shade > 64 && shade < 255) continue;
+        const block = [0, 1, 2, 3].map((i) =>
+          grey(shot.rgb, ((2 * y + (i >> 1)) * 1360 + 2 * x + (i & 1)) * 3));
+        if (Math.max(...block) - Math.min(...block) > 32) ++counts.detailed;
+        if (shade <= 64) {
+          ++counts.dark;
+          if (Math.min(...block) < 128) ++counts.darkKept;
+        } else {
+          ++counts.white;
+          if (Math.min(...block) > 200) ++counts.whiteKept;
+        }
+      }
+    }
+    assert.ok(counts.darkKept / counts.dark > 0.8, JSON.stringify(counts));
+    assert.ok(counts.whiteKept / counts.white > 0.99, JSON.stringify(counts));
+    assert.ok(counts.detailed > 0.1 * counts.dark, JSON.stringify(counts));
+
+    // The edge from latitude 40 to 3 h, drawn on the screen's pixels along the same line.
+    await sharp.evaluate(() => { location.hash += '&edge=40,3'; });
+    await sharp.waitForFunction(() => window.nomogramPage.edge() !== null);
+    const edge = await sharp.evaluate(() => {
+      const canvas = document.getElementById('edge');
+      const alpha = (x, y) => canvas.getContext('2d').getImageData(x, y, 1, 1).data[3];
+      // The middle of the edge, (550, 461) in the client area, and a screen pixel beside it.
+      return { width: canvas.width, on: alpha(2 * (550 - 335) + 1, 2 * (461 - 3) + 1),
+        off: alpha(2 * (550 - 335) + 1, 2 * (461 - 3) + 13) };
+    });
+    assert.equal(edge.width, 1360);
+    assert.ok(edge.on > 128 && edge.off === 0, JSON.stringify(edge));
+  } finally {
+    await sharp.close();
+  }
+});
