@@ -134,20 +134,24 @@
                                                       size * size * 4), size, size);
     areaCanvas.getContext('2d').putImageData(image, 0, 0);
     areaLabels.hidden = true;
+    showSharpCopy();
+  }
+
+  // At another device pixel ratio the pixels would be scaled and blurred: the same chart as
+  // vector graphics is drawn over them, sharp at any ratio. Again when the ratio changes (the
+  // page zoomed, the window moved to another screen).
+  function showSharpCopy() {
     if (svgOverlay) {
       URL.revokeObjectURL(svgOverlay.src);
       svgOverlay.remove();
       svgOverlay = null;
     }
-    // At another device pixel ratio the pixels would be scaled and blurred: the same chart as
-    // vector graphics is drawn over them, sharp at any ratio.
-    if (window.devicePixelRatio !== 1) {
+    if (shown && window.devicePixelRatio !== 1) {
       const svg = core.svgFile(shown.chart, shown.fields);
       svgOverlay = document.createElement('img');
       svgOverlay.id = 'area-svg';
       svgOverlay.alt = '';
       svgOverlay.src = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
-      svgOverlay.style.cssText = 'position:absolute;left:0;top:0;width:680px;height:680px';
       areaBox.appendChild(svgOverlay);
     }
   }
@@ -157,11 +161,8 @@
     context.fillStyle = '#ffffff';
     context.fillRect(0, 0, areaCanvas.width, areaCanvas.height);
     areaLabels.hidden = false;
-    if (svgOverlay) {
-      svgOverlay.remove();
-      svgOverlay = null;
-    }
     shown = null;
+    showSharpCopy();
     showEdge();
     savePng.disabled = saveSvg.disabled = true;
   }
@@ -400,6 +401,16 @@
     keepEdgeInAddress();
   });
   window.addEventListener('resize', () => { if (shown) showEdge(); });
+  // A new device pixel ratio (the page zoomed, the window moved to another screen) needs the sharp
+  // copy and the edge drawn again.
+  function watchPixelRatio() {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+      showSharpCopy();
+      showEdge();
+      watchPixelRatio();
+    }, { once: true });
+  }
+  watchPixelRatio();
   areaBox.addEventListener('scroll', () => { if (shown) showEdge(); });
 
   function download(bytes, name, type) {
@@ -451,16 +462,17 @@
     sweepStatus.textContent = '';
   }
 
-  function openSweepTable() {
-    if (!shown) return;
-    const table = core.sweepTable(sweepEvery.checked);
-    if (table === null) return;
-    if (table.error) {
-      status.textContent = table.error;
-      return;
-    }
+  // The table with the graduations asked for; false, and why told in `told`, when there is none.
+  function showSweepTable(told) {
+    const table = shown ? core.sweepTable(sweepEvery.checked) : null;
+    if (table?.error) told.textContent = table.error;
+    if (table === null || table.error) return false;
     fillSweepTable(table);
-    if (!sweepDialog.open) sweepDialog.showModal();
+    return true;
+  }
+
+  function openSweepTable() {
+    if (showSweepTable(status) && !sweepDialog.open) sweepDialog.showModal();
   }
 
   // Where the asynchronous clipboard is refused (an older browser, or a page the browser does not
@@ -490,11 +502,7 @@
   }
 
   showTable.addEventListener('click', openSweepTable);
-  sweepEvery.addEventListener('change', () => {
-    const table = core.sweepTable(sweepEvery.checked);
-    if (table && !table.error) fillSweepTable(table);
-    else if (table?.error) sweepStatus.textContent = table.error;
-  });
+  sweepEvery.addEventListener('change', () => showSweepTable(sweepStatus));
   document.getElementById('sweep-copy').addEventListener('click', copySweepTable);
   document.getElementById('sweep-save').addEventListener('click', () => {
     if (sweepShown) download(sweepShown.csv, sweepShown.csvName, 'text/csv');

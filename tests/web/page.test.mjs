@@ -269,40 +269,41 @@ function nativeAnswer(left, right) {
   return text.match(/^center\s+.*?\s{2,}(\S+)\s{2,}\(/m)[1];
 }
 
-test('a pinned end stays while the other follows the pointer, and the readout answers', async () => {
-  const pinnings = [
-    { name: 'a double click', pin: async () => {
-      const at = await areaPoint(398, 438);
-      await page.mouse.click(at.x, at.y, { count: 2 });
-    } },
-    { name: 'the P key', pin: async () => {
-      await dragEdge([400, 437], [700, 485]);
-      await page.focus('#edge');
-      await page.keyboard.press('p');
-    } },
-  ];
-  for (const { name, pin } of pinnings) {
-    await open(hdialAddress);
-    await pin();
-    assert.equal((await edgeNow())?.pinned, true, name);
-    assert.equal(await page.$eval('#show-table', (button) => button.disabled), false, name);
-    // No button held: the free end follows the pointer to 4 h, and snaps there.
-    const near4h = await areaPoint(702, 543);
-    await page.mouse.move(near4h.x, near4h.y);
-    const moved = await edgeNow();
-    assert.deepEqual(moved.line, [400, 437, 700, 545], name);
-    assert.equal(moved.values, '40,4', name);
-    assert.equal(readoutValue(moved, 'exact'), nativeAnswer('40', '4'), name);
-    // A click puts the free end down: the edge stays, no longer pinned.
-    await page.mouse.click(near4h.x, near4h.y);
-    const put = await edgeNow();
-    assert.equal(put.pinned, false, name);
-    assert.deepEqual(put.line, [400, 437, 700, 545], name);
-    const elsewhere = await areaPoint(560, 300);
-    await page.mouse.move(elsewhere.x, elsewhere.y);
-    assert.deepEqual((await edgeNow()).line, [400, 437, 700, 545], name);
-  }
-});
+test('a pinned end stays while the other follows the pointer, and the readout answers',
+  async () => {
+    const pinnings = [
+      { name: 'a double click', pin: async () => {
+        const at = await areaPoint(398, 438);
+        await page.mouse.click(at.x, at.y, { count: 2 });
+      } },
+      { name: 'the P key', pin: async () => {
+        await dragEdge([400, 437], [700, 485]);
+        await page.focus('#edge');
+        await page.keyboard.press('p');
+      } },
+    ];
+    for (const { name, pin } of pinnings) {
+      await open(hdialAddress);
+      await pin();
+      assert.equal((await edgeNow())?.pinned, true, name);
+      assert.equal(await page.$eval('#show-table', (button) => button.disabled), false, name);
+      // No button held: the free end follows the pointer to 4 h, and snaps there.
+      const near4h = await areaPoint(702, 543);
+      await page.mouse.move(near4h.x, near4h.y);
+      const moved = await edgeNow();
+      assert.deepEqual(moved.line, [400, 437, 700, 545], name);
+      assert.equal(moved.values, '40,4', name);
+      assert.equal(readoutValue(moved, 'exact'), nativeAnswer('40', '4'), name);
+      // A click puts the free end down: the edge stays, no longer pinned.
+      await page.mouse.click(near4h.x, near4h.y);
+      const put = await edgeNow();
+      assert.equal(put.pinned, false, name);
+      assert.deepEqual(put.line, [400, 437, 700, 545], name);
+      const elsewhere = await areaPoint(560, 300);
+      await page.mouse.move(elsewhere.x, elsewhere.y);
+      assert.deepEqual((await edgeNow()).line, [400, 437, 700, 545], name);
+    }
+  });
 
 // `nomogram table` natively: its text table's lines above the table and its rows split into cells
 // ("-" where a row has none), or its CSV.
@@ -474,6 +475,12 @@ test('at a device pixel ratio of 2 the chart is sharp and in its place', async (
     });
     assert.equal(edge.width, 1360);
     assert.ok(edge.on > 128 && edge.off === 0, JSON.stringify(edge));
+
+    // Printed at true scale, the sharp copy and the edge still cover the chart exactly.
+    await sharp.emulateMediaType('print');
+    const printed = await sharp.evaluate(() => ['area', 'area-svg', 'edge'].map((id) =>
+      JSON.stringify(document.getElementById(id).getBoundingClientRect())));
+    assert.equal(new Set(printed).size, 1, printed.join('\n'));
   } finally {
     await sharp.close();
   }
