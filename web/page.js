@@ -522,7 +522,6 @@
     lastDrawMs: null,
     shown: () => shown,
     edge: () => (shown ? core.edgeState() : null),
-    sweepTable: () => sweepShown,
     draw: (chart, texts) => draw(chart, texts, 'push'),
   };
   window.nomogramPage = page;

@@ -1,4 +1,3 @@
-#include "output/number_text.h"
 #include "output/sweep_table.h"
 #include "output/table_csv.h"
 #include "output/table_text.h"
@@ -51,8 +50,7 @@ std::string copiedLine(const auto& cells) {
 
 // Null without a pinned end. Otherwise { error } when the sweep fails, or the window's title,
 // the lines above the table, the headings, the shown rows, the text Copy puts on the clipboard,
-// the CSV `nomogram table --format csv` writes with its file name, and the value held (its
-// scale, "left" or "right", and its value as the command line would take it).
+// and the CSV `nomogram table --format csv` writes with its file name.
 val sweepTableOf(bool every) {
     const ShownChart& shown = shownChart();
     const auto& pinned = shown.edge.pinnedEnd();
@@ -87,10 +85,6 @@ val sweepTableOf(bool every) {
     result.set("copyText", copied);
     result.set("csv", bytesOf(tableCsv(sweep)));
     result.set("csvName", name + "-table.csv");
-    val held = val::object();
-    held.set("scale", pinned->role == ScaleRole::Left ? "left" : "right");
-    held.set("value", roundTripText(pinned->value).value_or(""));
-    result.set("held", held);
     return result;
 }
 
