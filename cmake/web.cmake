@@ -24,7 +24,8 @@ set_target_properties(nomogram_node PROPERTIES OUTPUT_NAME nomogram SUFFIX ".js"
 
 # The page's module: one script with the WebAssembly inside, so that the page works opened from
 # disk, where a browser fetches nothing beside it.
-add_executable(nomogram_page src/web/page_bindings.cpp)
+add_executable(nomogram_page src/web/page_bindings.cpp src/web/page_bytes.cpp src/web/shown_chart.cpp
+               src/web/sweep_table_bindings.cpp)
 target_link_libraries(nomogram_page PRIVATE nomogram_cli)
 target_link_options(nomogram_page PRIVATE ${NOMOGRAM_WEB_LINK_OPTIONS} --bind -sSINGLE_FILE=1
                     -sMODULARIZE=1 -sEXPORT_NAME=createNomogram -sENVIRONMENT=web,node)
