@@ -14,10 +14,10 @@ const ScaleRule& ChartRelation::rule(ScaleRole role) const {
     return center;
 }
 
-std::function<long double(long double)>
-ChartRelation::function(ScaleRole role, const WorkingVariables& vars) const {
+std::function<Extended(Extended)> ChartRelation::function(ScaleRole role,
+                                                          const WorkingVariables& vars) const {
     const auto f = rule(role).function;
-    return [f, vars](long double v) { return f(v, vars); };
+    return [f, vars](Extended v) { return f(v, vars); };
 }
 
 } // namespace nomogram

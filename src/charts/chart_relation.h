@@ -2,6 +2,7 @@
 
 #include "charts/working_variables.h"
 #include "drawing/canvas.h"
+#include "drawing/extended.h"
 
 #include <functional>
 #include <optional>
@@ -19,7 +20,7 @@ struct ScaleRule {
     // The scale's function F, given the working variables the chart was drawn with (a Z chart's
     // diagonal depends on the ratio of its two moduli): a point moves along the scale in step with
     // F(v), so between two graduations it is F, not v, that changes evenly.
-    long double (*function)(long double v, const WorkingVariables& vars);
+    Extended (*function)(Extended v, const WorkingVariables& vars);
     Unit unit;
 };
 
@@ -30,15 +31,14 @@ struct ChartRelation {
     std::string_view formula;
     // The exact center value for a left and a right value; nothing where the relation has no
     // answer (a quotient by zero, a sun that never sets).
-    std::optional<long double> (*answer)(long double left, long double right);
+    std::optional<Extended> (*answer)(Extended left, Extended right);
     ScaleRule left;
     ScaleRule center;
     ScaleRule right;
 
     const ScaleRule& rule(ScaleRole role) const;
     // F of a scale for a chart drawn with the working variables `vars`.
-    std::function<long double(long double)> function(ScaleRole role,
-                                                     const WorkingVariables& vars) const;
+    std::function<Extended(Extended)> function(ScaleRole role, const WorkingVariables& vars) const;
 };
 
 } // namespace nomogram

@@ -3,92 +3,92 @@
 #include "drawing/logarithm.h"
 #include "drawing/trigonometry.h"
 
-#include <cmath>
 #include <limits>
 
 namespace nomogram::exact {
 
-long double radians(long double degrees) {
+Extended radians(Extended degrees) {
     return degrees * kPi / 180;
 }
 
-long double degrees(long double radians) {
+Extended degrees(Extended radians) {
     return radians * 180 / kPi;
 }
 
-long double hourRadians(long double hours) {
+Extended hourRadians(Extended hours) {
     return hours * kPi / 12;
 }
 
-long double ratio(long double a, long double b) {
+Extended ratio(Extended a, Extended b) {
     if (b == 0) {
-        return a == 0 ? std::numeric_limits<long double>::quiet_NaN()
-                      : std::copysign(std::numeric_limits<long double>::infinity(), a);
+        const double infinity = std::numeric_limits<double>::infinity();
+        return a == 0 ? Extended(std::numeric_limits<double>::quiet_NaN())
+                      : Extended(extendedSignbit(a) ? -infinity : infinity);
     }
     return a / b;
 }
 
-long double linear(long double v, const WorkingVariables&) {
+Extended linear(Extended v, const WorkingVariables&) {
     return v;
 }
 
-long double logOf(long double v, const WorkingVariables&) {
+Extended logOf(Extended v, const WorkingVariables&) {
     return extendedLog10(v);
 }
 
-long double logSin(long double v, const WorkingVariables&) {
+Extended logSin(Extended v, const WorkingVariables&) {
     return extendedLog10(extendedSin(radians(v)));
 }
 
-long double logCos(long double v, const WorkingVariables&) {
+Extended logCos(Extended v, const WorkingVariables&) {
     return extendedLog10(extendedCos(radians(v)));
 }
 
-long double logTan(long double v, const WorkingVariables&) {
+Extended logTan(Extended v, const WorkingVariables&) {
     return extendedLog10(extendedTan(radians(v)));
 }
 
-long double logTanHours(long double v, const WorkingVariables&) {
+Extended logTanHours(Extended v, const WorkingVariables&) {
     return extendedLog10(extendedTan(hourRadians(v)));
 }
 
-long double logCosHours(long double v, const WorkingVariables&) {
+Extended logCosHours(Extended v, const WorkingVariables&) {
     return extendedLog10(extendedCos(hourRadians(v)));
 }
 
-long double diagonal(long double c, const WorkingVariables& vars) {
+Extended diagonal(Extended c, const WorkingVariables& vars) {
     if (vars.modLeft == 0) {
         return c;
     }
-    return ratio(c, static_cast<long double>(vars.modRight) / vars.modLeft + c);
+    return ratio(c, static_cast<Extended>(vars.modRight) / vars.modLeft + c);
 }
 
-long double chordOfValue(long double g, const WorkingVariables&) {
+Extended chordOfValue(Extended g, const WorkingVariables&) {
     return extendedAtan(g);
 }
 
-long double diameterOfValue(long double c, const WorkingVariables&) {
+Extended diameterOfValue(Extended c, const WorkingVariables&) {
     return ratio(1, 1 + c);
 }
 
-Answer angleOf(long double y, long double x) {
-    if (std::fabs(y) < kZero && std::fabs(x) < kZero) {
+Answer angleOf(Extended y, Extended x) {
+    if (extendedFabs(y) < kZero && extendedFabs(x) < kZero) {
         return std::nullopt;
     }
     return degrees(extendedAtan2(y, x));
 }
 
-Answer hourLineAngle(long double factor, long double hours) {
+Answer hourLineAngle(Extended factor, Extended hours) {
     return angleOf(factor * extendedSin(hourRadians(hours)), extendedCos(hourRadians(hours)));
 }
 
-Answer horizontalDial(long double latitude, long double hours) {
+Answer horizontalDial(Extended latitude, Extended hours) {
     return hourLineAngle(extendedSin(radians(latitude)), hours);
 }
 
-Answer calendarDistance(long double declination, long double hours) {
-    const long double c = extendedCos(hourRadians(hours));
-    if (std::fabs(c) < kZero) {
+Answer calendarDistance(Extended declination, Extended hours) {
+    const Extended c = extendedCos(hourRadians(hours));
+    if (extendedFabs(c) < kZero) {
         return std::nullopt;
     }
     return extendedTan(radians(declination)) / c;

@@ -2,7 +2,8 @@
 
 #include "charts/working_variables.h"
 
-#include <numbers>
+#include "drawing/extended.h"
+
 #include <optional>
 
 // The functions a reader works with: the relations' exact answers and the scale functions the
@@ -11,54 +12,57 @@
 // affine function of the drawn position, so a scale graduated by −log10 f takes log10 f.
 namespace nomogram::exact {
 
-inline constexpr long double kPi = std::numbers::pi_v<long double>;
+// Pi rounded to the 64 bits of Extended; a hexadecimal literal is exact in any long double.
+inline const Extended kPi{0xc.90fdaa22168c235p-2L};
 
-using Answer = std::optional<long double>;
+using Answer = std::optional<Extended>;
 
-long double radians(long double degrees);
-long double degrees(long double radians);
+Extended radians(Extended degrees);
+Extended degrees(Extended radians);
 // Hours from noon to radians, 15° an hour.
-long double hourRadians(long double hours);
+Extended hourRadians(Extended hours);
 
 // a / b, where b = 0 gives an infinite (or, for 0 / 0, undefined) ratio without dividing by
 // zero: a scale function between two graduations may pass through a pole, and the reading then
 // falls back on the values themselves.
-long double ratio(long double a, long double b);
+Extended ratio(Extended a, Extended b);
 
 // Scale functions of degrees or, where the name says Hours, of hours from noon.
-long double linear(long double v, const WorkingVariables& vars);
-long double logOf(long double v, const WorkingVariables& vars);
-long double logSin(long double v, const WorkingVariables& vars);
-long double logCos(long double v, const WorkingVariables& vars);
-long double logTan(long double v, const WorkingVariables& vars);
-long double logTanHours(long double v, const WorkingVariables& vars);
-long double logCosHours(long double v, const WorkingVariables& vars);
+Extended linear(Extended v, const WorkingVariables& vars);
+Extended logOf(Extended v, const WorkingVariables& vars);
+Extended logSin(Extended v, const WorkingVariables& vars);
+Extended logCos(Extended v, const WorkingVariables& vars);
+Extended logTan(Extended v, const WorkingVariables& vars);
+Extended logTanHours(Extended v, const WorkingVariables& vars);
+Extended logCosHours(Extended v, const WorkingVariables& vars);
 
 // A Z chart's diagonal divides its length in the ratio C : modRight / modLeft.
-long double diagonal(long double c, const WorkingVariables& vars);
+Extended diagonal(Extended c, const WorkingVariables& vars);
 
 // A circle scale places g(v) where the chord from the diameter's left end leans at arctan g; the
 // point runs round the circle evenly with that angle.
-long double chordOfValue(long double g, const WorkingVariables& vars);
+Extended chordOfValue(Extended g, const WorkingVariables& vars);
 // The diameter places c at d / (1 + c) from its left end.
-long double diameterOfValue(long double c, const WorkingVariables& vars);
+Extended diameterOfValue(Extended c, const WorkingVariables& vars);
 
 // Below this a sine, cosine or tangent of an exact angle is taken as zero: the extended-precision
 // pi leaves cos 90° at about 1e-20, not 0.
-inline constexpr long double kZero = 1e-12L;
+// One correctly rounded division gives the same bits on every machine, where a decimal literal
+// would pass through the machine's own long double first.
+inline const Extended kZero = Extended(1) / 1'000'000'000'000;
 
 // The angle, in degrees, whose tangent is y / x, taken on round the circle by the signs of y and
 // x; none where both are zero, a 0 / 0 with no answer.
-Answer angleOf(long double y, long double x);
+Answer angleOf(Extended y, Extended x);
 
 // The angle H of an hour line with tan H = factor × tan(15° × hours), taken on past 90° at six
 // hours; none where the factor is zero at six hours (0 × tan 90°).
-Answer hourLineAngle(long double factor, long double hours);
+Answer hourLineAngle(Extended factor, Extended hours);
 
 // tan H = sin φ × tan(15° × t).
-Answer horizontalDial(long double latitude, long double hours);
+Answer horizontalDial(Extended latitude, Extended hours);
 
 // u = tan δ / cos(15° × H); no answer at six hours.
-Answer calendarDistance(long double declination, long double hours);
+Answer calendarDistance(Extended declination, Extended hours);
 
 } // namespace nomogram::exact

@@ -37,7 +37,7 @@ ModuleRequest::ModuleRequest(const RenderRequest& request) : separator_(decimalS
         .fanHeld = !fan                           ? 0
                    : fan->held == ScaleRole::Left ? 1
                                                   : 2,
-        .fanValue = fan ? fan->value : 0,
+        .fanValue = fan ? toLongDouble(fan->value) : 0,
         .fanEvery = fan && fan->graduations == SweptGraduations::Every ? 1 : 0,
         .decimalSeparator = bytesOf(separator_),
     };
@@ -59,7 +59,7 @@ std::optional<RenderRequest> receivedRequest(const NomogramChartRequest& request
     }
     if (request.fanHeld != 0) {
         edges.fan = SweepSettings{
-            request.fanHeld == 1 ? ScaleRole::Left : ScaleRole::Right, request.fanValue,
+            request.fanHeld == 1 ? ScaleRole::Left : ScaleRole::Right, Extended(request.fanValue),
             request.fanEvery != 0 ? SweptGraduations::Every : SweptGraduations::Labelled};
     }
     return RenderRequest{std::move(click), ChartFormat::Pdf, std::nullopt, std::move(edges)};

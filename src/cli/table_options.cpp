@@ -41,7 +41,7 @@ std::optional<SweepSettings> sweepOf(const std::optional<long double>& left,
     if (!left && !right) {
         return std::nullopt;
     }
-    return SweepSettings{left ? ScaleRole::Left : ScaleRole::Right, left ? *left : *right,
+    return SweepSettings{left ? ScaleRole::Left : ScaleRole::Right, Extended(left ? *left : *right),
                          every ? SweptGraduations::Every : SweptGraduations::Labelled};
 }
 

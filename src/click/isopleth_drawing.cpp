@@ -24,7 +24,7 @@ std::int32_t pixelOf(double v) {
 } // namespace
 
 std::string isoplethText(const IsoplethValues& values) {
-    return exactValueText(values.left) + "," + exactValueText(values.right);
+    return exactValueText(Extended(values.left)) + "," + exactValueText(Extended(values.right));
 }
 
 DrawnChart drawWithIsopleths(const ChartClick& click, const StraightEdges& edges, Canvas& canvas,
@@ -36,8 +36,8 @@ DrawnChart drawWithIsopleths(const ChartClick& click, const StraightEdges& edges
         return drawn;
     }
     for (const IsoplethValues& values : edges.isopleths) {
-        ReadingOutcome outcome =
-            readMarks(marking.marks(), click.chart->relation, vars, values.left, values.right);
+        ReadingOutcome outcome = readMarks(marking.marks(), click.chart->relation, vars,
+                                           Extended(values.left), Extended(values.right));
         if (const auto* reading = std::get_if<ChartReading>(&outcome)) {
             drawIsopleth(canvas, reading->isopleth);
         }

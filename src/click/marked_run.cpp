@@ -21,7 +21,7 @@ ReadingOutcome readChart(const ChartEntry& chart, const FieldSource& fields, lon
     if (run.failure) {
         return ReadingFailure{*run.failure};
     }
-    return readMarks(run.marks, chart.relation, run.vars, left, right);
+    return readMarks(run.marks, chart.relation, run.vars, Extended(left), Extended(right));
 }
 
 SweepOutcome sweepChart(const ChartEntry& chart, const FieldSource& fields,

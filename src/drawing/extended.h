@@ -50,6 +50,11 @@ inline Extended extendedNearbyint(const Extended& x) {
     return nearbyint(x);
 }
 
+inline bool extendedSignbit(const Extended& x) {
+    using std::signbit;
+    return signbit(x);
+}
+
 inline bool extendedIsNan(const Extended& x) {
     using std::isnan;
     return isnan(x);
@@ -63,6 +68,17 @@ inline bool extendedIsInf(const Extended& x) {
 inline bool extendedIsFinite(const Extended& x) {
     using std::isfinite;
     return isfinite(x);
+}
+
+// The larger of the two; the other where one is NaN.
+inline Extended extendedFmax(const Extended& a, const Extended& b) {
+    if (extendedIsNan(a)) {
+        return b;
+    }
+    if (extendedIsNan(b)) {
+        return a;
+    }
+    return a < b ? b : a;
 }
 
 // The elementary functions (drawing/trigonometry.h, arctangent.h, logarithm.h) are computed from

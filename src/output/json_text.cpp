@@ -43,7 +43,7 @@ std::string jsonString(std::string_view text) {
     return json + "\"";
 }
 
-std::string jsonNumber(const std::optional<long double>& v) {
+std::string jsonNumber(const std::optional<Extended>& v) {
     return v ? roundTripText(*v).value_or("null") : "null";
 }
 

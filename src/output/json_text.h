@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/extended.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,6 @@ std::string jsonString(std::string_view text);
 
 // A JSON number for the value as roundTripText writes it; null for a value that is no finite
 // number, and for none.
-std::string jsonNumber(const std::optional<long double>& v);
+std::string jsonNumber(const std::optional<Extended>& v);
 
 } // namespace nomogram

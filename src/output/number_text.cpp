@@ -2,14 +2,13 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <limits>
 
 namespace nomogram {
 
-std::optional<std::string> roundTripText(long double v) {
-    // Checked before narrowing: a long double beyond the range of double has no double to be.
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<double>::max()) {
+std::optional<std::string> roundTripText(Extended v) {
+    // Checked before narrowing: an extended value beyond the range of double has no double to be.
+    if (!extendedIsFinite(v) || extendedFabs(v) > std::numeric_limits<double>::max()) {
         return std::nullopt;
     }
     const auto shown = static_cast<double>(v);

@@ -4,7 +4,6 @@
 #include "reading/reading_residue.h"
 #include "reading/value_text.h"
 
-#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -33,7 +32,8 @@ std::string graphicalLine(const ChartReading& reading) {
     if (!reading.center.value) {
         return line + "; the relation gives no exact value";
     }
-    return line + ", " + valueText(std::fabs(readingResidue(read, *reading.center.value)), unit) +
+    return line + ", " +
+           valueText(extendedFabs(readingResidue(read, *reading.center.value)), unit) +
            " from the exact value";
 }
 

@@ -43,7 +43,7 @@ TableRow rowOf(const SweepRow& row) {
 
 } // namespace
 
-std::array<std::optional<long double>, 6> TableRow::values() const {
+std::array<std::optional<Extended>, 6> TableRow::values() const {
     return {swept, x, y, read, exact, difference};
 }
 

@@ -13,21 +13,21 @@ namespace nomogram {
 // One row of a sweep's table: what the straight edge from the held value to one graduation
 // reads, cell by cell.
 struct TableRow {
-    long double swept;
+    Extended swept;
     // Where the edge crosses the center scale.
     std::optional<double> x;
     std::optional<double> y;
     // The center value read from the graduations there.
-    std::optional<long double> read;
+    std::optional<Extended> read;
     // The center value by the chart's relation.
-    std::optional<long double> exact;
+    std::optional<Extended> exact;
     // read − exact.
-    std::optional<long double> difference;
+    std::optional<Extended> difference;
     // Empty, or why cells are missing: "off scale", "no exact value", or why no edge was laid.
     std::string note;
 
     // The values of the columns before the note, in their order; nothing where the row has none.
-    std::array<std::optional<long double>, 6> values() const;
+    std::array<std::optional<Extended>, 6> values() const;
 };
 
 // The columns, in order: the swept value, the crossing's x and y, the value read, the exact one,

@@ -10,7 +10,7 @@
 namespace nomogram {
 namespace {
 
-std::string numberField(const std::optional<long double>& v) {
+std::string numberField(const std::optional<Extended>& v) {
     return v ? roundTripText(*v).value_or("") : "";
 }
 

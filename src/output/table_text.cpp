@@ -12,7 +12,7 @@
 namespace nomogram {
 namespace {
 
-std::string cell(const std::optional<long double>& v) {
+std::string cell(const std::optional<Extended>& v) {
     return v ? valueText(*v) : "-";
 }
 

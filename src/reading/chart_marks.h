@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/canvas.h"
+#include "drawing/extended.h"
 #include "drawing/geometry.h"
 
 #include <string>
@@ -11,7 +12,7 @@ namespace nomogram {
 // A graduation as the chart drew it: the value a reader sees there, its point, and whether the
 // chart wrote a label beside it.
 struct Graduation {
-    long double value;
+    Extended value;
     Point at;
     bool labelled = false;
 };

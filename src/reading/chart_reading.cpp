@@ -8,7 +8,7 @@
 namespace nomogram {
 
 PlacedValue placeValue(const ChartMarks& marks, const ChartRelation& relation,
-                       const WorkingVariables& vars, ScaleRole role, long double v) {
+                       const WorkingVariables& vars, ScaleRole role, Extended v) {
     const MarkedScale* scale = marks.scale(role);
     const std::optional<ValueRange> range = scale ? drawnRange(*scale) : std::nullopt;
     if (!range) {
@@ -30,8 +30,8 @@ ReadingOutcome readPlaced(const ChartMarks& marks, const ChartRelation& relation
     if (center == nullptr) {
         return ReadingFailure{"the chart draws no center scale"};
     }
-    const long double leftValue = *left.value;
-    const long double rightValue = *right.value;
+    const Extended leftValue = *left.value;
+    const Extended rightValue = *right.value;
     ChartReading reading{
         .left = std::move(left),
         .right = std::move(right),
@@ -55,7 +55,7 @@ ReadingOutcome readPlaced(const ChartMarks& marks, const ChartRelation& relation
 }
 
 ReadingOutcome readMarks(const ChartMarks& marks, const ChartRelation& relation,
-                         const WorkingVariables& vars, long double left, long double right) {
+                         const WorkingVariables& vars, Extended left, Extended right) {
     PlacedValue fromLeft = placeValue(marks, relation, vars, ScaleRole::Left, left);
     if (auto* failure = std::get_if<ReadingFailure>(&fromLeft)) {
         return *failure;

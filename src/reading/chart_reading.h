@@ -19,7 +19,7 @@ struct ScaleReading {
     Unit unit;
     // The value given, or on the center scale the exact answer of the chart's relation; nothing
     // where the relation has none.
-    std::optional<long double> value;
+    std::optional<Extended> value;
     // Where the straight edge meets the scale; nothing when it misses it (off scale).
     std::optional<Point> at;
 };
@@ -52,7 +52,7 @@ using PlacedValue = std::variant<ScaleReading, ReadingFailure>;
 // working variables `vars`. Fails when the chart drew no such scale or the value lies outside the
 // range it draws.
 PlacedValue placeValue(const ChartMarks& marks, const ChartRelation& relation,
-                       const WorkingVariables& vars, ScaleRole role, long double v);
+                       const WorkingVariables& vars, ScaleRole role, Extended v);
 
 // Reads the chart along the straight edge through a placed left and right value (each with its
 // value and point). Fails when the two points coincide.
@@ -62,6 +62,6 @@ ReadingOutcome readPlaced(const ChartMarks& marks, const ChartRelation& relation
 // Reads a chart that was drawn, through a MarkingCanvas, with the working variables `vars`.
 // Fails when a value lies outside the range its scale draws, or when the two points coincide.
 ReadingOutcome readMarks(const ChartMarks& marks, const ChartRelation& relation,
-                         const WorkingVariables& vars, long double left, long double right);
+                         const WorkingVariables& vars, Extended left, Extended right);
 
 } // namespace nomogram

@@ -19,7 +19,7 @@ enum class SweptGraduations { Labelled, Every };
 // of the other outer scale the straight edge is laid to.
 struct SweepSettings {
     ScaleRole held;
-    long double value;
+    Extended value;
     SweptGraduations graduations = SweptGraduations::Labelled;
 };
 
@@ -33,7 +33,7 @@ struct ScaleHeading {
 // The straight edge from the held value to one graduation of the swept scale.
 struct SweepRow {
     // The graduation's value.
-    long double swept;
+    Extended swept;
     // What the edge reads: where it crosses the center scale and the value there (or that it
     // misses it), and the exact value by the chart's relation; or, when the held point and the
     // graduation coincide, why no edge could be laid.

@@ -3,7 +3,7 @@
 namespace nomogram {
 namespace {
 
-std::optional<long double> valueOn(const EdgeReading& reading, ScaleRole role) {
+std::optional<Extended> valueOn(const EdgeReading& reading, ScaleRole role) {
     for (const EdgeScaleReading& scale : reading.scales) {
         if (scale.role == role && scale.crossing) {
             return scale.crossing->value;
@@ -22,8 +22,8 @@ EdgeReading readEdge(const ChartMarks& marks, const ChartRelation& relation,
             EdgeScaleReading{scale.role, scale.caption, relation.rule(scale.role).unit,
                              crossingNearest(scale, relation.function(scale.role, vars), edge)});
     }
-    const std::optional<long double> left = valueOn(reading, ScaleRole::Left);
-    const std::optional<long double> right = valueOn(reading, ScaleRole::Right);
+    const std::optional<Extended> left = valueOn(reading, ScaleRole::Left);
+    const std::optional<Extended> right = valueOn(reading, ScaleRole::Right);
     if (left && right) {
         reading.exact = relation.answer(*left, *right);
     }

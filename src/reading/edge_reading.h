@@ -26,7 +26,7 @@ struct EdgeReading {
     std::vector<EdgeScaleReading> scales;
     // The center value the relation gives for the left and right readings, where the edge
     // crosses both and the relation has an answer.
-    std::optional<long double> exact;
+    std::optional<Extended> exact;
 };
 
 // Reads a chart drawn, through a MarkingCanvas, with the working variables `vars`, along the

@@ -5,7 +5,7 @@
 
 namespace nomogram {
 
-std::string localValueText(long double v, Unit unit) {
+std::string localValueText(Extended v, Unit unit) {
     const std::string separator = decimalSeparator();
     std::string text = valueText(v, unit);
     std::string shown;

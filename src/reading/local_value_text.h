@@ -8,6 +8,6 @@ namespace nomogram {
 
 // A value as a reader is shown it: as valueText writes it, with the decimal separator of the
 // chart's labels.
-std::string localValueText(long double v, Unit unit = Unit::Number);
+std::string localValueText(Extended v, Unit unit = Unit::Number);
 
 } // namespace nomogram

@@ -56,7 +56,7 @@ void MarkingCanvas::markScale(ScaleRole role, std::string_view caption) {
 }
 
 void MarkingCanvas::markGraduation(ScaleRole role, long double value, double x, double y) {
-    scaleOf(role).graduations.push_back(Graduation{value, Point{x, y}});
+    scaleOf(role).graduations.push_back(Graduation{Extended(value), Point{x, y}});
     if (target_ != nullptr) {
         target_->markGraduation(role, value, x, y);
     }

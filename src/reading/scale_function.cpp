@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 
 namespace nomogram {
@@ -11,21 +10,21 @@ namespace {
 // F(from) and F(to), or nothing where F gives no usable difference between them and the value
 // itself is interpolated instead.
 struct Ends {
-    long double from;
-    long double to;
+    Extended from;
+    Extended to;
 };
 
 bool usable(const Ends& f) {
-    return std::isfinite(f.from) && std::isfinite(f.to) && f.from != f.to;
+    return extendedIsFinite(f.from) && extendedIsFinite(f.to) && f.from != f.to;
 }
 
-long double linearFraction(long double from, long double to, long double v) {
-    return from == to ? 0.0L : (v - from) / (to - from);
+Extended linearFraction(Extended from, Extended to, Extended v) {
+    return from == to ? Extended(0) : (v - from) / (to - from);
 }
 
 } // namespace
 
-long double valueBetween(const ScaleFunction& f, long double from, long double to, double t) {
+Extended valueBetween(const ScaleFunction& f, Extended from, Extended to, double t) {
     if (t <= 0) {
         return from;
     }
@@ -36,19 +35,19 @@ long double valueBetween(const ScaleFunction& f, long double from, long double t
     if (!usable(ends)) {
         return from + (to - from) * t;
     }
-    const long double target = ends.from + (ends.to - ends.from) * t;
+    const Extended target = ends.from + (ends.to - ends.from) * t;
     // F is monotonic between neighbouring graduations: halve the interval that holds the target
-    // until long double can halve it no more.
-    long double low = from;
-    long double high = to;
+    // until Extended can halve it no more.
+    Extended low = from;
+    Extended high = to;
     const bool lowBelow = ends.from < target;
     for (int i = 0; i < 256; ++i) {
-        const long double mid = low + (high - low) / 2;
+        const Extended mid = low + (high - low) / 2;
         if (mid == low || mid == high) {
             break;
         }
-        const long double fMid = f(mid);
-        if (!std::isfinite(fMid)) {
+        const Extended fMid = f(mid);
+        if (!extendedIsFinite(fMid)) {
             return from + (to - from) * t;
         }
         if ((fMid < target) == lowBelow) {
@@ -60,17 +59,17 @@ long double valueBetween(const ScaleFunction& f, long double from, long double t
     return low + (high - low) / 2;
 }
 
-bool runsStraightBetween(const ScaleFunction& f, long double from, long double to) {
+bool runsStraightBetween(const ScaleFunction& f, Extended from, Extended to) {
     // F at the two ends and three points between them.
-    std::array<long double, 5> samples{};
+    std::array<Extended, 5> samples{};
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = f(from + (to - from) * static_cast<long double>(i) / 4);
+        samples[i] = f(from + (to - from) * static_cast<Extended>(i) / 4);
     }
-    if (!std::isfinite(samples.front()) || !std::isfinite(samples.back())) {
+    if (!extendedIsFinite(samples.front()) || !extendedIsFinite(samples.back())) {
         return true;
     }
     // Infinite between two finite ends: a pole.
-    if (!std::ranges::all_of(samples, [](long double v) { return std::isfinite(v); })) {
+    if (!std::ranges::all_of(samples, [](Extended v) { return extendedIsFinite(v); })) {
         return false;
     }
     bool rising = true;
@@ -82,10 +81,10 @@ bool runsStraightBetween(const ScaleFunction& f, long double from, long double t
     return rising || falling;
 }
 
-long double fractionOf(const ScaleFunction& f, long double from, long double to, long double v) {
+Extended fractionOf(const ScaleFunction& f, Extended from, Extended to, Extended v) {
     const Ends ends{f(from), f(to)};
-    const long double fv = f(v);
-    if (!usable(ends) || !std::isfinite(fv)) {
+    const Extended fv = f(v);
+    if (!usable(ends) || !extendedIsFinite(fv)) {
         return linearFraction(from, to, v);
     }
     return (fv - ends.from) / (ends.to - ends.from);

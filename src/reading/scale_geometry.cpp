@@ -14,8 +14,8 @@ std::optional<ValueRange> drawnRange(const MarkedScale& scale) {
     return ValueRange{low.value, high.value};
 }
 
-long double ScaleCrossing::step() const {
-    return std::fabs(next - previous);
+Extended ScaleCrossing::step() const {
+    return extendedFabs(next - previous);
 }
 
 std::vector<ScaleCrossing> crossings(const MarkedScale& scale, const ScaleFunction& f,
@@ -49,7 +49,7 @@ std::optional<ScaleCrossing> crossingNearest(const MarkedScale& scale, const Sca
         all, {}, [&line](const ScaleCrossing& c) { return distance(line.from, c.at); });
 }
 
-std::optional<Point> pointOfValue(const MarkedScale& scale, const ScaleFunction& f, long double v) {
+std::optional<Point> pointOfValue(const MarkedScale& scale, const ScaleFunction& f, Extended v) {
     const std::optional<ValueRange> range = drawnRange(scale);
     if (!range || !range->contains(v)) {
         return std::nullopt;

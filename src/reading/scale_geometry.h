@@ -11,10 +11,10 @@ namespace nomogram {
 
 // The lowest and highest values a scale draws.
 struct ValueRange {
-    long double low;
-    long double high;
+    Extended low;
+    Extended high;
 
-    bool contains(long double v) const { return low <= v && v <= high; }
+    bool contains(Extended v) const { return low <= v && v <= high; }
 };
 
 // Nothing for a scale without graduations.
@@ -23,14 +23,14 @@ std::optional<ValueRange> drawnRange(const MarkedScale& scale);
 // Where a straight line crosses a scale, and what a reader makes of it there.
 struct ScaleCrossing {
     // Interpolated between the two neighbouring graduations with the scale's function.
-    long double value;
+    Extended value;
     Point at;
     // The values of those two graduations, in drawing order.
-    long double previous;
-    long double next;
+    Extended previous;
+    Extended next;
 
     // The graduation step at the crossing.
-    long double step() const;
+    Extended step() const;
 };
 
 // Every place the line crosses the polyline of the scale's graduations, in drawing order. A line
@@ -46,6 +46,6 @@ std::optional<ScaleCrossing> crossingNearest(const MarkedScale& scale, const Sca
 
 // The point of a value, interpolated between its two neighbouring graduations; nothing when the
 // value lies outside the range the scale draws.
-std::optional<Point> pointOfValue(const MarkedScale& scale, const ScaleFunction& f, long double v);
+std::optional<Point> pointOfValue(const MarkedScale& scale, const ScaleFunction& f, Extended v);
 
 } // namespace nomogram

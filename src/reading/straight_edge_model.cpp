@@ -51,7 +51,7 @@ double nearestFraction(Point a, Point b, Point p) {
 // A point of a scale's line of graduations, and the value a reader finds there.
 struct ScalePoint {
     Point at;
-    long double value;
+    Extended value;
 };
 
 // The point of a scale's line of graduations nearest p, its value interpolated along the scale's
@@ -95,8 +95,8 @@ bool laterIsUp(const MarkedScale& scale) {
 
 // The left and right values where the edge crosses the outer scales, if it crosses them.
 struct OuterValues {
-    std::optional<long double> left;
-    std::optional<long double> right;
+    std::optional<Extended> left;
+    std::optional<Extended> right;
 };
 
 OuterValues outerValues(const EdgeReading& reading) {
@@ -342,7 +342,7 @@ std::vector<ReadoutLine> StraightEdgeModel::readout() const {
                                             : std::string("off scale")});
     }
     const OuterValues outer = outerValues(*read);
-    const std::optional<long double> exact =
+    const std::optional<Extended> exact =
         outer.left && outer.right ? relation_->answer(*outer.left, *outer.right) : std::nullopt;
     std::string answer = "needs both outer scales";
     if (exact) {

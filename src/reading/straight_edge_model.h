@@ -73,7 +73,7 @@ class StraightEdgeModel {
     // The outer scale the pinned end lies on and its value there.
     struct PinnedEnd {
         ScaleRole role;
-        long double value;
+        Extended value;
     };
     const std::optional<PinnedEnd>& pinnedEnd() const { return pinned_; }
     const std::optional<Line>& line() const { return edge_; }

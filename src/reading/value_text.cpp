@@ -2,11 +2,84 @@
 
 #include <array>
 #include <charconv>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
 namespace nomogram {
+namespace {
+
+#ifdef NOMOGRAM_EXTENDED_IS_SOFT
+// The significant digits and the decimal exponent of "-d.ddde+x", as "-dddd" and x.
+struct Scientific {
+    std::string digits;
+    int exponent;
+};
+
+Scientific parseScientific(std::string_view text) {
+    const std::size_t e = text.find('e');
+    std::string digits;
+    for (const char c : text.substr(0, e)) {
+        if (c != '.') {
+            digits += c;
+        }
+    }
+    const std::size_t last = digits.find_last_not_of('0');
+    digits.erase(last == std::string::npos || digits[last] == '-' ? last + 2 : last + 1);
+    return {digits, std::stoi(std::string(text.substr(e + 1)))};
+}
+
+// The digits placed about a decimal point, as a fixed text shows them.
+std::string fixedOf(const Scientific& s) {
+    const bool negative = s.digits.starts_with('-');
+    const std::string digits = negative ? s.digits.substr(1) : s.digits;
+    const auto count = static_cast<int>(digits.size());
+    std::string text = negative ? "-" : "";
+    if (s.exponent < 0) {
+        return text + "0." + std::string(static_cast<std::size_t>(-s.exponent - 1), '0') + digits;
+    }
+    if (s.exponent + 1 >= count) {
+        return text + digits + std::string(static_cast<std::size_t>(s.exponent + 1 - count), '0');
+    }
+    const auto point = static_cast<std::size_t>(s.exponent + 1);
+    return text + digits.substr(0, point) + "." + digits.substr(point);
+}
+#endif
+
+// The shortest fixed text that reads back as v. Where long double is wider than Extended its own
+// shortest text would tell v from its wider neighbours, so the digits are the fewest whose
+// correctly rounded decimal, read back, rounds to v again.
+std::optional<std::string> shortestFixedText(const Extended& v) {
+    std::array<char, 64> text{}; // the longest shortest text of a long double is 30 characters
+#ifdef NOMOGRAM_EXTENDED_IS_SOFT
+    if (extendedIsFinite(v)) {
+        for (int digits = 1; digits <= 21; ++digits) {
+            const int written =
+                std::snprintf(text.data(), text.size(), "%.*Le", digits - 1, toLongDouble(v));
+            if (written <= 0 || static_cast<std::size_t>(written) >= text.size()) {
+                return std::nullopt;
+            }
+            if (Extended(std::strtold(text.data(), nullptr)) == v) {
+                return fixedOf(parseScientific(
+                    std::string_view(text.data(), static_cast<std::size_t>(written))));
+            }
+        }
+        return std::nullopt;
+    }
+#endif
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), toLongDouble(v),
+                                   std::chars_format::fixed);
+    if (end.ec != std::errc()) {
+        return std::nullopt;
+    }
+    return std::string(text.data(), end.ptr);
+}
+
+} // namespace
 
 std::string_view unitSuffix(Unit unit) {
     switch (unit) {
@@ -20,23 +93,22 @@ std::string_view unitSuffix(Unit unit) {
     return "";
 }
 
-std::string valueText(long double v, Unit unit) {
+std::string valueText(Extended v, Unit unit) {
     std::ostringstream text;
     text.imbue(std::locale::classic());
     text.precision(6);
-    // -0 reads as 0.
-    text << (v == 0 ? 0.0L : v) << unitSuffix(unit);
+    // -0 reads as 0. Every long double holds an Extended exactly, and its six digits are
+    // correctly rounded on every machine.
+    text << (v == 0 ? 0.0L : toLongDouble(v)) << unitSuffix(unit);
     return text.str();
 }
 
-std::string exactValueText(long double v, Unit unit) {
-    std::array<char, 64> digits; // the longest shortest text of a long double is 30 characters
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), v == 0 ? 0.0L : v,
-                                   std::chars_format::fixed);
-    if (end.ec != std::errc()) {
+std::string exactValueText(Extended v, Unit unit) {
+    const std::optional<std::string> digits = shortestFixedText(v == 0 ? Extended(0) : v);
+    if (!digits) {
         return valueText(v, unit);
     }
-    return std::string(digits.data(), end.ptr) + std::string(unitSuffix(unit));
+    return *digits + std::string(unitSuffix(unit));
 }
 
 std::string labelled(std::string_view caption, std::string_view text) {

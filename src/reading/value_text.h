@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/chart_relation.h"
+#include "drawing/extended.h"
 #include "drawing/geometry.h"
 
 #include <string>
@@ -13,12 +14,12 @@ std::string_view unitSuffix(Unit unit);
 
 // A value in at most six significant digits with a point for decimals, whatever the locale,
 // and the unit's suffix: "32.7336°", "4.8151 h", "0.515".
-std::string valueText(long double v, Unit unit = Unit::Number);
+std::string valueText(Extended v, Unit unit = Unit::Number);
 
 // The value with all the digits it takes to be told from every other number (the shortest text
 // that reads back as the same value: 50.0000001 stays 50.0000001, not 50) and the unit's suffix,
 // for a value the user gave, quoted back.
-std::string exactValueText(long double v, Unit unit = Unit::Number);
+std::string exactValueText(Extended v, Unit unit = Unit::Number);
 
 // A scale's caption before a text about it: "Latitude: 40°", also for a caption that ends in a
 // colon already ("Latitude:", "SD:").

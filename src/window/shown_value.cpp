@@ -4,7 +4,7 @@
 
 namespace nomogram {
 
-QString shownValue(long double v, Unit unit) {
+QString shownValue(Extended v, Unit unit) {
     return QString::fromStdString(localValueText(v, unit));
 }
 

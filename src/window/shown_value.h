@@ -8,6 +8,6 @@ namespace nomogram {
 
 // A value as the window shows it: as valueText writes it, with the decimal separator of the
 // chart's labels.
-QString shownValue(long double v, Unit unit = Unit::Number);
+QString shownValue(Extended v, Unit unit = Unit::Number);
 
 } // namespace nomogram

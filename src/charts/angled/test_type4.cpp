@@ -15,7 +15,7 @@ namespace nomogram {
 namespace {
 
 // 1/C = 1/L + 1/R, with C = 0 where L or R is 0.
-exact::Answer harmonic(long double l, long double r) {
+exact::Answer harmonic(Extended l, Extended r) {
     if (l + r == 0) {
         return std::nullopt;
     }

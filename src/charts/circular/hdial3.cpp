@@ -121,17 +121,17 @@ CircularScale angleScale() {
     };
 }
 
-long double chordOfSine(long double v, const WorkingVariables& vars) {
+Extended chordOfSine(Extended v, const WorkingVariables& vars) {
     return exact::chordOfValue(extendedSin(exact::radians(v)), vars);
 }
 
 // g = tan(15° × H): the chord's angle is the hour angle itself, which runs on evenly past 90°
 // where its tangent changes sign at six hours.
-long double chordOfHour(long double v, const WorkingVariables&) {
+Extended chordOfHour(Extended v, const WorkingVariables&) {
     return v;
 }
 
-long double diameterOfTangent(long double v, const WorkingVariables& vars) {
+Extended diameterOfTangent(Extended v, const WorkingVariables& vars) {
     return exact::diameterOfValue(extendedTan(exact::radians(v)), vars);
 }
 

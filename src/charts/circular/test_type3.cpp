@@ -56,7 +56,7 @@ CircularScale diameterScale() {
     };
 }
 
-exact::Answer product(long double l, long double r) {
+exact::Answer product(Extended l, Extended r) {
     return l * r;
 }
 

@@ -57,7 +57,7 @@ LogScale declinationScale() {
 }
 
 // Z = cos φ × tan δ, the gnomon's place on the north-south line.
-exact::Answer analemmaticZ(long double latitude, long double declination) {
+exact::Answer analemmaticZ(Extended latitude, Extended declination) {
     return extendedCos(exact::radians(latitude)) * extendedTan(exact::radians(declination));
 }
 

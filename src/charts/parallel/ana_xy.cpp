@@ -67,7 +67,7 @@ LogScale hourScale() {
 }
 
 // Y = sin φ × cos(15° × H), the hour point's distance from the east-west line.
-exact::Answer analemmaticY(long double latitude, long double hours) {
+exact::Answer analemmaticY(Extended latitude, Extended hours) {
     return extendedSin(exact::radians(latitude)) * extendedCos(exact::hourRadians(hours));
 }
 

@@ -86,12 +86,12 @@ ParallelScale distanceScale() {
     });
 }
 
-long double logSecHours(long double v, const WorkingVariables&) {
+Extended logSecHours(Extended v, const WorkingVariables&) {
     return extendedLog10(exact::ratio(1, extendedCos(exact::hourRadians(v))));
 }
 
 // The hour on the left, the declination on the right.
-exact::Answer calendarDistanceHourFirst(long double hours, long double declination) {
+exact::Answer calendarDistanceHourFirst(Extended hours, Extended declination) {
     return exact::calendarDistance(declination, hours);
 }
 

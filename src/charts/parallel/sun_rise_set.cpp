@@ -58,18 +58,18 @@ ParallelScale hourFromNoonScale() {
 
 // cos(15° × H) = tan φ × tan δ; no answer where the product passes 1 (the sun does not set), nor
 // at a pole on the equinox, where tan 90° × tan 0° has no value.
-exact::Answer sunriseHour(long double latitude, long double declination) {
+exact::Answer sunriseHour(Extended latitude, Extended declination) {
     using exact::kZero;
-    const auto infiniteTimesZero = [](long double a, long double b) {
-        return std::fabs(extendedCos(exact::radians(a))) < kZero &&
-               std::fabs(extendedSin(exact::radians(b))) < kZero;
+    const auto infiniteTimesZero = [](Extended a, Extended b) {
+        return extendedFabs(extendedCos(exact::radians(a))) < kZero &&
+               extendedFabs(extendedSin(exact::radians(b))) < kZero;
     };
     if (infiniteTimesZero(latitude, declination) || infiniteTimesZero(declination, latitude)) {
         return std::nullopt;
     }
-    const long double c =
+    const Extended c =
         extendedTan(exact::radians(latitude)) * extendedTan(exact::radians(declination));
-    if (!(std::fabs(c) <= 1)) {
+    if (!(extendedFabs(c) <= 1)) {
         return std::nullopt;
     }
     return extendedAcos(c) * 12 / exact::kPi;

@@ -39,7 +39,7 @@ ParallelScale linearScale(ScaleRole role) {
     };
 }
 
-exact::Answer sum(long double l, long double r) {
+exact::Answer sum(Extended l, Extended r) {
     return l + r;
 }
 

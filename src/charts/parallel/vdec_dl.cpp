@@ -66,12 +66,12 @@ std::array<LogScale, 3> scales() {
     }};
 }
 
-long double logCosec(long double v, const WorkingVariables&) {
+Extended logCosec(Extended v, const WorkingVariables&) {
     return extendedLog10(exact::ratio(1, extendedSin(exact::radians(v))));
 }
 
 // tan DL = tan D / sin φ; none for a south wall on the equator (0 / 0).
-exact::Answer declinerDL(long double latitude, long double wall) {
+exact::Answer declinerDL(Extended latitude, Extended wall) {
     using exact::radians;
     return exact::angleOf(extendedSin(radians(wall)),
                           extendedCos(radians(wall)) * extendedSin(radians(latitude)));

@@ -69,12 +69,12 @@ std::array<LogScale, 3> scales() {
     }};
 }
 
-long double logCot(long double v, const WorkingVariables&) {
+Extended logCot(Extended v, const WorkingVariables&) {
     return extendedLog10(exact::ratio(1, extendedTan(exact::radians(v))));
 }
 
 // tan SD = sin D / tan φ, D the wall's declination; none for a south wall on the equator (0 / 0).
-exact::Answer declinerSD(long double latitude, long double wall) {
+exact::Answer declinerSD(Extended latitude, Extended wall) {
     using exact::radians;
     return exact::angleOf(extendedSin(radians(wall)) * extendedCos(radians(latitude)),
                           extendedSin(radians(latitude)));

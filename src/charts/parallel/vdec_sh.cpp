@@ -73,10 +73,10 @@ std::array<LogScale, 3> scales() {
 }
 
 // sin SH = cos φ × cos D.
-exact::Answer declinerSH(long double latitude, long double wall) {
+exact::Answer declinerSH(Extended latitude, Extended wall) {
     using exact::radians;
-    const long double s = extendedCos(radians(latitude)) * extendedCos(radians(wall));
-    return exact::degrees(extendedAsin(std::clamp(s, -1.0L, 1.0L)));
+    const Extended s = extendedCos(radians(latitude)) * extendedCos(radians(wall));
+    return exact::degrees(extendedAsin(std::clamp(s, Extended(-1), Extended(1))));
 }
 
 void vdecSHClick(ChartContext& ctx) {

@@ -12,7 +12,7 @@ namespace nomogram {
 namespace {
 
 // tan H = cos φ × tan(15° × t).
-exact::Answer verticalDial(long double latitude, long double hours) {
+exact::Answer verticalDial(Extended latitude, Extended hours) {
     return exact::hourLineAngle(extendedCos(exact::radians(latitude)), hours);
 }
 

@@ -110,11 +110,11 @@ ZScale distanceScale() {
     };
 }
 
-long double tanOfDegrees(long double v, const WorkingVariables&) {
+Extended tanOfDegrees(Extended v, const WorkingVariables&) {
     return extendedTan(exact::radians(v));
 }
 
-long double cosOfHours(long double v, const WorkingVariables&) {
+Extended cosOfHours(Extended v, const WorkingVariables&) {
     return extendedCos(exact::hourRadians(v));
 }
 

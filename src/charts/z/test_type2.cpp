@@ -89,7 +89,7 @@ ZScale centerScale() {
     };
 }
 
-exact::Answer quotient(long double l, long double r) {
+exact::Answer quotient(Extended l, Extended r) {
     if (r == 0) {
         return std::nullopt;
     }
