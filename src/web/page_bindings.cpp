@@ -242,7 +242,7 @@ bool layEdge(const std::string& text) {
         return false;
     }
     const ReadingOutcome outcome =
-        readMarks(shown.marks, *shown.relation, shown.vars, *left, *right);
+        readMarks(shown.marks, *shown.relation, shown.vars, Extended(*left), Extended(*right));
     const auto* reading = std::get_if<ChartReading>(&outcome);
     if (reading == nullptr) {
         return false;
@@ -279,7 +279,8 @@ val edgeState() {
     state.set("text", edge.readoutText());
     const std::optional<ChartReading> through = edge.isopleth();
     state.set("values", through && through->left.value && through->right.value
-                            ? val(isoplethText({*through->left.value, *through->right.value}))
+                            ? val(isoplethText({toLongDouble(*through->left.value),
+                                                toLongDouble(*through->right.value)}))
                             : val::null());
     state.set("pinned", edge.isPinned());
     return state;
