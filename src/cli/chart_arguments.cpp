@@ -108,7 +108,7 @@ ChartArguments parseChartArguments(std::span<const std::string_view> args,
             continue;
         }
         const std::string_view name = arg.substr(0, arg.find('='));
-        if (std::ranges::find(flagNames, name) != flagNames.end()) {
+        if (std::find(flagNames.begin(), flagNames.end(), name) != flagNames.end()) {
             if (name != arg) {
                 fail("option " + quotedArg(name) + " takes no value");
             } else {
@@ -118,7 +118,8 @@ ChartArguments parseChartArguments(std::span<const std::string_view> args,
         }
         const OptionValue option = valueOf(arg, args.subspan(i + 1));
         const auto fieldTarget = fieldOption(name);
-        if (!fieldTarget && std::ranges::find(optionNames, name) == optionNames.end()) {
+        if (!fieldTarget &&
+            std::find(optionNames.begin(), optionNames.end(), name) == optionNames.end()) {
             fail("unknown option " + quotedArg(name));
             continue;
         }
