@@ -12,6 +12,10 @@
   const saveSvg = document.getElementById('save-svg');
   const edgeCanvas = document.getElementById('edge');
   const readoutStatus = document.getElementById('readout');
+  const showTable = document.getElementById('show-table');
+  const sweepDialog = document.getElementById('sweep-table');
+  const sweepEvery = document.getElementById('sweep-every');
+  const sweepStatus = document.getElementById('sweep-status');
 
   let core = null;
   let layout = null;
@@ -130,20 +134,24 @@
                                                       size * size * 4), size, size);
     areaCanvas.getContext('2d').putImageData(image, 0, 0);
     areaLabels.hidden = true;
+    showSharpCopy();
+  }
+
+  // At another device pixel ratio the pixels would be scaled and blurred: the same chart as
+  // vector graphics is drawn over them, sharp at any ratio. Again when the ratio changes (the
+  // page zoomed, the window moved to another screen).
+  function showSharpCopy() {
     if (svgOverlay) {
       URL.revokeObjectURL(svgOverlay.src);
       svgOverlay.remove();
       svgOverlay = null;
     }
-    // At another device pixel ratio the pixels would be scaled and blurred: the same chart as
-    // vector graphics is drawn over them, sharp at any ratio.
-    if (window.devicePixelRatio !== 1) {
+    if (shown && window.devicePixelRatio !== 1) {
       const svg = core.svgFile(shown.chart, shown.fields);
       svgOverlay = document.createElement('img');
       svgOverlay.id = 'area-svg';
       svgOverlay.alt = '';
       svgOverlay.src = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
-      svgOverlay.style.cssText = 'position:absolute;left:0;top:0;width:680px;height:680px';
       areaBox.appendChild(svgOverlay);
     }
   }
@@ -153,11 +161,8 @@
     context.fillStyle = '#ffffff';
     context.fillRect(0, 0, areaCanvas.width, areaCanvas.height);
     areaLabels.hidden = false;
-    if (svgOverlay) {
-      svgOverlay.remove();
-      svgOverlay = null;
-    }
     shown = null;
+    showSharpCopy();
     showEdge();
     savePng.disabled = saveSvg.disabled = true;
   }
@@ -248,7 +253,7 @@
   // The part of the chart area in view, in client-area pixels.
   function visibleArea() {
     const box = edgeCanvas.getBoundingClientRect();
-    const scale = edgeCanvas.width / box.width;
+    const scale = layout.area.size / box.width;
     const left = Math.max(0, -box.left) * scale;
     const top = Math.max(0, -box.top) * scale;
     const right = Math.min(box.width, window.innerWidth - box.left) * scale;
@@ -257,12 +262,25 @@
       width: Math.max(0, Math.ceil(right - left)), height: Math.max(0, Math.ceil(bottom - top)) };
   }
 
-  function showEdge() {
+  // The edge's canvas has a pixel for each of the screen's, so that the edge and its readout are
+  // as sharp as the chart under them; its drawing stays in the chart area's pixels.
+  function edgeContext() {
+    const ratio = window.devicePixelRatio || 1;
+    const pixels = Math.round(layout.area.size * ratio);
+    if (edgeCanvas.width !== pixels) edgeCanvas.width = edgeCanvas.height = pixels;
     const context = edgeCanvas.getContext('2d');
+    context.setTransform(1, 0, 0, 1, 0, 0);
     context.clearRect(0, 0, edgeCanvas.width, edgeCanvas.height);
+    context.setTransform(pixels / layout.area.size, 0, 0, pixels / layout.area.size, 0, 0);
+    return context;
+  }
+
+  function showEdge() {
+    const context = edgeContext();
     const state = shown ? core.edgeState() : null;
     readoutStatus.textContent = state ? state.text.trim().replace(/\t/g, ' ')
       : 'No straight edge laid.';
+    showTable.disabled = !state?.pinned;
     if (!state) return;
     const dx = layout.area.left;
     const dy = layout.area.top;
@@ -313,8 +331,8 @@
   // A pointer position in client-area pixels, whatever the chart area's size on screen.
   function clientPoint(event) {
     const box = edgeCanvas.getBoundingClientRect();
-    return [(event.clientX - box.left) * edgeCanvas.width / box.width + layout.area.left,
-      (event.clientY - box.top) * edgeCanvas.height / box.height + layout.area.top];
+    return [(event.clientX - box.left) * layout.area.size / box.width + layout.area.left,
+      (event.clientY - box.top) * layout.area.size / box.height + layout.area.top];
   }
 
   let dragging = false;
@@ -356,7 +374,7 @@
   });
 
   // Up and Down move the left end a graduation, PageUp and PageDown to the next labelled one;
-  // with Shift the right end. P pins the end.
+  // with Shift the right end. P pins the end; T shows the table of the sweep from a pinned end.
   const stepKeys = {
     ArrowUp: ['up', 'graduation'],
     ArrowDown: ['down', 'graduation'],
@@ -371,6 +389,10 @@
       core.edgeStep(end, step[0], step[1]);
     } else if (event.key === 'p' || event.key === 'P') {
       if (!core.edgePinEnd(end)) return;
+    } else if ((event.key === 't' || event.key === 'T') && !event.shiftKey) {
+      event.preventDefault();
+      openSweepTable();
+      return;
     } else {
       return;
     }
@@ -379,6 +401,16 @@
     keepEdgeInAddress();
   });
   window.addEventListener('resize', () => { if (shown) showEdge(); });
+  // A new device pixel ratio (the page zoomed, the window moved to another screen) needs the sharp
+  // copy and the edge drawn again.
+  function watchPixelRatio() {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+      showSharpCopy();
+      showEdge();
+      watchPixelRatio();
+    }, { once: true });
+  }
+  watchPixelRatio();
   areaBox.addEventListener('scroll', () => { if (shown) showEdge(); });
 
   function download(bytes, name, type) {
@@ -397,6 +429,91 @@
   saveSvg.addEventListener('click', () => {
     if (shown) {
       download(core.svgFile(shown.chart, shown.fields), shown.chart + '.svg', 'image/svg+xml');
+    }
+  });
+
+  // The table of the sweep from the pinned end over the other outer scale, as the window shows it;
+  // Copy and Save as CSV take the table shown, whatever the edge does meanwhile.
+  let sweepShown = null;
+
+  function fillSweepTable(table) {
+    sweepShown = table;
+    document.getElementById('sweep-title').textContent = table.title;
+    document.getElementById('sweep-heading').textContent = table.heading;
+    const head = sweepDialog.querySelector('thead');
+    const body = sweepDialog.querySelector('tbody');
+    const headRow = document.createElement('tr');
+    for (const heading of table.headings) {
+      const cell = document.createElement('th');
+      cell.scope = 'col';
+      cell.textContent = heading;
+      headRow.appendChild(cell);
+    }
+    head.replaceChildren(headRow);
+    body.replaceChildren(...table.rows.map((cells) => {
+      const row = document.createElement('tr');
+      for (const text of cells) {
+        const cell = document.createElement('td');
+        cell.textContent = text;
+        row.appendChild(cell);
+      }
+      return row;
+    }));
+    sweepStatus.textContent = '';
+  }
+
+  // The table with the graduations asked for; false, and why told in `told`, when there is none.
+  function showSweepTable(told) {
+    const table = shown ? core.sweepTable(sweepEvery.checked) : null;
+    if (table?.error) told.textContent = table.error;
+    if (table === null || table.error) return false;
+    fillSweepTable(table);
+    return true;
+  }
+
+  function openSweepTable() {
+    if (showSweepTable(status) && !sweepDialog.open) sweepDialog.showModal();
+  }
+
+  // Where the asynchronous clipboard is refused (an older browser, or a page the browser does not
+  // trust with it), the text is copied as a selection.
+  async function copyText(text) {
+    try {
+      await navigator.clipboard.writeText(text);
+      return true;
+    } catch {
+      const area = document.createElement('textarea');
+      area.value = text;
+      area.setAttribute('readonly', '');
+      area.style.cssText = 'position:fixed;left:-9999px;top:0';
+      sweepDialog.appendChild(area);
+      area.select();
+      const copied = document.execCommand('copy');
+      area.remove();
+      return copied;
+    }
+  }
+
+  async function copySweepTable() {
+    if (!sweepShown) return;
+    const copied = await copyText(sweepShown.copyText);
+    sweepStatus.textContent = copied ? 'The table is on the clipboard.'
+      : 'The table could not be copied.';
+  }
+
+  showTable.addEventListener('click', openSweepTable);
+  sweepEvery.addEventListener('change', () => showSweepTable(sweepStatus));
+  document.getElementById('sweep-copy').addEventListener('click', copySweepTable);
+  document.getElementById('sweep-save').addEventListener('click', () => {
+    if (sweepShown) download(sweepShown.csv, sweepShown.csvName, 'text/csv');
+  });
+  document.getElementById('sweep-close').addEventListener('click', () => sweepDialog.close());
+  // Ctrl+C copies the whole table, unless the user selected some of it.
+  sweepDialog.addEventListener('keydown', (event) => {
+    if ((event.ctrlKey || event.metaKey) && (event.key === 'c' || event.key === 'C') &&
+        String(window.getSelection()) === '') {
+      event.preventDefault();
+      copySweepTable();
     }
   });
 

@@ -41,7 +41,7 @@ void TraceCanvas::lineTo(std::int32_t x, std::int32_t y) {
 void TraceCanvas::textOut(std::int32_t x, std::int32_t y, const std::string& text) {
     appendLine(text_, "TextOut", {x, y});
     text_.back() = ' ';
-    text_ += quoted(text);
+    text_ += quotedText(text);
     text_ += '\n';
 }
 
@@ -59,12 +59,12 @@ void TraceCanvas::arc(std::int32_t left, std::int32_t top, std::int32_t right, s
 }
 
 void TraceCanvas::showRecommendations(const Recommendations& captions) {
-    text_ += "Captions " + quoted(captions.mRvalue) + " " + quoted(captions.displaceY) + " " +
-             quoted(captions.bValue) + " " + quoted(captions.vAngle) + "\n";
+    text_ += "Captions " + quotedText(captions.mRvalue) + " " + quotedText(captions.displaceY) + " " +
+             quotedText(captions.bValue) + " " + quotedText(captions.vAngle) + "\n";
 }
 
 void TraceCanvas::recordFailure(const std::string& message) {
-    text_ += "Error " + quoted(message) + "\n";
+    text_ += "Error " + quotedText(message) + "\n";
 }
 
 } // namespace nomogram

@@ -2,6 +2,7 @@
 
 #include "charts/chart_registry.h"
 #include "cli/window_arguments.h"
+#include "drawing/text_escaping.h"
 
 #include <algorithm>
 #include <utility>
@@ -37,20 +38,16 @@ std::optional<Field> fieldOption(std::string_view name) {
 
 } // namespace
 
-std::string quotedArg(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
 std::string formatContradiction(std::string_view given, std::string_view path,
                                 std::string_view named) {
-    return "--format " + std::string(given) + " contradicts the extension of " + quotedArg(path) +
+    return "--format " + std::string(given) + " contradicts the extension of " + quotedText(path) +
            ", which names " + std::string(named);
 }
 
 std::optional<std::string> readOutputPath(std::string_view name, std::string_view value,
                                           std::optional<std::string>& path) {
     if (value.empty()) {
-        return "option " + quotedArg(name) + " needs a file name";
+        return "option " + quotedText(name) + " needs a file name";
     }
     if (value == "-") {
         path.reset();
@@ -102,7 +99,7 @@ ChartArguments parseChartArguments(std::span<const std::string_view> args,
         }
         if (arg.size() < 2 || arg.front() != '-') {
             if (chartName) {
-                fail("one chart at a time: " + quotedArg(*chartName) + " and " + quotedArg(arg));
+                fail("one chart at a time: " + quotedText(*chartName) + " and " + quotedText(arg));
             }
             chartName = arg;
             continue;
@@ -110,7 +107,7 @@ ChartArguments parseChartArguments(std::span<const std::string_view> args,
         const std::string_view name = arg.substr(0, arg.find('='));
         if (std::find(flagNames.begin(), flagNames.end(), name) != flagNames.end()) {
             if (name != arg) {
-                fail("option " + quotedArg(name) + " takes no value");
+                fail("option " + quotedText(name) + " takes no value");
             } else {
                 fail(readOption(name, {}));
             }
@@ -120,11 +117,11 @@ ChartArguments parseChartArguments(std::span<const std::string_view> args,
         const auto fieldTarget = fieldOption(name);
         if (!fieldTarget &&
             std::find(optionNames.begin(), optionNames.end(), name) == optionNames.end()) {
-            fail("unknown option " + quotedArg(name));
+            fail("unknown option " + quotedText(name));
             continue;
         }
         if (!option.value) {
-            fail("option " + quotedArg(name) + " needs a value");
+            fail("option " + quotedText(name) + " needs a value");
             continue;
         }
         if (option.tookNext) {
@@ -151,7 +148,7 @@ ChartArguments parseChartArguments(std::span<const std::string_view> args,
     }
     const ChartEntry* chart = findChart(*chartName);
     if (chart == nullptr) {
-        return UsageError{"unknown chart " + quotedArg(*chartName) +
+        return UsageError{"unknown chart " + quotedText(*chartName) +
                           "; the charts are: " + chartNames(", ")};
     }
     ChartClick click(*chart);

@@ -52,9 +52,6 @@ template <typename Command> std::optional<Command> unlessClick(ChartArguments& p
 // The chart names, in the order of the buttons, separated by `separator`.
 std::string chartNames(std::string_view separator);
 
-// A text as it is quoted in messages: "text".
-std::string quotedArg(std::string_view text);
-
 // The usage error of a --format that names another format than the output file's extension.
 std::string formatContradiction(std::string_view given, std::string_view path,
                                 std::string_view named);

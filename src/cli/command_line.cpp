@@ -18,10 +18,10 @@
 namespace nomogram {
 namespace {
 
-// A message may quote what the user typed: its control characters are shown, never sent to the
-// terminal.
+// A message quotes what the user typed escaped; any other control character is shown too, never
+// sent to the terminal.
 void printError(std::string_view message) {
-    const std::string shown = escapedControls(message);
+    const std::string shown = withControlsShown(message);
     std::fprintf(stderr, "nomogram: %s\n", shown.c_str());
 }
 
@@ -157,13 +157,13 @@ std::optional<int> runCommandLine(std::span<const std::string_view> args,
     }
     if (first == "--version") {
         if (args.size() > 1) {
-            return usageError("option \"--version\" takes no arguments, not " + quotedArg(args[1]));
+            return usageError("option \"--version\" takes no arguments, not " + quotedText(args[1]));
         }
         return printText(versionText());
     }
     if (!first.starts_with('-')) {
-        return usageError("unknown command \"" + std::string(first) +
-                          "\" (the commands are render, read and table)");
+        return usageError("unknown command " + quotedText(first) +
+                          " (the commands are render, read and table)");
     }
     if (const auto error = windowArgumentsError(args)) {
         return usageError(*error);

@@ -2,6 +2,7 @@
 
 #include "cli/chart_arguments.h"
 #include "drawing/float_text.h"
+#include "drawing/text_escaping.h"
 
 namespace nomogram {
 
@@ -21,8 +22,8 @@ std::optional<std::string> readDecimalOption(std::string_view name, std::string_
                                              std::optional<long double>& into) {
     const auto number = parseDecimal(value);
     if (!number) {
-        return "option " + quotedArg(name) + " takes a decimal number such as 40, 3.5 or -2, not " +
-               quotedArg(value);
+        return "option " + quotedText(name) + " takes a decimal number such as 40, 3.5 or -2, not " +
+               quotedText(value);
     }
     into = number;
     return std::nullopt;

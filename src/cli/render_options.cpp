@@ -2,6 +2,7 @@
 
 #include "cli/decimal_number.h"
 #include "cli/table_options.h"
+#include "drawing/text_escaping.h"
 #include "output/format_table.h"
 
 #include <array>
@@ -44,7 +45,7 @@ std::variant<ChartFormat, UsageError> chartFormatOf(const std::optional<ChartFor
         return ChartFormat::Ops;
     }
     if (!named) {
-        return UsageError{"cannot tell the format of " + quotedArg(*output) +
+        return UsageError{"cannot tell the format of " + quotedText(*output) +
                           " from its extension: name it " +
                           listOf(chartFormats(), &ChartFormatEntry::extension, " or ", ".") +
                           ", or give --format"};
@@ -70,7 +71,7 @@ RenderCommand parseRenderArguments(std::span<const std::string_view> args) {
         } else if (name == "--format") {
             format = formatNamed(value);
             if (!format) {
-                return "unknown format " + quotedArg(value) + " (" +
+                return "unknown format " + quotedText(value) + " (" +
                        listOf(chartFormats(), &ChartFormatEntry::name) + ")";
             }
         } else if (name == "--isopleth") {
@@ -78,7 +79,7 @@ RenderCommand parseRenderArguments(std::span<const std::string_view> args) {
             if (!values) {
                 return "option \"--isopleth\" takes two decimal numbers L,R such as 40,3.5, "
                        "not " +
-                       quotedArg(value);
+                       quotedText(value);
             }
             isopleths.push_back(*values);
         } else {

@@ -1,6 +1,7 @@
 #include "cli/table_options.h"
 
 #include "cli/decimal_number.h"
+#include "drawing/text_escaping.h"
 #include "output/chart_format.h"
 #include "output/format_table.h"
 
@@ -25,7 +26,7 @@ std::variant<TableFormat, UsageError> tableFormatOf(const std::optional<TableFor
     }
     if (const std::optional<ChartFormat> chart =
             output ? formatOfExtension(*output) : std::nullopt) {
-        return UsageError{quotedArg(*output) + " names the chart format " +
+        return UsageError{quotedText(*output) + " names the chart format " +
                           std::string(formatName(*chart)) + ", not a table format: name it " +
                           listOf(tableFormats(), &TableFormatEntry::extension, " or ", ".") +
                           ", or give --format"};
@@ -60,7 +61,7 @@ TableCommand parseTableArguments(std::span<const std::string_view> args) {
         } else if (name == "--format") {
             format = tableFormatNamed(value);
             if (!format) {
-                return "unknown table format " + quotedArg(value) + " (" +
+                return "unknown table format " + quotedText(value) + " (" +
                        listOf(tableFormats(), &TableFormatEntry::name) + ")";
             }
         } else if (name == "-o" || name == "--output") {

@@ -1,6 +1,7 @@
 #include "cli/window_arguments.h"
 
 #include "cli/chart_arguments.h"
+#include "drawing/text_escaping.h"
 
 #include <algorithm>
 #include <array>
@@ -48,7 +49,7 @@ std::optional<std::string_view> toolkitName(std::string_view arg) {
 std::optional<std::string> flagValueError(std::string_view arg) {
     for (const std::string_view flag : {"--help", "-h", "--version"}) {
         if (arg.starts_with(flag) && arg.size() > flag.size() && arg[flag.size()] == '=') {
-            return "option " + quotedArg(flag) + " takes no value";
+            return "option " + quotedText(flag) + " takes no value";
         }
     }
     return std::nullopt;
@@ -73,11 +74,11 @@ std::optional<std::string> windowArgumentsError(std::span<const std::string_view
         }
         if (named(kToolkitOptionsWithValue)) {
             if (++i == args.size()) {
-                return "option " + quotedArg(args.back()) + " needs a value";
+                return "option " + quotedText(args.back()) + " needs a value";
             }
             continue;
         }
-        return "unknown option " + quotedArg(args[i]);
+        return "unknown option " + quotedText(args[i]);
     }
     return std::nullopt;
 }

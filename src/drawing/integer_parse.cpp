@@ -1,6 +1,7 @@
 #include "drawing/integer_parse.h"
 
 #include "drawing/failure.h"
+#include "drawing/text_escaping.h"
 
 #include <cstddef>
 
@@ -80,7 +81,7 @@ std::optional<std::int32_t> tryParseInteger(std::string_view text) {
 }
 
 std::string invalidIntegerMessage(std::string_view text) {
-    return "\"" + std::string(text) + "\" is an invalid integer";
+    return quotedText(text) + " is an invalid integer";
 }
 
 std::int32_t parseInteger(std::string_view text) {

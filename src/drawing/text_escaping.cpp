@@ -13,16 +13,23 @@ void appendHex(std::string& out, char32_t value, int digits) {
     }
 }
 
-// Each character as it is, but the backslash, which begins every escape, and (between quotes)
-// the double quote escaped, and what is shown as an escape (shownAsEscape) written out: line feed
+// What else is escaped beside the characters shown as escapes.
+enum class Escaping {
+    ControlsOnly,
+    Backslash,         // the backslash, which begins every escape
+    BackslashAndQuote, // and the double quote, between quotes
+};
+
+// Each character as it is, but what is shown as an escape (shownAsEscape) written out: line feed
 // as \n, carriage return as \r, the other C0 controls and DEL as \xNN, C1 controls and the
 // bidirectional controls as \uNNNN, and a byte that is no UTF-8 as \xNN.
-void appendEscaped(std::string& out, std::string_view text, bool inQuotes) {
+void appendEscaped(std::string& out, std::string_view text, Escaping escaping) {
     out.reserve(out.size() + text.size() + 1);
     forEachCodePointOrByte(
         text,
-        [&out, inQuotes](char32_t code) {
-            if (code == U'\\' || (inQuotes && code == U'"')) {
+        [&out, escaping](char32_t code) {
+            if ((code == U'\\' && escaping != Escaping::ControlsOnly) ||
+                (code == U'"' && escaping == Escaping::BackslashAndQuote)) {
                 out += '\\';
                 out += static_cast<char>(code);
             } else if (code == U'\n') {
@@ -98,14 +105,20 @@ std::string xmlEscaped(std::string_view text) {
 
 std::string escapedControls(std::string_view text) {
     std::string out;
-    appendEscaped(out, text, false);
+    appendEscaped(out, text, Escaping::Backslash);
     return out;
 }
 
-std::string quoted(const std::string& text) {
+std::string quotedText(std::string_view text) {
     std::string out = "\"";
-    appendEscaped(out, text, true);
+    appendEscaped(out, text, Escaping::BackslashAndQuote);
     out += '"';
+    return out;
+}
+
+std::string withControlsShown(std::string_view message) {
+    std::string out;
+    appendEscaped(out, message, Escaping::ControlsOnly);
     return out;
 }
 

@@ -21,9 +21,16 @@ bool shownAsEscape(char32_t code);
 // nothing reaches a terminal as a command.
 std::string escapedControls(std::string_view text);
 
-// The text in double quotes as the ops format writes it: escaped as escapedControls escapes it,
-// and the double quote as \".
-std::string quoted(const std::string& text);
+// The text in double quotes as the ops format writes it, and as a message quotes what the user
+// gave: escaped as escapedControls escapes it, and the double quote as \", so that the quoted
+// text ends at the first unescaped quote whatever it holds.
+std::string quotedText(std::string_view text);
+
+// A message for standard error whose texts from outside are quoted (`quoted`): what is shown as
+// an escape (shownAsEscape) and bytes that are no UTF-8 are escaped as escapedControls escapes
+// them, so that nothing reaches the terminal as a command; a backslash stays as it is, since it
+// begins the escapes of the quoted texts.
+std::string withControlsShown(std::string_view message);
 
 // UTF-8 text for XML, as element content or as an attribute value: & < > " ' as entities, tab,
 // line feed and carriage return as character references (so an attribute keeps them too), and

@@ -1,5 +1,6 @@
 #include "output/output_file.h"
 
+#include "drawing/text_escaping.h"
 #include "output/replace_file.h"
 
 #include <cerrno>
@@ -25,7 +26,7 @@ std::optional<std::string> writeOutput(const std::optional<std::string>& path,
         return std::nullopt;
     }
     if (const std::error_code error = replaceFile(*path, bytes)) {
-        return reason("\"" + *path + "\"", error.value());
+        return reason(quotedText(*path), error.value());
     }
     return std::nullopt;
 }

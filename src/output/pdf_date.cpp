@@ -1,5 +1,7 @@
 #include "output/pdf_date.h"
 
+#include "drawing/text_escaping.h"
+
 #include <charconv>
 #include <cstdio>
 #include <vector>
@@ -86,8 +88,8 @@ std::variant<std::optional<PdfDate>, std::string> sourceDateEpoch(const char* va
     PdfDate date = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), date);
     if (error != std::errc() || end != text.data() + text.size() || date < 0 || date > kLastDate) {
-        return "SOURCE_DATE_EPOCH is \"" + std::string(text) +
-               "\", not a number of seconds since 1970 the PDF's date can hold";
+        return "SOURCE_DATE_EPOCH is " + quotedText(text) +
+               ", not a number of seconds since 1970 the PDF's date can hold";
     }
     return std::optional(date);
 }

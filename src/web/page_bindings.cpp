@@ -15,6 +15,8 @@
 #include "reading/readout_place.h"
 #include "reading/straight_edge_model.h"
 #include "reading/value_text.h"
+#include "web/page_bytes.h"
+#include "web/shown_chart.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -130,29 +132,6 @@ class RecordedRecommendations final : public RecommendationDisplay {
     std::optional<Recommendations> captions_;
 };
 
-val bytesOf(const std::string& bytes) {
-    val array = val::global("Uint8Array").new_(bytes.size());
-    array.call<void>("set",
-                     val(emscripten::typed_memory_view(
-                         bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()))));
-    return array;
-}
-
-// The straight edge over the chart on show, and the chart's pixels it is placed among.
-struct ShownChart {
-    StraightEdgeModel edge;
-    RgbImage area{kAreaSize, kAreaSize, kOpaqueWhite};
-    // What the chart marked, to lay an edge through two values as `render --isopleth` does.
-    ChartMarks marks;
-    WorkingVariables vars;
-    const ChartRelation* relation = nullptr;
-};
-
-ShownChart& shownChart() {
-    static ShownChart shown;
-    return shown;
-}
-
 // The chart area's pixels as RGBA rows (what a canvas takes), the failure message, and the
 // recommendations the chart showed.
 val drawChart(const std::string& chart, const val& fields) {
@@ -174,6 +153,7 @@ val drawChart(const std::string& chart, const val& fields) {
     shown.marks = marking.marks();
     shown.vars = vars;
     shown.relation = &click->chart->relation;
+    shown.click = *click;
     std::string rgba(area.pixels.size() * 4, '\0');
     for (std::size_t i = 0; i < area.pixels.size(); ++i) {
         const std::uint32_t p = area.pixels[i];

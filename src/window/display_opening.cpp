@@ -29,8 +29,8 @@ std::string displaySettings() {
         if (qEnvironmentVariableIsEmpty(name)) {
             continue;
         }
-        settings += (settings.empty() ? "" : ", ") + std::string(name) + " \"" +
-                    escapedControls(qgetenv(name).toStdString()) + "\"";
+        settings += (settings.empty() ? "" : ", ") + std::string(name) + " " +
+                    quotedText(qgetenv(name).toStdString());
     }
     return settings;
 }

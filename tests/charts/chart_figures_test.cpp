@@ -191,7 +191,7 @@ TEST_P(ChartFiguresTest, FailuresEndTheChartAtTheirStep) {
         EXPECT_EQ(run.failure, c.message);
         const Lines lines = run.lines();
         ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines.back(), "Error " + quoted(c.message));
+        EXPECT_EQ(lines.back(), "Error " + quotedText(c.message));
         if (c.drawn) {
             testing::expectFailure(run, c.message, prologue(), *c.drawn);
         }

@@ -44,8 +44,20 @@ TEST(TextEscaping, ControlsAreWrittenOutAndQuotesKeepTheirText) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(escapedControls(c.text), c.controls) << c.controls;
-        EXPECT_EQ(quoted(c.text), "\"" + c.ops + "\"") << c.controls;
+        EXPECT_EQ(quotedText(c.text), "\"" + c.ops + "\"") << c.controls;
     }
+}
+
+// A message quotes what the user gave escaped, and passes through as it is; a control character
+// that reached it some other way is still shown.
+TEST(TextEscaping, AMessageKeepsItsQuotedTextsAndShowsItsControls) {
+    const std::string typed = "a\" or \"b\\n\n";
+    const std::string message = "unknown chart " + quotedText(typed);
+    EXPECT_EQ(message, "unknown chart \"a\\\" or \\\"b\\\\n\\n\"");
+    EXPECT_EQ(withControlsShown(message), message);
+    EXPECT_NE(quotedText("a\\nb"), quotedText("a\nb"));
+    EXPECT_EQ(withControlsShown("x\ny\x1b\xC2\x9B\xE2\x80\xAE\xff \\ \""),
+              "x\\ny\\x1B\\u009B\\u202E\\xFF \\ \"");
 }
 
 TEST(TextEscaping, XmlHoldsEveryTextAsItWasOrWithTheReplacementCharacter) {
@@ -82,7 +94,7 @@ TEST(TextEscaping, XmlHoldsEveryTextAsItWasOrWithTheReplacementCharacter) {
 TEST(TextEscaping, NoByteLeavesItsQuotes) {
     for (int byte = 0; byte < 256; ++byte) {
         const std::string text(1, static_cast<char>(byte));
-        const std::string inQuotes = quoted(text).substr(1, quoted(text).size() - 2);
+        const std::string inQuotes = quotedText(text).substr(1, quotedText(text).size() - 2);
         for (const std::string& escaped : {inQuotes, escapedControls(text)}) {
             for (const char c : escaped) {
                 const auto written = static_cast<unsigned char>(c);

@@ -40,12 +40,26 @@ TEST(PdfDate, SourceDateEpochIsSecondsSince1970OrNothing) {
     EXPECT_EQ(std::get<Date>(sourceDateEpoch("0")), 0);
     EXPECT_EQ(std::get<Date>(sourceDateEpoch("1700000000")), 1700000000);
     EXPECT_EQ(std::get<Date>(sourceDateEpoch("253402300799")), 253402300799);
-    for (const char* wrong : {"-1", "+5", " 5", "5 ", "1.5", "0x10", "abc", "253402300800",
-                              "99999999999999999999999", "1700000000\n"}) {
-        const auto outcome = sourceDateEpoch(wrong);
-        ASSERT_TRUE(std::holds_alternative<std::string>(outcome)) << wrong;
+    // The value as the message quotes it: escaped, so that it is told apart from the message.
+    const struct {
+        const char* wrong;
+        const char* quoted;
+    } cases[] = {{"-1", "-1"},
+                 {"+5", "+5"},
+                 {" 5", " 5"},
+                 {"5 ", "5 "},
+                 {"1.5", "1.5"},
+                 {"0x10", "0x10"},
+                 {"abc", "abc"},
+                 {"253402300800", "253402300800"},
+                 {"99999999999999999999999", "99999999999999999999999"},
+                 {"1700000000\n", "1700000000\\n"},
+                 {"5\" or \"6", "5\\\" or \\\"6"}};
+    for (const auto& c : cases) {
+        const auto outcome = sourceDateEpoch(c.wrong);
+        ASSERT_TRUE(std::holds_alternative<std::string>(outcome)) << c.wrong;
         EXPECT_EQ(std::get<std::string>(outcome),
-                  "SOURCE_DATE_EPOCH is \"" + std::string(wrong) +
+                  "SOURCE_DATE_EPOCH is \"" + std::string(c.quoted) +
                       "\", not a number of seconds since 1970 the PDF's date can hold");
     }
 }

@@ -1,3 +1,4 @@
+#include "drawing/text_escaping.h"
 #include "support/program_run.h"
 
 #include <QByteArray>
@@ -19,12 +20,12 @@ namespace {
 using testing::runProgram;
 
 // A field text that tries to break out of the format it is written into, and how each format
-// must show it: inside the quotes of the ops format, in a message on standard error, and as an
-// XML parser reads it back from the SVG's description.
+// must show it: inside the quotes of the ops format and of a message on standard error, in a line
+// of fields on a terminal, and as an XML parser reads it back from the SVG's description.
 struct HostileText {
     std::string text;
-    std::string inOps;
-    std::string onStandardError;
+    std::string quoted;
+    std::string listed;
     std::string inSvg;
 };
 
@@ -36,6 +37,9 @@ const std::vector<HostileText> kHostileTexts{
     {"1\nMoveTo 0 0", "1\\nMoveTo 0 0", "1\\nMoveTo 0 0", "1\nMoveTo 0 0"},
     {"a\rb", "a\\rb", "a\\rb", "a\rb"},
     {"back\\slash \"q\"", "back\\\\slash \\\"q\\\"", "back\\\\slash \"q\"", "back\\slash \"q\""},
+    // A quote cannot end the quoted text early and make the rest look like the message's own.
+    {"1\" is an invalid integer\nnomogram: \"2", "1\\\" is an invalid integer\\nnomogram: \\\"2",
+     "1\" is an invalid integer\\nnomogram: \"2", "1\" is an invalid integer\nnomogram: \"2"},
     {"tab\there", "tab\there", "tab\there", "tab\there"},
     {"del\x7f \x01\x1f", "del\\x7F \\x01\\x1F", "del\\x7F \\x01\\x1F",
      "del\x7f \xEF\xBF\xBD\xEF\xBF\xBD"},
@@ -92,15 +96,13 @@ TEST(HostileText, EveryFormatKeepsItsShape) {
                 args.insert(args.end(), {"-o", file});
             }
             const auto run = runProgram(args);
-            const std::string what = format + " " + hostile.inOps;
+            const std::string what = format + " " + hostile.quoted;
+            const std::string message = "\"" + hostile.quoted + "\" is an invalid integer";
             EXPECT_EQ(run.exitCode, 1) << what;
-            EXPECT_EQ(run.err,
-                      "nomogram: \"" + hostile.onStandardError + "\" is an invalid integer\n")
-                << what;
+            EXPECT_EQ(run.err, "nomogram: " + message + "\n") << what;
             if (format == "ops") {
-                EXPECT_EQ(run.out,
-                          "Error \"\\\"" + hostile.inOps + "\\\" is an invalid integer\"\n")
-                    << what;
+                // The message, quoted once more as every ops text is.
+                EXPECT_EQ(run.out, "Error " + quotedText(message) + "\n") << what;
             } else if (format == "svg") {
                 const SvgRead svg = readSvg(fileBytes(QString::fromStdString(file)));
                 EXPECT_EQ(svg.error, "") << what;
@@ -119,11 +121,11 @@ TEST(HostileText, EveryFormatKeepsItsShape) {
 // parser reads them back, every byte that is not UTF-8 replaced.
 TEST(HostileText, TablesShowTheFieldsSafely) {
     for (const HostileText& hostile : kHostileTexts) {
-        const std::string what = hostile.inOps;
+        const std::string what = hostile.quoted;
         const auto text = runProgram({"table", "hdial", "--left", "40", "--vAngle", hostile.text});
         EXPECT_EQ(text.exitCode, 0) << what << text.err;
         EXPECT_NE(text.out.find("\nfields: mRvalue 10, bValue 150, yDisp -150, vAngle " +
-                                hostile.onStandardError + "\n"),
+                                hostile.listed + "\n"),
                   std::string::npos)
             << what << text.out;
 

@@ -89,7 +89,7 @@ inline std::vector<std::string> prologueLines(const std::string& captions, const
                                               int scaleColor) {
     return {"Captions " + captions,
             "FillRect 335 3 1015 683",
-            "TextOut 350 4 " + quoted(title),
+            "TextOut 350 4 " + quotedText(title),
             "MoveTo 350 18",
             "PenColor 100",
             "PenWidth 1",

@@ -57,7 +57,7 @@ inline void expectFailure(const ChartRun& run, const std::string& message,
     EXPECT_EQ(run.failure, message);
     const auto lines = run.lines();
     ASSERT_EQ(lines.size(), drawn + 1);
-    EXPECT_EQ(lines.back(), "Error " + quoted(message));
+    EXPECT_EQ(lines.back(), "Error " + quotedText(message));
     if (drawn > 0) {
         ASSERT_GE(drawn, prologue.size());
         EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + prologue.size()),

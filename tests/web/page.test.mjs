@@ -1,5 +1,6 @@
 // The page in the system's Chromium: the chart area shows exactly the native PNG's pixels, a
-// failing field is reported, the address holds what is shown, and a download is render's file.
+// failing field is reported, the address holds what is shown, a download is render's file, the
+// straight edge snaps and pins as the window's does, and the table of a sweep is `table`'s.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -35,6 +36,9 @@ before(async () => {
   await page.setViewport({ width: 1200, height: 900, deviceScaleFactor: 1 });
   const session = await page.createCDPSession();
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  // The sweep table's Copy writes the clipboard, which the test reads back.
+  await session.send('Browser.grantPermissions',
+    { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
 });
 
 after(async () => {
@@ -142,18 +146,23 @@ test('the address holds the chart and its fields, and the back button steps thro
     assert.equal(await page.$eval('input[aria-label="mRvalue"]', (input) => input.value), '40');
   });
 
+// The file a click on `button` downloads, once the browser has finished writing it.
+async function download(button, name) {
+  rmSync(path.join(downloads, name), { force: true });
+  await page.click(button);
+  for (let tries = 0; tries < 100 && !readdirSync(downloads).includes(name); ++tries) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  return readFileSync(path.join(downloads, name));
+}
+
 test('the downloads are the files render writes', async () => {
   await open('#mPdial&mRvalue=25&bValue=150&yDisp=-150&vAngle=45');
   const fields = { mRvalue: '25', bValue: '150', yDisp: '-150', vAngle: '45' };
   for (const [button, format] of [['#save-png', 'png'], ['#save-svg', 'svg']]) {
-    await page.click(button);
-    const file = path.join(downloads, `mPdial.${format}`);
-    for (let tries = 0; tries < 100 && !readdirSync(downloads).includes(`mPdial.${format}`);
-      ++tries) {
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    }
+    const file = await download(button, `mPdial.${format}`);
     const expected = nativeRender('mPdial', fields, format);
-    assert.ok(readFileSync(file).equals(expected), format);
+    assert.ok(file.equals(expected), format);
   }
 });
 
@@ -167,14 +176,17 @@ async function areaPoint(x, y) {
   return { x: box.left + x - 335, y: box.top + y - 3 };
 }
 
-async function dragEdge(from, to) {
+// A drag of the left button, with Shift held when `shift`.
+async function dragEdge(from, to, shift = false) {
   const start = await areaPoint(...from);
   const end = await areaPoint(...to);
+  if (shift) await page.keyboard.down('Shift');
   await page.mouse.move(start.x, start.y);
   await page.mouse.down();
   await page.mouse.move((start.x + end.x) / 2, (start.y + end.y) / 2);
   await page.mouse.move(end.x, end.y);
   await page.mouse.up();
+  if (shift) await page.keyboard.up('Shift');
 }
 
 function readoutValue(edge, caption) {
@@ -223,4 +235,253 @@ test('an address with an edge lays it on load', async () => {
   assert.match(readoutValue(edge, 'exact'), /^32\.7324/);
   assert.equal(await page.evaluate(() => location.hash),
     '#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60&edge=40%2C3');
+});
+
+const hdialAddress = '#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60';
+
+async function edgeNow() {
+  return page.evaluate(() => window.nomogramPage.edge());
+}
+
+// Only graduations of the outer scales catch an end; Shift lays it where the pointer is.
+test("an end of the straight edge snaps to an outer scale's graduation near it", async () => {
+  const cases = [
+    { name: 'a start near latitude 40', from: [396, 437], to: [552, 477], shift: false,
+      line: [400, 437, 552, 477] },
+    { name: 'an end near latitude 40', from: [552, 477], to: [396, 437], shift: false,
+      line: [552, 477, 400, 437] },
+    { name: 'an end near 3 h', from: [552, 477], to: [703, 483], shift: false,
+      line: [552, 477, 700, 485] },
+    { name: 'Shift held', from: [396, 437], to: [703, 483], shift: true,
+      line: [396, 437, 703, 483] },
+  ];
+  for (const { name, from, to, shift, line } of cases) {
+    await open(hdialAddress);
+    await dragEdge(from, to, shift);
+    assert.deepEqual((await edgeNow())?.line, line, name);
+  }
+});
+
+// What the native `read` answers for the two outer values: the center scale's exact value.
+function nativeAnswer(left, right) {
+  const text = spawnSync(native, ['read', 'hdial', '--left', left, '--right', right],
+    { encoding: 'utf8' }).stdout;
+  return text.match(/^center\s+.*?\s{2,}(\S+)\s{2,}\(/m)[1];
+}
+
+test('a pinned end stays while the other follows the pointer, and the readout answers',
+  async () => {
+    const pinnings = [
+      { name: 'a double click', pin: async () => {
+        const at = await areaPoint(398, 438);
+        await page.mouse.click(at.x, at.y, { count: 2 });
+      } },
+      { name: 'the P key', pin: async () => {
+        await dragEdge([400, 437], [700, 485]);
+        await page.focus('#edge');
+        await page.keyboard.press('p');
+      } },
+    ];
+    for (const { name, pin } of pinnings) {
+      await open(hdialAddress);
+      await pin();
+      assert.equal((await edgeNow())?.pinned, true, name);
+      assert.equal(await page.$eval('#show-table', (button) => button.disabled), false, name);
+      // No button held: the free end follows the pointer to 4 h, and snaps there.
+      const near4h = await areaPoint(702, 543);
+      await page.mouse.move(near4h.x, near4h.y);
+      const moved = await edgeNow();
+      assert.deepEqual(moved.line, [400, 437, 700, 545], name);
+      assert.equal(moved.values, '40,4', name);
+      assert.equal(readoutValue(moved, 'exact'), nativeAnswer('40', '4'), name);
+      // A click puts the free end down: the edge stays, no longer pinned.
+      await page.mouse.click(near4h.x, near4h.y);
+      const put = await edgeNow();
+      assert.equal(put.pinned, false, name);
+      assert.deepEqual(put.line, [400, 437, 700, 545], name);
+      const elsewhere = await areaPoint(560, 300);
+      await page.mouse.move(elsewhere.x, elsewhere.y);
+      assert.deepEqual((await edgeNow()).line, [400, 437, 700, 545], name);
+    }
+  });
+
+// `nomogram table` natively: its text table's lines above the table and its rows split into cells
+// ("-" where a row has none), or its CSV.
+function nativeTable(args) {
+  const text = spawnSync(native, ['table', 'hdial', ...args], { encoding: 'utf8' }).stdout;
+  const [heading, table] = text.split('\n\n');
+  const rows = table.trimEnd().split('\n').slice(1)
+    .map((line) => line.trimEnd().split(/ {2,}/).map((cell) => (cell === '-' ? '' : cell)));
+  return { heading, rows };
+}
+
+function nativeCsv(args) {
+  return spawnSync(native, ['table', 'hdial', ...args, '--format', 'csv']).stdout;
+}
+
+// The same from the command line compiled for the page's engine, under node.
+function nodeCsv(args) {
+  return spawnSync(process.execPath,
+    [path.join(webDir, 'nomogram.js'), 'table', 'hdial', ...args, '--format', 'csv']).stdout;
+}
+
+const csvHeadings = (csv) => csv.toString('utf8').split('\r\n')[0].split(',');
+
+async function shownSweepTable() {
+  return page.evaluate(() => ({
+    title: document.getElementById('sweep-title').textContent,
+    heading: document.getElementById('sweep-heading').textContent,
+    headings: [...document.querySelectorAll('#sweep-rows th')].map((cell) => cell.textContent),
+    rows: [...document.querySelectorAll('#sweep-rows tbody tr')]
+      .map((row) => [...row.cells].map((cell) => cell.textContent)),
+    open: document.getElementById('sweep-table').open,
+  }));
+}
+
+test("the table of the sweep is the command line's, copied as shown and saved as its CSV",
+  async (t) => {
+    const cases = [
+      { name: 'the left end held', pinRight: false, every: false, args: ['--left', '40'],
+        language: 'en-US', separator: '.' },
+      { name: 'the right end held, every graduation', pinRight: true, every: true,
+        args: ['--right', '3', '--every'], language: 'en-US', separator: '.' },
+      { name: 'a comma for the decimal separator', pinRight: false, every: false,
+        args: ['--left', '40'], language: 'de-DE', separator: ',' },
+    ];
+    for (const { name, pinRight, every, args, language, separator } of cases) {
+      const languages = await page.evaluateOnNewDocument((wanted) => {
+        Object.defineProperty(navigator, 'languages', { get: () => [wanted] });
+      }, language);
+      await open(hdialAddress);
+      await dragEdge([400, 437], [700, 485]);
+      await page.focus('#edge');
+      // P pins the left end, Shift+P the right one.
+      if (pinRight) await page.keyboard.down('Shift');
+      await page.keyboard.press('P');
+      if (pinRight) await page.keyboard.up('Shift');
+      await page.click('#show-table');
+      await page.waitForSelector('#sweep-table[open]');
+      if (every) await page.click('#sweep-every');
+
+      const expected = nativeTable(args);
+      const expectedRows = expected.rows.map((row) => {
+        const cells = row.map((cell) => cell.replace('.', separator));
+        while (cells.length < 7) cells.push('');
+        return cells;
+      });
+      const csv = nativeCsv(args);
+      const shown = await shownSweepTable();
+      assert.equal(shown.title, 'Table of the sweep: hdial', name);
+      assert.equal(shown.heading, expected.heading, name);
+      assert.deepEqual(shown.headings, csvHeadings(csv), name);
+      assert.deepEqual(shown.rows, expectedRows, name);
+
+      // The page's engine writes the command line's bytes; the native ones too where the two
+      // engines agree on the last digit of a long double result.
+      const saved = await download('#sweep-save', 'hdial-table.csv');
+      assert.equal(saved.toString('utf8'), nodeCsv(args).toString('utf8'), name);
+      if (csv.equals(nodeCsv(args))) {
+        assert.ok(saved.equals(csv), name);
+      } else {
+        t.diagnostic(`${name}: the engines differ on the CSV (see known-differences.txt)`);
+      }
+
+      await page.click('#sweep-copy');
+      await page.waitForFunction(() => document.getElementById('sweep-status').textContent !== '');
+      const copied = await page.evaluate(() => navigator.clipboard.readText());
+      const expectedCopy = [shown.headings, ...expectedRows]
+        .map((cells) => cells.join('\t') + '\n').join('');
+      assert.equal(copied, expectedCopy, name);
+
+      // Escape closes it, and the keyboard is back where the table was asked for.
+      await page.keyboard.press('Escape');
+      assert.equal((await shownSweepTable()).open, false, name);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'show-table', name);
+      await page.removeScriptToEvaluateOnNewDocument(languages.identifier);
+    }
+  });
+
+test('without a pinned end there is no table to show', async () => {
+  await open(hdialAddress);
+  assert.equal(await page.$eval('#show-table', (button) => button.disabled), true);
+  await dragEdge([400, 437], [700, 485]);
+  assert.equal(await page.$eval('#show-table', (button) => button.disabled), true);
+  await page.focus('#edge');
+  await page.keyboard.press('t');
+  assert.equal((await shownSweepTable()).open, false);
+  await page.keyboard.press('p');
+  await page.keyboard.press('t');
+  assert.equal((await shownSweepTable()).open, true);
+});
+
+// At a device pixel ratio of 2 the chart is drawn again as vector graphics over its pixels, and
+// the straight edge at the screen's own pixels: both must lie where the chart's pixels are.
+test('at a device pixel ratio of 2 the chart is sharp and in its place', async () => {
+  const sharp = await browser.newPage();
+  try {
+    await sharp.setViewport({ width: 1200, height: 900, deviceScaleFactor: 2 });
+    await sharp.goto(pageUrl + hdialAddress);
+    await sharp.waitForSelector('body[data-ready="true"]');
+    const placed = await sharp.evaluate(async () => {
+      const rect = (element) => JSON.stringify(element.getBoundingClientRect());
+      const area = document.getElementById('area');
+      const svg = document.getElementById('area-svg');
+      await svg.decode();
+      return { svg: await (await fetch(svg.src)).text(), same: rect(svg) === rect(area),
+        box: area.getBoundingClientRect().toJSON() };
+    });
+    assert.equal(placed.svg, nativeRender('hdial', defaults, 'svg').toString('utf8'));
+    assert.ok(placed.same, 'the vector chart covers the chart area exactly');
+
+    // Each dark pixel of the native chart is dark in the 2 × 2 screen pixels over it, and each
+    // white one white: the sharp chart neither moved nor scaled (the text, drawn by another
+    // rasterizer, differs at some pixels; a shift by one pixel keeps about half the dark ones).
+    // Blocks of 2 × 2 that are not of one colour show finer detail than the chart's pixels.
+    const shot = pngPixels(Buffer.from(await sharp.screenshot({
+      clip: { x: placed.box.x, y: placed.box.y, width: 680, height: 680 } })));
+    assert.equal(shot.width, 1360);
+    const native1x = pngPixels(nativePng('hdial', defaults));
+    const grey = (rgb, at) => (rgb[at] + rgb[at + 1] + rgb[at + 2]) / 3;
+    const counts = { dark: 0, darkKept: 0, white: 0, whiteKept: 0, detailed: 0 };
+    for (let y = 0; y < 680; ++y) {
+      for (let x = 0; x < 680; ++x) {
+        const shade = grey(native1x.rgb, (y * 680 + x) * 3);
+        if (shade > 64 && shade < 255) continue;
+        const block = [0, 1, 2, 3].map((i) =>
+          grey(shot.rgb, ((2 * y + (i >> 1)) * 1360 + 2 * x + (i & 1)) * 3));
+        if (Math.max(...block) - Math.min(...block) > 32) ++counts.detailed;
+        if (shade <= 64) {
+          ++counts.dark;
+          if (Math.min(...block) < 128) ++counts.darkKept;
+        } else {
+          ++counts.white;
+          if (Math.min(...block) > 200) ++counts.whiteKept;
+        }
+      }
+    }
+    assert.ok(counts.darkKept / counts.dark > 0.8, JSON.stringify(counts));
+    assert.ok(counts.whiteKept / counts.white > 0.99, JSON.stringify(counts));
+    assert.ok(counts.detailed > 0.1 * counts.dark, JSON.stringify(counts));
+
+    // The edge from latitude 40 to 3 h, drawn on the screen's pixels along the same line.
+    await sharp.evaluate(() => { location.hash += '&edge=40,3'; });
+    await sharp.waitForFunction(() => window.nomogramPage.edge() !== null);
+    const edge = await sharp.evaluate(() => {
+      const canvas = document.getElementById('edge');
+      const alpha = (x, y) => canvas.getContext('2d').getImageData(x, y, 1, 1).data[3];
+      // The middle of the edge, (550, 461) in the client area, and a screen pixel beside it.
+      return { width: canvas.width, on: alpha(2 * (550 - 335) + 1, 2 * (461 - 3) + 1),
+        off: alpha(2 * (550 - 335) + 1, 2 * (461 - 3) + 13) };
+    });
+    assert.equal(edge.width, 1360);
+    assert.ok(edge.on > 128 && edge.off === 0, JSON.stringify(edge));
+
+    // Printed at true scale, the sharp copy and the edge still cover the chart exactly.
+    await sharp.emulateMediaType('print');
+    const printed = await sharp.evaluate(() => ['area', 'area-svg', 'edge'].map((id) =>
+      JSON.stringify(document.getElementById(id).getBoundingClientRect())));
+    assert.equal(new Set(printed).size, 1, printed.join('\n'));
+  } finally {
+    await sharp.close();
+  }
 });
