@@ -22,8 +22,8 @@ std::optional<std::string> readDecimalOption(std::string_view name, std::string_
                                              std::optional<long double>& into) {
     const auto number = parseDecimal(value);
     if (!number) {
-        return "option " + quotedText(name) + " takes a decimal number such as 40, 3.5 or -2, not " +
-               quotedText(value);
+        return "option " + quotedText(name) +
+               " takes a decimal number such as 40, 3.5 or -2, not " + quotedText(value);
     }
     into = number;
     return std::nullopt;

@@ -23,9 +23,11 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -149,19 +151,20 @@ val drawChart(const std::string& chart, const val& fields) {
     const std::optional<std::string> failure = drawClick(*click, marking, recommendations, vars);
     ShownChart& shown = shownChart();
     shown.edge.setChart(marking.marks(), vars, &click->chart->relation);
-    shown.area = area;
+    // One 32-bit store a pixel, whose little-endian bytes are R, G, B, A: a click hands over
+    // 680 × 680 pixels, which takes longer than drawing most charts.
+    std::string rgba(area.pixels.size() * 4, '\0');
+    for (std::size_t i = 0; i < area.pixels.size(); ++i) {
+        const std::uint32_t p = area.pixels[i];
+        const std::uint32_t bytes =
+            0xFF000000U | ((p & 0xFFU) << 16U) | (p & 0xFF00U) | ((p >> 16U) & 0xFFU);
+        std::memcpy(rgba.data() + 4 * i, &bytes, sizeof bytes);
+    }
+    shown.area = std::move(area);
     shown.marks = marking.marks();
     shown.vars = vars;
     shown.relation = &click->chart->relation;
     shown.click = *click;
-    std::string rgba(area.pixels.size() * 4, '\0');
-    for (std::size_t i = 0; i < area.pixels.size(); ++i) {
-        const std::uint32_t p = area.pixels[i];
-        rgba[4 * i] = static_cast<char>((p >> 16U) & 0xFFU);
-        rgba[4 * i + 1] = static_cast<char>((p >> 8U) & 0xFFU);
-        rgba[4 * i + 2] = static_cast<char>(p & 0xFFU);
-        rgba[4 * i + 3] = static_cast<char>(0xFF);
-    }
     result.set("rgba", bytesOf(rgba));
     result.set("size", kAreaSize);
     result.set("failure", failure ? val(*failure) : val::null());
