@@ -166,10 +166,10 @@ for file in build/web-build/nomogram.js build/web-build/nomogram.wasm \
   cp "$file" "$out/$(basename "$file").tmp"
   mv "$out/$(basename "$file").tmp" "$out/$(basename "$file")"
 done
-# The page's script with its WebAssembly inside, gzipped in a data: URL for src/web/wasm_loader.js.
+# The page's script with its WebAssembly inside, gzipped in base64 for src/web/wasm_loader.js.
 {
   cat build/web-build/nomogram-page.js
-  printf '\nvar nomogramWasm = "data:application/gzip;base64,'
+  printf '\nvar nomogramWasm = "'
   gzip -9nc build/web-build/nomogram-page.wasm | base64 -w 0
   printf '";\n'
 } > "$out/nomogram-page.js.tmp"

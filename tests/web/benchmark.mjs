@@ -33,7 +33,7 @@ function weights() {
 
   // nomogram-page.js: the module's JavaScript, then its WebAssembly as a gzip stream in base64.
   const script = readFileSync(path.join(webDir, 'nomogram-page.js'), 'latin1');
-  const marker = '\nvar nomogramWasm = "data:application/gzip;base64,';
+  const marker = '\nvar nomogramWasm = "';
   const at = script.indexOf(marker);
   if (at < 0) {
     console.log('nomogram-page.js holds no gzip stream of the WebAssembly');
@@ -49,7 +49,10 @@ function weights() {
     `inside, ${kB(served)} served (base64 adds ${kB(served - stream.length)})`);
   if (existsSync(chartFont)) {
     const font = readFileSync(chartFont);
-    const inside = wasm.indexOf(font) >= 0 ? 'inside' : 'NOT FOUND inside';
+    // The optimiser may split the font's data where it holds zeros: a piece of it and its end.
+    const found = wasm.indexOf(font.subarray(4096, 4352)) >= 0 &&
+      wasm.indexOf(font.subarray(font.length - 256)) >= 0;
+    const inside = found ? 'inside' : 'NOT FOUND inside';
     const fontGzip = gzipped(font);
     console.log(`    the chart font (${inside}): ${kB(font.length)}, about ${kB(fontGzip)} of the ` +
       `stream; the code and the rest: ${kB(wasm.length - font.length)}, about ` +
@@ -79,8 +82,12 @@ const browser = await puppeteer.launch({
 });
 const page = await browser.newPage();
 await page.setViewport({ width: 1200, height: 900, deviceScaleFactor: 1 });
-// When the WebAssembly is compiled and instantiated, as the page opens.
+// When the WebAssembly is compiled and instantiated, and when the page says it is ready (its first
+// chart drawn), as the page opens.
 await page.evaluateOnNewDocument(() => {
+  new MutationObserver(() => {
+    if (document.body?.dataset.ready === 'true') window.readyMs ??= performance.now();
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });
   for (const name of ['instantiate', 'instantiateStreaming']) {
     const original = WebAssembly[name];
     WebAssembly[name] = function (...args) {
@@ -97,7 +104,7 @@ for (let run = 0; run < 9; ++run) {
   await page.goto('about:blank');
   await page.goto(url + '#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60');
   await page.waitForSelector('body[data-ready="true"]');
-  const [first, wasm] = await page.evaluate(() => [performance.now(), window.wasmStartedMs]);
+  const [first, wasm] = await page.evaluate(() => [window.readyMs, window.wasmStartedMs]);
   firsts.push(first);
   started.push(wasm);
 }
