@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <system_error>
 #include <vector>
 
@@ -139,6 +138,9 @@ std::string shortestFixedText(long double v) {
     std::string text(5000, '\0'); // the largest long double has 4933 digits
     const auto end =
         std::to_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed);
+    if (end.ec != std::errc()) {
+        return printf_text::shortestFixedText(v);
+    }
     text.resize(static_cast<std::size_t>(end.ptr - text.data()));
     return text;
 }
@@ -148,6 +150,9 @@ std::string fixedText(double v, int decimals) {
     std::string text(static_cast<std::size_t>(decimals < 0 ? 0 : decimals) + 320, '\0');
     const auto end = std::to_chars(text.data(), text.data() + text.size(), v,
                                    std::chars_format::fixed, decimals);
+    if (end.ec != std::errc()) {
+        return printf_text::fixedText(v, decimals);
+    }
     text.resize(static_cast<std::size_t>(end.ptr - text.data()));
     return text;
 }
