@@ -70,7 +70,8 @@ bool runsStraightBetween(const ScaleFunction& f, long double from, long double t
         return true;
     }
     // Infinite between two finite ends: a pole.
-    if (!std::ranges::all_of(samples, [](long double v) { return std::isfinite(v); })) {
+    if (!std::all_of(samples.begin(), samples.end(),
+                     [](long double v) { return std::isfinite(v); })) {
         return false;
     }
     bool rising = true;

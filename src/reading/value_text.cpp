@@ -1,10 +1,9 @@
 #include "reading/value_text.h"
 
-#include <array>
-#include <charconv>
+#include "drawing/float_text.h"
+
 #include <locale>
 #include <sstream>
-#include <system_error>
 
 namespace nomogram {
 
@@ -30,13 +29,12 @@ std::string valueText(long double v, Unit unit) {
 }
 
 std::string exactValueText(long double v, Unit unit) {
-    std::array<char, 64> digits; // the longest shortest text of a long double is 30 characters
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), v == 0 ? 0.0L : v,
-                                   std::chars_format::fixed);
-    if (end.ec != std::errc()) {
+    // Beyond 64 characters (a value far from any scale's) the six digits say more.
+    const std::string digits = shortestFixedText(v == 0 ? 0.0L : v);
+    if (digits.size() > 64) {
         return valueText(v, unit);
     }
-    return std::string(digits.data(), end.ptr) + std::string(unitSuffix(unit));
+    return digits + std::string(unitSuffix(unit));
 }
 
 std::string labelled(std::string_view caption, std::string_view text) {
