@@ -22,11 +22,14 @@ target_link_options(nomogram_node PRIVATE ${NOMOGRAM_WEB_LINK_OPTIONS} -sNODERAW
                     -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1 -sENVIRONMENT=node)
 set_target_properties(nomogram_node PROPERTIES OUTPUT_NAME nomogram SUFFIX ".js")
 
-# The page's module: one script with the WebAssembly inside, so that the page works opened from
-# disk, where a browser fetches nothing beside it.
+# The page's module, small rather than fast to build: the page downloads it. Its WebAssembly is
+# started by src/web/wasm_loader.js from the gzip stream scripts/build-web.sh appends to the script.
 add_executable(nomogram_page src/web/page_bindings.cpp src/web/page_bytes.cpp src/web/shown_chart.cpp
                src/web/sweep_table_bindings.cpp)
 target_link_libraries(nomogram_page PRIVATE nomogram_cli)
-target_link_options(nomogram_page PRIVATE ${NOMOGRAM_WEB_LINK_OPTIONS} --bind -sSINGLE_FILE=1
-                    -sMODULARIZE=1 -sEXPORT_NAME=createNomogram -sENVIRONMENT=web,node)
+target_link_options(nomogram_page PRIVATE ${NOMOGRAM_WEB_LINK_OPTIONS} -Oz --bind
+                    -sMODULARIZE=1 -sEXPORT_NAME=createNomogram -sENVIRONMENT=web
+                    --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/src/web/wasm_loader.js)
+set_property(TARGET nomogram_page APPEND PROPERTY LINK_DEPENDS
+             ${CMAKE_CURRENT_SOURCE_DIR}/src/web/wasm_loader.js)
 set_target_properties(nomogram_page PROPERTIES OUTPUT_NAME nomogram-page SUFFIX ".js")

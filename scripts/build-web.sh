@@ -150,7 +150,7 @@ if command -v ccache > /dev/null; then
 fi
 emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
   -DNOMOGRAM_WITH_QT=OFF -DNOMOGRAM_TESTS=OFF \
-  -DCMAKE_CXX_FLAGS="-fexceptions -include $root/src/web/compat/library_gaps.h" \
+  -DCMAKE_CXX_FLAGS="-fexceptions" \
   -DFREETYPE_INCLUDE_DIR_ft2build="$freetype/include/freetype2" \
   -DFREETYPE_INCLUDE_DIR_freetype2="$freetype/include/freetype2" \
   -DFREETYPE_LIBRARY="$freetype/lib/libfreetype.a" \
@@ -161,9 +161,17 @@ cmake --build build/web-build --parallel "$(nproc)"
 # The page and everything it needs, beside each other.
 mkdir -p "$out"
 for file in build/web-build/nomogram.js build/web-build/nomogram.wasm \
-            build/web-build/nomogram-page.js web/index.html web/page.js web/page.css; do
+            web/index.html web/page.js web/page.css; do
   [ -f "$file" ] || continue
   cp "$file" "$out/$(basename "$file").tmp"
   mv "$out/$(basename "$file").tmp" "$out/$(basename "$file")"
 done
+# The page's script with its WebAssembly inside, gzipped in base64 for src/web/wasm_loader.js.
+{
+  cat build/web-build/nomogram-page.js
+  printf '\nvar nomogramWasm = "'
+  gzip -9nc build/web-build/nomogram-page.wasm | base64 -w 0
+  printf '";\n'
+} > "$out/nomogram-page.js.tmp"
+mv "$out/nomogram-page.js.tmp" "$out/nomogram-page.js"
 echo "Built the web edition in $out"

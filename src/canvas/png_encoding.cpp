@@ -47,7 +47,7 @@ std::optional<Indexed> indexed(const RgbImage& image) {
     for (; in != end; ++in, ++out) {
         if (*in != last) {
             last = *in;
-            auto found = std::ranges::find(result.colours, last);
+            auto found = std::find(result.colours.begin(), result.colours.end(), last);
             if (found == result.colours.end()) {
                 if (result.colours.size() == PNG_MAX_PALETTE_LENGTH) {
                     return std::nullopt;

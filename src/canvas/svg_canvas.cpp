@@ -6,12 +6,12 @@
 #include "canvas/paper_scale.h"
 #include "canvas/raster_canvas.h"
 #include "drawing/arithmetic.h"
+#include "drawing/float_text.h"
 #include "drawing/prologue.h"
 #include "drawing/text_escaping.h"
 #include "drawing/trigonometry.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -21,15 +21,13 @@ namespace {
 
 // A coordinate or length with at most three decimals, without trailing zeros.
 void appendNumber(std::string& out, double value) {
-    char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-    if (error != std::errc()) {
+    // A value too long for any drawing (beyond 64 characters) is written as 0.
+    const std::string text = fixedText(value, 3);
+    if (text.size() > 64) {
         out += '0';
         return;
     }
-    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-    std::string_view kept = text.substr(0, text.find_last_not_of('0') + 1);
+    std::string_view kept = std::string_view(text).substr(0, text.find_last_not_of('0') + 1);
     if (kept.ends_with('.')) {
         kept.remove_suffix(1);
     }

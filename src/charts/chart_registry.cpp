@@ -26,7 +26,7 @@ extern const ChartEntry kAnaGnomonChart;
 namespace {
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) ==
                std::tolower(static_cast<unsigned char>(y));
     });
@@ -46,7 +46,7 @@ std::span<const ChartEntry> allCharts() {
 
 const ChartEntry* findChart(std::string_view controlName) {
     const std::span<const ChartEntry> charts = allCharts();
-    const auto found = std::ranges::find_if(charts, [&](const ChartEntry& entry) {
+    const auto found = std::find_if(charts.begin(), charts.end(), [&](const ChartEntry& entry) {
         return sameIgnoringCase(entry.controlName, controlName);
     });
     return found == charts.end() ? nullptr : &*found;

@@ -105,7 +105,7 @@ ChartArguments parseChartArguments(std::span<const std::string_view> args,
             continue;
         }
         const std::string_view name = arg.substr(0, arg.find('='));
-        if (std::ranges::find(flagNames, name) != flagNames.end()) {
+        if (std::find(flagNames.begin(), flagNames.end(), name) != flagNames.end()) {
             if (name != arg) {
                 fail("option " + quotedText(name) + " takes no value");
             } else {
@@ -115,7 +115,8 @@ ChartArguments parseChartArguments(std::span<const std::string_view> args,
         }
         const OptionValue option = valueOf(arg, args.subspan(i + 1));
         const auto fieldTarget = fieldOption(name);
-        if (!fieldTarget && std::ranges::find(optionNames, name) == optionNames.end()) {
+        if (!fieldTarget &&
+            std::find(optionNames.begin(), optionNames.end(), name) == optionNames.end()) {
             fail("unknown option " + quotedText(name));
             continue;
         }

@@ -62,12 +62,13 @@ std::optional<std::string> windowArgumentsError(std::span<const std::string_view
         }
         const std::optional<std::string_view> name = toolkitName(args[i]);
         const auto named = [&name](const auto& names) {
-            return name && std::ranges::find(names, *name) != names.end();
+            return name && std::find(names.begin(), names.end(), *name) != names.end();
         };
-        const bool joined = name && std::ranges::any_of(kToolkitOptionsWithJoinedValue,
-                                                        [&name](std::string_view prefix) {
-                                                            return name->starts_with(prefix);
-                                                        });
+        const bool joined = name && std::any_of(kToolkitOptionsWithJoinedValue.begin(),
+                                                kToolkitOptionsWithJoinedValue.end(),
+                                                [&name](std::string_view prefix) {
+                                                    return name->starts_with(prefix);
+                                                });
         if (named(kToolkitFlags) || joined) {
             continue;
         }

@@ -13,7 +13,7 @@ namespace nomogram {
 // `extension` (of their files, without the dot). Names and extensions are compared without regard
 // to ASCII case, as users type them.
 inline bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) ==
                std::tolower(static_cast<unsigned char>(y));
     });
@@ -33,8 +33,9 @@ template <typename Entries> constexpr bool listedInFormatOrder(const Entries& en
 // The entry `name` names; null for none.
 template <typename Entry>
 const Entry* entryNamed(std::span<const Entry> formats, std::string_view name) {
-    const auto found = std::ranges::find_if(
-        formats, [name](const Entry& entry) { return sameIgnoringCase(entry.name, name); });
+    const auto found = std::find_if(formats.begin(), formats.end(), [name](const Entry& entry) {
+        return sameIgnoringCase(entry.name, name);
+    });
     return found == formats.end() ? nullptr : &*found;
 }
 
@@ -46,9 +47,10 @@ const Entry* entryOfExtension(std::span<const Entry> formats, std::string_view p
     if (extension.empty()) {
         return nullptr;
     }
-    const auto found = std::ranges::find_if(formats, [&extension](const Entry& entry) {
-        return sameIgnoringCase(entry.extension, std::string_view(extension).substr(1));
-    });
+    const auto found =
+        std::find_if(formats.begin(), formats.end(), [&extension](const Entry& entry) {
+            return sameIgnoringCase(entry.extension, std::string_view(extension).substr(1));
+        });
     return found == formats.end() ? nullptr : &*found;
 }
 

@@ -5,8 +5,8 @@
 namespace nomogram {
 
 const MarkedScale* ChartMarks::scale(ScaleRole role) const {
-    const auto found =
-        std::ranges::find_if(scales, [role](const MarkedScale& s) { return s.role == role; });
+    const auto found = std::find_if(scales.begin(), scales.end(),
+                                    [role](const MarkedScale& s) { return s.role == role; });
     return found == scales.end() ? nullptr : &*found;
 }
 

@@ -74,8 +74,8 @@ void MarkingCanvas::markLabel(ScaleRole role) {
 }
 
 MarkedScale& MarkingCanvas::scaleOf(ScaleRole role) {
-    const auto found = std::ranges::find_if(
-        marks_.scales, [role](const MarkedScale& s) { return s.role == role; });
+    const auto found = std::find_if(marks_.scales.begin(), marks_.scales.end(),
+                                    [role](const MarkedScale& s) { return s.role == role; });
     if (found != marks_.scales.end()) {
         return *found;
     }

@@ -76,11 +76,12 @@ PixelBox readoutPlace(int width, int height, const PixelBox& within, const RgbIm
         const double y = corner.top + (corner.height - 1) / 2 - middleY;
         return x * x + y * y;
     };
-    return *std::ranges::min_element(corners, [&](const PixelBox& a, const PixelBox& b) {
-        const int coveredA = covered(a);
-        const int coveredB = covered(b);
-        return coveredA != coveredB ? coveredA < coveredB : apart(a) > apart(b);
-    });
+    return *std::min_element(
+        corners.begin(), corners.end(), [&](const PixelBox& a, const PixelBox& b) {
+            const int coveredA = covered(a);
+            const int coveredB = covered(b);
+            return coveredA != coveredB ? coveredA < coveredB : apart(a) > apart(b);
+        });
 }
 
 } // namespace nomogram

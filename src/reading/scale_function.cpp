@@ -69,7 +69,8 @@ bool runsStraightBetween(const ScaleFunction& f, Extended from, Extended to) {
         return true;
     }
     // Infinite between two finite ends: a pole.
-    if (!std::ranges::all_of(samples, [](Extended v) { return extendedIsFinite(v); })) {
+    if (!std::all_of(samples.begin(), samples.end(),
+                     [](Extended v) { return extendedIsFinite(v); })) {
         return false;
     }
     bool rising = true;

@@ -10,8 +10,10 @@ std::optional<ValueRange> drawnRange(const MarkedScale& scale) {
     if (scale.graduations.empty()) {
         return std::nullopt;
     }
-    const auto [low, high] = std::ranges::minmax(scale.graduations, {}, &Graduation::value);
-    return ValueRange{low.value, high.value};
+    const auto [low, high] = std::minmax_element(
+        scale.graduations.begin(), scale.graduations.end(),
+        [](const Graduation& a, const Graduation& b) { return a.value < b.value; });
+    return ValueRange{low->value, high->value};
 }
 
 Extended ScaleCrossing::step() const {
@@ -45,8 +47,10 @@ std::optional<ScaleCrossing> crossingNearest(const MarkedScale& scale, const Sca
     if (all.empty()) {
         return std::nullopt;
     }
-    return *std::ranges::min_element(
-        all, {}, [&line](const ScaleCrossing& c) { return distance(line.from, c.at); });
+    return *std::min_element(all.begin(), all.end(),
+                             [&line](const ScaleCrossing& a, const ScaleCrossing& b) {
+                                 return distance(line.from, a.at) < distance(line.from, b.at);
+                             });
 }
 
 std::optional<Point> pointOfValue(const MarkedScale& scale, const ScaleFunction& f, Extended v) {

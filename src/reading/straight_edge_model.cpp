@@ -76,8 +76,10 @@ std::optional<ScalePoint> nearestOnScale(const MarkedScale& scale, const ScaleFu
 }
 
 const Graduation* nearestGraduation(const MarkedScale& scale, Point p) {
-    const auto found = std::ranges::min_element(
-        scale.graduations, {}, [p](const Graduation& g) { return distance(g.at, p); });
+    const auto found = std::min_element(scale.graduations.begin(), scale.graduations.end(),
+                                        [p](const Graduation& a, const Graduation& b) {
+                                            return distance(a.at, p) < distance(b.at, p);
+                                        });
     return found == scale.graduations.end() ? nullptr : &*found;
 }
 

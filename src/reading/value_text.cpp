@@ -1,14 +1,14 @@
 #include "reading/value_text.h"
 
+#include "drawing/float_text.h"
+
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <locale>
 #include <optional>
 #include <sstream>
-#include <system_error>
 
 namespace nomogram {
 namespace {
@@ -53,10 +53,10 @@ std::string fixedOf(const Scientific& s) {
 // The shortest fixed text that reads back as v. Where long double is wider than Extended its own
 // shortest text would tell v from its wider neighbours, so the digits are the fewest whose
 // correctly rounded decimal, read back, rounds to v again.
-std::optional<std::string> shortestFixedText(const Extended& v) {
-    std::array<char, 64> text{}; // the longest shortest text of a long double is 30 characters
+std::optional<std::string> extendedShortestFixedText(const Extended& v) {
 #ifdef NOMOGRAM_EXTENDED_IS_SOFT
     if (extendedIsFinite(v)) {
+        std::array<char, 64> text{};
         for (int digits = 1; digits <= 21; ++digits) {
             const int written =
                 std::snprintf(text.data(), text.size(), "%.*Le", digits - 1, toLongDouble(v));
@@ -71,12 +71,7 @@ std::optional<std::string> shortestFixedText(const Extended& v) {
         return std::nullopt;
     }
 #endif
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), toLongDouble(v),
-                                   std::chars_format::fixed);
-    if (end.ec != std::errc()) {
-        return std::nullopt;
-    }
-    return std::string(text.data(), end.ptr);
+    return shortestFixedText(toLongDouble(v));
 }
 
 } // namespace
@@ -104,8 +99,9 @@ std::string valueText(Extended v, Unit unit) {
 }
 
 std::string exactValueText(Extended v, Unit unit) {
-    const std::optional<std::string> digits = shortestFixedText(v == 0 ? Extended(0) : v);
-    if (!digits) {
+    // Beyond 64 characters (a value far from any scale's) the six digits say more.
+    const std::optional<std::string> digits = extendedShortestFixedText(v == 0 ? Extended(0) : v);
+    if (!digits || digits->size() > 64) {
         return valueText(v, unit);
     }
     return *digits + std::string(unitSuffix(unit));

@@ -21,11 +21,13 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -133,7 +135,9 @@ class RecordedRecommendations final : public RecommendationDisplay {
 };
 
 // The chart area's pixels as RGBA rows (what a canvas takes), the failure message, and the
-// recommendations the chart showed.
+// recommendations the chart showed. The pixels are a view of the module's memory, not a copy: a
+// click hands over 680 × 680 of them, which took longer than drawing most charts. The view holds
+// until the next call into the module (the page puts it on its canvas at once).
 val drawChart(const std::string& chart, const val& fields) {
     val result = val::object();
     const auto click = clickOf(chart, fields);
@@ -149,20 +153,17 @@ val drawChart(const std::string& chart, const val& fields) {
     const std::optional<std::string> failure = drawClick(*click, marking, recommendations, vars);
     ShownChart& shown = shownChart();
     shown.edge.setChart(marking.marks(), vars, &click->chart->relation);
-    shown.area = area;
+    // One 32-bit word a pixel, whose little-endian bytes are R, G, B, A.
+    static std::vector<std::uint32_t> rgba;
+    rgba.resize(area.pixels.size());
+    std::transform(area.pixels.begin(), area.pixels.end(), rgba.begin(), [](std::uint32_t p) {
+        return 0xFF000000U | ((p & 0xFFU) << 16U) | (p & 0xFF00U) | ((p >> 16U) & 0xFFU);
+    });
+    shown.area = std::move(area);
     shown.marks = marking.marks();
     shown.vars = vars;
     shown.relation = &click->chart->relation;
     shown.click = *click;
-    std::string rgba(area.pixels.size() * 4, '\0');
-    for (std::size_t i = 0; i < area.pixels.size(); ++i) {
-        const std::uint32_t p = area.pixels[i];
-        rgba[4 * i] = static_cast<char>((p >> 16U) & 0xFFU);
-        rgba[4 * i + 1] = static_cast<char>((p >> 8U) & 0xFFU);
-        rgba[4 * i + 2] = static_cast<char>(p & 0xFFU);
-        rgba[4 * i + 3] = static_cast<char>(0xFF);
-    }
-    result.set("rgba", bytesOf(rgba));
     result.set("size", kAreaSize);
     result.set("failure", failure ? val(*failure) : val::null());
     if (const auto& captions = recommendations.captions()) {
@@ -174,6 +175,10 @@ val drawChart(const std::string& chart, const val& fields) {
         byField.set(std::string(fieldName(Field::vAngle)), captions->vAngle);
         result.set("recommendations", byField);
     }
+    // Last: growing the memory for anything above would leave an earlier view empty.
+    result.set("rgba", val(emscripten::typed_memory_view(
+                           rgba.size() * sizeof(std::uint32_t),
+                           reinterpret_cast<const std::uint8_t*>(rgba.data()))));
     return result;
 }
 
