@@ -319,12 +319,6 @@ function nativeCsv(args) {
   return spawnSync(native, ['table', 'hdial', ...args, '--format', 'csv']).stdout;
 }
 
-// The same from the command line compiled for the page's engine, under node.
-function nodeCsv(args) {
-  return spawnSync(process.execPath,
-    [path.join(webDir, 'nomogram.js'), 'table', 'hdial', ...args, '--format', 'csv']).stdout;
-}
-
 const csvHeadings = (csv) => csv.toString('utf8').split('\r\n')[0].split(',');
 
 async function shownSweepTable() {
@@ -376,15 +370,9 @@ test("the table of the sweep is the command line's, copied as shown and saved as
       assert.deepEqual(shown.headings, csvHeadings(csv), name);
       assert.deepEqual(shown.rows, expectedRows, name);
 
-      // The page's engine writes the command line's bytes; the native ones too where the two
-      // engines agree on the last digit of a long double result.
+      // The bytes the command line writes.
       const saved = await download('#sweep-save', 'hdial-table.csv');
-      assert.equal(saved.toString('utf8'), nodeCsv(args).toString('utf8'), name);
-      if (csv.equals(nodeCsv(args))) {
-        assert.ok(saved.equals(csv), name);
-      } else {
-        t.diagnostic(`${name}: the engines differ on the CSV (see known-differences.txt)`);
-      }
+      assert.equal(saved.toString('utf8'), csv.toString('utf8'), name);
 
       await page.click('#sweep-copy');
       await page.waitForFunction(() => document.getElementById('sweep-status').textContent !== '');
