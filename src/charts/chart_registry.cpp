@@ -1,8 +1,9 @@
 #include "charts/chart_registry.h"
 
+#include "drawing/ascii_case.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace nomogram {
 
@@ -22,17 +23,6 @@ extern const ChartEntry kTestType3Chart;
 extern const ChartEntry kHdial3Chart;
 extern const ChartEntry kAnaXYChart;
 extern const ChartEntry kAnaGnomonChart;
-
-namespace {
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-} // namespace
 
 std::span<const ChartEntry> allCharts() {
     // Copied on first use, when every entry, a constant, is in place.

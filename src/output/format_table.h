@@ -1,7 +1,8 @@
 #pragma once
 
+#include "drawing/ascii_case.h"
+
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -12,12 +13,6 @@ namespace nomogram {
 // Lookups in a table of output formats, whose entries have a `name` (what --format takes) and an
 // `extension` (of their files, without the dot). Names and extensions are compared without regard
 // to ASCII case, as users type them.
-inline bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 // Whether each entry stands at the index of its `format`, so that a format finds its entry by
 // its value.
