@@ -119,14 +119,7 @@ TEST(ElementaryFunctions, SineAndCosineOfDoublesWithinADoubleUnit) {
 TEST(ElementaryFunctions, ArctangentOfTwoArgumentsInEveryQuadrant) {
     std::mt19937_64 random(7);
     std::uniform_real_distribution<long double> uniform(-10, 10);
-    std::vector<std::pair<long double, long double>> points;
-    for (const long double y :
-         {1.0L, -1.0L, 3.0L, -3.0L, 1.0e-30L, -1.0e-30L, 1.0e30L, 1.0e4000L}) {
-        for (const long double x :
-             {1.0L, -1.0L, 3.0L, -3.0L, 1.0e-30L, -1.0e-30L, 1.0e30L, -1.0e4000L, LDBL_TRUE_MIN}) {
-            points.emplace_back(y, x);
-        }
-    }
+    std::vector<std::pair<long double, long double>> points = pointsInEveryQuadrant();
     for (int i = 0; i < 3000; ++i) {
         points.emplace_back(uniform(random), uniform(random));
     }
