@@ -1,7 +1,11 @@
 #include "drawing/soft_extended.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace nomogram {
@@ -35,6 +39,67 @@ struct SoftExtendedArithmetic {
         x.exponent_ = static_cast<std::int32_t>(exponent);
         x.significand_ = significand;
         return x;
+    }
+
+    // The 128-bit product of two 64-bit integers from four 32-bit products: WebAssembly has no
+    // wider multiply and would call a general 128 × 128-bit one.
+    struct Words {
+        std::uint64_t high;
+        std::uint64_t low;
+    };
+    static Words productOf(std::uint64_t a, std::uint64_t b) {
+        constexpr std::uint64_t kLowHalf = 0xFFFFFFFFU;
+        const std::uint64_t lowLow = (a & kLowHalf) * (b & kLowHalf);
+        const std::uint64_t lowHigh = (a & kLowHalf) * (b >> 32U);
+        const std::uint64_t highLow = (a >> 32U) * (b & kLowHalf);
+        const std::uint64_t highHigh = (a >> 32U) * (b >> 32U);
+        const std::uint64_t middle = (lowLow >> 32U) + (lowHigh & kLowHalf) + (highLow & kLowHalf);
+        return Words{highHigh + (lowHigh >> 32U) + (highLow >> 32U) + (middle >> 32U),
+                     (middle << 32U) | (lowLow & kLowHalf)};
+    }
+
+    // floor(u × 2^64 / v) and its remainder, for u < v and v >= 2^63: long division in two 32-bit
+    // digits, each estimated from the divisor's top digit and corrected at most twice, where a
+    // 128-bit division would be a slow call under WebAssembly.
+    static std::uint64_t quotientOf(std::uint64_t u, std::uint64_t v, std::uint64_t& remainder) {
+        constexpr std::uint64_t kDigit = std::uint64_t{1} << 32U;
+        const std::uint64_t vHigh = v >> 32U;
+        const std::uint64_t vLow = v & (kDigit - 1);
+        const auto digit = [&](std::uint64_t partial) {
+            std::uint64_t q = partial / vHigh;
+            std::uint64_t rest = partial - q * vHigh;
+            while (q >= kDigit || q * vLow > (rest << 32U)) {
+                --q;
+                rest += vHigh;
+                if (rest >= kDigit) {
+                    break;
+                }
+            }
+            return q;
+        };
+        const std::uint64_t high = digit(u);
+        // Below v, so exact in 64 bits whatever wraps on the way.
+        const std::uint64_t middle = (u << 32U) - high * v;
+        const std::uint64_t low = digit(middle);
+        remainder = (middle << 32U) - low * v;
+        return (high << 32U) | low;
+    }
+
+    // A normal result: `significand` (top bit set) with `rest` the bits below it, whose top bit
+    // is one half of its last place; rounded to nearest with ties to even.
+    static SoftExtended roundedNormal(bool negative, std::int64_t exponent,
+                                      std::uint64_t significand, std::uint64_t rest) {
+        if (rest > kTopBit || (rest == kTopBit && (significand & 1U) != 0)) {
+            ++significand;
+            if (significand == 0) {
+                significand = kTopBit;
+                ++exponent;
+            }
+        }
+        if (exponent > kMaxExponent) {
+            return SoftExtended::special(Kind::Infinite, negative);
+        }
+        return finite(negative, exponent, significand);
     }
 
     static int leadingZeros(Wide v) {
@@ -129,8 +194,65 @@ struct SoftExtendedArithmetic {
         const Unpacked ua = unpack(a);
         const Unpacked ub = unpack(b);
         const bool subtract = ua.negative != ub.negative;
-        return magnitudeBelow(ua, ub) ? addMagnitudes(ub, ua, subtract)
-                                      : addMagnitudes(ua, ub, subtract);
+        const bool swapped = magnitudeBelow(ua, ub);
+        const Unpacked& larger = swapped ? ub : ua;
+        const Unpacked& smaller = swapped ? ua : ub;
+        if (larger.exponent < kMinExponent) {
+            return addMagnitudes(larger, smaller, subtract);
+        }
+        const std::int64_t distance = larger.exponent - smaller.exponent;
+        if (distance > 66) {
+            // Below a quarter of the larger one's last place: it rounds back to the larger one.
+            return swapped ? b : a;
+        }
+        // The smaller significand aligned under the larger one: its bits in the larger one's
+        // word and in the word below, those shifted further only told by the lowest bit.
+        std::uint64_t smallHigh = 0;
+        std::uint64_t smallLow = 0;
+        if (distance == 0) {
+            smallHigh = smaller.significand;
+        } else if (distance < 64) {
+            smallHigh = smaller.significand >> distance;
+            smallLow = smaller.significand << (64 - distance);
+        } else if (distance == 64) {
+            smallLow = smaller.significand;
+        } else {
+            const std::int64_t shift = distance - 64;
+            const std::uint64_t lost = smaller.significand & ((std::uint64_t{1} << shift) - 1);
+            smallLow = (smaller.significand >> shift) | (lost != 0 ? 1U : 0U);
+        }
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        std::int64_t exponent = larger.exponent;
+        if (!subtract) {
+            high = larger.significand + smallHigh;
+            low = smallLow;
+            if (high < smallHigh) { // carried out of the top: one place to the right
+                low = (low >> 1U) | (low & 1U) | (high << 63U);
+                high = (high >> 1U) | kTopBit;
+                ++exponent;
+            }
+        } else {
+            low = 0 - smallLow;
+            high = larger.significand - smallHigh - (smallLow != 0 ? 1U : 0U);
+            if (high == 0 && low == 0) {
+                return SoftExtended::special(Kind::Zero, false); // x − x is +0
+            }
+            // Cancellation leaves leading zeros only where nothing was shifted out.
+            const int shift = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
+            if (shift >= 64) {
+                high = low << (shift - 64);
+                low = 0;
+            } else if (shift > 0) {
+                high = (high << shift) | (low >> (64 - shift));
+                low <<= shift;
+            }
+            exponent -= shift;
+            if (exponent < kMinExponent) {
+                return addMagnitudes(larger, smaller, subtract);
+            }
+        }
+        return roundedNormal(larger.negative, exponent, high, low);
     }
 
     static SoftExtended multiply(const SoftExtended& a, const SoftExtended& b) {
@@ -149,8 +271,18 @@ struct SoftExtendedArithmetic {
         }
         const Unpacked ua = unpack(a);
         const Unpacked ub = unpack(b);
-        return rounded(negative, ua.exponent + ub.exponent + 1,
-                       Wide{ua.significand} * ub.significand, false);
+        // Between 2^126 and 2^128.
+        const Words product = productOf(ua.significand, ub.significand);
+        const std::int64_t top = ua.exponent + ub.exponent + 1;
+        const bool full = (product.high & kTopBit) != 0;
+        const std::int64_t exponent = full ? top : top - 1;
+        if (exponent < kMinExponent) {
+            return rounded(negative, top, (Wide{product.high} << 64U) | product.low, false);
+        }
+        const std::uint64_t high =
+            full ? product.high : (product.high << 1U) | (product.low >> 63U);
+        const std::uint64_t low = full ? product.low : product.low << 1U;
+        return roundedNormal(negative, exponent, high, low);
     }
 
     static SoftExtended divideValues(const SoftExtended& a, const SoftExtended& b) {
@@ -168,15 +300,33 @@ struct SoftExtendedArithmetic {
         }
         const Unpacked ua = unpack(a);
         const Unpacked ub = unpack(b);
-        // Two steps of long division give 65 + 64 quotient bits, of which 127 are kept and the
-        // rest, with the final remainder, only tell whether anything is left.
-        const Wide numerator = Wide{ua.significand} << 64;
-        const Wide first = numerator / ub.significand;
-        const Wide firstRest = numerator % ub.significand;
-        const Wide second = (firstRest << 64) / ub.significand;
-        const Wide secondRest = (firstRest << 64) % ub.significand;
-        const bool sticky = (second & 3) != 0 || secondRest != 0;
-        return rounded(negative, ua.exponent - ub.exponent + 1, (first << 62) | (second >> 2),
+        const std::uint64_t x = ua.significand;
+        const std::uint64_t y = ub.significand;
+        std::uint64_t remainder = 0;
+        std::uint64_t significand = 0;
+        bool half = false;
+        bool sticky = false;
+        std::int64_t exponent = ua.exponent - ub.exponent;
+        if (x >= y) {
+            // 1 + (x − y) / y: 65 bits of quotient, the last one the half below the 64 kept.
+            const std::uint64_t fraction = quotientOf(x - y, y, remainder);
+            significand = kTopBit | (fraction >> 1U);
+            half = (fraction & 1U) != 0;
+            sticky = remainder != 0;
+        } else {
+            // 64 bits of quotient; the remainder tells the half and what lies below it.
+            significand = quotientOf(x, y, remainder);
+            half = remainder >= y - remainder;
+            sticky = half ? remainder != y - remainder : remainder != 0;
+            --exponent;
+        }
+        if (exponent >= kMinExponent) {
+            return roundedNormal(negative, exponent, significand,
+                                 (half ? kTopBit : 0) | (sticky ? 1U : 0U));
+        }
+        // Below the normal range: the same quotient, rounded where the least exponent puts the
+        // last place.
+        return rounded(negative, exponent, (Wide{significand} << 64U) | (half ? kTopBit : 0),
                        sticky);
     }
 
@@ -323,7 +473,32 @@ SoftExtended::SoftExtended(double v) {
     }
 }
 
+SoftExtended SoftExtended::fromBinary128(std::uint64_t high, std::uint64_t low) {
+    constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 48U;
+    const bool negative = (high >> 63U) != 0;
+    const auto biased = static_cast<std::int64_t>((high >> 48U) & 0x7FFFU);
+    const std::uint64_t fractionHigh = high & (kHiddenBit - 1);
+    if (biased == 0x7FFF) {
+        return (fractionHigh | low) != 0 ? special(Kind::NaN, false)
+                                         : special(Kind::Infinite, negative);
+    }
+    if (biased == 0 && fractionHigh == 0 && low == 0) {
+        return special(Kind::Zero, negative);
+    }
+    // 113 bits with the hidden one, a denormal's 112 without it; the top bit's exponent is the
+    // binade's.
+    const Wide whole = (Wide{biased != 0 ? fractionHigh | kHiddenBit : fractionHigh} << 64U) | low;
+    return Arithmetic::rounded(negative, std::max<std::int64_t>(biased, 1) - 16383, whole << 15U,
+                               false);
+}
+
 SoftExtended::SoftExtended(long double v) {
+#if LDBL_MANT_DIG == 113
+    static_assert(sizeof v == 2 * sizeof(std::uint64_t));
+    std::array<std::uint64_t, 2> words{}; // little-endian: the low half first
+    std::memcpy(words.data(), &v, sizeof v);
+    *this = fromBinary128(words[1], words[0]);
+#else
     if (std::isnan(v)) {
         *this = special(Kind::NaN, false);
     } else if (std::isinf(v)) {
@@ -340,6 +515,7 @@ SoftExtended::SoftExtended(long double v) {
             (Wide{static_cast<std::uint64_t>(high)} << 64) | Wide{static_cast<std::uint64_t>(low)};
         *this = Arithmetic::rounded(std::signbit(v), exponent - 1, whole << 15, false);
     }
+#endif
 }
 
 SoftExtended::operator float() const {

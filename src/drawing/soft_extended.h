@@ -27,6 +27,9 @@ class SoftExtended {
     }
     // Rounded to nearest where the machine's long double is wider.
     explicit SoftExtended(long double v);
+    // The value of an IEEE binary128 number given by its high and low 64 bits, rounded to
+    // nearest: WebAssembly's long double, read from its fields rather than computed.
+    static SoftExtended fromBinary128(std::uint64_t high, std::uint64_t low);
 
     // Rounded to nearest, ties to even, as a store of an extended value rounds.
     explicit operator float() const;

@@ -206,6 +206,29 @@ TEST(SoftExtended, AgreesWithTheX87UnitOnProductsOfSmallIntegers) {
     }
 }
 
+TEST(SoftExtended, AgreesWithTheX87UnitAtEveryDistanceBetweenExponents) {
+    // Sums and differences whose smaller operand lies 0 to 70 places below the larger one, where
+    // it leaves the larger one's word, the word below, and then counts only as "something"; the
+    // significands a power of two, all ones, or random, so that borrows and ties occur.
+    std::mt19937_64 random(66);
+    const std::vector<std::uint64_t> fixed{std::uint64_t{1} << 63, ~std::uint64_t{0},
+                                           (std::uint64_t{1} << 63) | 1, (std::uint64_t{3} << 62)};
+    for (int distance = 0; distance <= 70; ++distance) {
+        for (int i = 0; i < 400; ++i) {
+            const std::uint64_t larger =
+                i < 16 ? fixed[i % 4] : random() | (std::uint64_t{1} << 63);
+            const std::uint64_t smaller =
+                i < 16 ? fixed[i / 4] : random() | (std::uint64_t{1} << 63);
+            const int exponent = i % 3 == 0 ? 0 : (i % 3 == 1 ? -16300 : 16300);
+            expectSameAsHardware(make(false, larger, exponent),
+                                 make(i % 2 == 0, smaller, exponent - distance));
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+}
+
 TEST(SoftExtended, ConvertsIntegersAndWiderValuesExactly) {
     EXPECT_EQ(SoftExtended(std::int64_t{-1}).bits(), bitsOf(-1.0L));
     EXPECT_EQ(SoftExtended(std::numeric_limits<std::int64_t>::min()).bits(),
@@ -217,6 +240,78 @@ TEST(SoftExtended, ConvertsIntegersAndWiderValuesExactly) {
     EXPECT_EQ(static_cast<std::int64_t>(SoftExtended(-7.9L)), -7);
     EXPECT_EQ(static_cast<std::int64_t>(SoftExtended(0x1p62L)), std::int64_t{1} << 62);
 }
+
+#ifdef NOMOGRAM_QUADMATH
+// WebAssembly's long double is binary128: its fields are read directly. Compared with the x87
+// unit's own rounding of quadruple precision values, denormals, ties and overflow included.
+TEST(SoftExtended, ReadsBinary128FieldsAsTheX87UnitRoundsThem) {
+    const auto fieldsOf = [](__float128 q) {
+        std::uint64_t words[2];
+        std::memcpy(words, &q, sizeof q);
+        return std::pair{words[1], words[0]};
+    };
+    const auto expectSame = [&](__float128 q) {
+        const auto [high, low] = fieldsOf(q);
+        const long double expected = static_cast<long double>(q);
+        const SoftExtended actual = SoftExtended::fromBinary128(high, low);
+        if (std::isnan(expected)) {
+            ASSERT_TRUE(isnan(actual));
+        } else {
+            ASSERT_EQ(actual.bits(), bitsOf(expected)) << describe(expected);
+        }
+    };
+    const __float128 one = 1;
+    const __float128 halfLastPlace = one / (__float128(1ULL << 32) * (1ULL << 32)); // 2^-64
+    const std::vector<__float128> cases{
+        0,
+        -one * 0,
+        one,
+        -one,
+        one + halfLastPlace,     // a tie, to the even 1
+        one + 3 * halfLastPlace, // a tie, up to even
+        one + halfLastPlace + halfLastPlace * halfLastPlace,
+        one / 3,
+        -one / 7,
+        static_cast<__float128>(LDBL_MAX) * 2,        // overflows
+        static_cast<__float128>(LDBL_TRUE_MIN) / 2,   // a tie below the least denormal
+        static_cast<__float128>(LDBL_TRUE_MIN) * 1.5, // a tie between denormals
+        static_cast<__float128>(LDBL_MIN) / 3,
+        static_cast<__float128>(LDBL_TRUE_MIN) / 3,
+        __builtin_inff128(),
+        -__builtin_inff128(),
+        __builtin_nanf128(""),
+    };
+    for (const __float128 q : cases) {
+        expectSame(q);
+    }
+    std::mt19937_64 random(113);
+    std::uniform_int_distribution<int> biased(0, 0x7FFE);
+    std::uniform_int_distribution<int> lowZeros(0, 63);
+    for (int i = 0; i < 100000; ++i) {
+        // A random fraction, or one exact in 64 bits, or one on a tie, or with low bits zero;
+        // exponents over the whole range, binary128's denormals included.
+        const std::uint64_t below = (std::uint64_t{1} << 49) - 1;
+        std::uint64_t low = random();
+        if (i % 4 == 1) {
+            low &= ~below;
+        } else if (i % 4 == 2) {
+            low = (low & ~below) | (std::uint64_t{1} << 48);
+        } else if (i % 4 == 3) {
+            low &= ~((std::uint64_t{1} << lowZeros(random)) - 1);
+        }
+        const std::uint64_t exponent = i % 8 == 0 ? 16383 + (i % 64) - 32 : biased(random);
+        const std::uint64_t high = (random() & ((std::uint64_t{1} << 48) - 1)) | (exponent << 48) |
+                                   (static_cast<std::uint64_t>(i % 3 == 0) << 63);
+        __float128 q = 0;
+        const std::uint64_t words[2]{low, high};
+        std::memcpy(&q, words, sizeof q);
+        expectSame(q);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+}
+#endif
 
 } // namespace
 } // namespace nomogram
