@@ -8,8 +8,8 @@
 
 namespace nomogram {
 
-RasterCanvas::RasterCanvas(RgbImage& image, std::int32_t left, std::int32_t top)
-    : image_(image), left_(left), top_(top) {}
+RasterCanvas::RasterCanvas(RgbImage& image, std::int32_t left, std::int32_t top, PixelOrder order)
+    : image_(image), left_(left), top_(top), order_(order), penWord_(pixelWordOf(0, order)) {}
 
 PixelClip RasterCanvas::penClip() const {
     const std::int32_t margin = penWidth_;
@@ -50,7 +50,7 @@ void RasterCanvas::plotPen(std::int32_t x, std::int32_t y) {
             const std::int64_t px = static_cast<std::int64_t>(x) + dx - offset - left_;
             const std::int64_t py = static_cast<std::int64_t>(y) + dy - offset - top_;
             if (image_.contains(px, py)) {
-                image_.at(static_cast<std::int32_t>(px), static_cast<std::int32_t>(py)) = penRgb_;
+                image_.at(static_cast<std::int32_t>(px), static_cast<std::int32_t>(py)) = penWord_;
             }
         }
     }
@@ -70,13 +70,14 @@ void RasterCanvas::textOut(std::int32_t x, std::int32_t y, const std::string& te
         right > left_ && x < left_ + image_.width && bottom > top_ && y < top_ + image_.height;
     if (visible) {
         fill(x, y, right, bottom);
-        drawChartText(image_, std::int64_t{x} - left_, std::int64_t{y} - top_, text, rgbOf(0));
+        drawChartText(image_, std::int64_t{x} - left_, std::int64_t{y} - top_, text,
+                      pixelWordOf(0, order_));
     }
     moveTo(wrapAdd(x, cell.width), y);
 }
 
 void RasterCanvas::setPenColor(Color color) {
-    penRgb_ = rgbOf(color);
+    penWord_ = pixelWordOf(color, order_);
 }
 
 void RasterCanvas::setPenWidth(std::int32_t width) {

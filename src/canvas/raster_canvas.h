@@ -14,8 +14,10 @@ namespace nomogram {
 // whole client area.
 class RasterCanvas final : public Canvas {
   public:
-    // The image's pixel (0, 0) shows the client area's pixel (left, top).
-    explicit RasterCanvas(RgbImage& image, std::int32_t left = 0, std::int32_t top = 0);
+    // The image's pixel (0, 0) shows the client area's pixel (left, top); its words hold the
+    // pixels in `order`.
+    explicit RasterCanvas(RgbImage& image, std::int32_t left = 0, std::int32_t top = 0,
+                          PixelOrder order = PixelOrder::Argb);
 
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                   std::int32_t bottom) override;
@@ -36,9 +38,10 @@ class RasterCanvas final : public Canvas {
     RgbImage& image_;
     std::int32_t left_;
     std::int32_t top_;
+    PixelOrder order_;
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
-    std::uint32_t penRgb_ = rgbOf(0);
+    std::uint32_t penWord_;
     std::int32_t penWidth_ = 1;
 };
 

@@ -47,4 +47,14 @@ constexpr std::uint32_t rgbOf(std::uint32_t color) {
     return 0xFF000000U | ((color & 0xFFU) << 16U) | (color & 0xFF00U) | ((color >> 16U) & 0xFFU);
 }
 
+// How an image's words hold a pixel: 0xFFRRGGBB, or the bytes R, G, B, A in memory order on a
+// little-endian machine (0xFFBBGGRR), which a web page's canvas takes as it is. Opaque white and
+// black are the same word in both.
+enum class PixelOrder : std::uint8_t { Argb, RgbaBytes };
+
+// 0x00BBGGRR to a pixel's word in `order`.
+constexpr std::uint32_t pixelWordOf(std::uint32_t color, PixelOrder order) {
+    return order == PixelOrder::Argb ? rgbOf(color) : 0xFF000000U | (color & 0xFFFFFFU);
+}
+
 } // namespace nomogram

@@ -135,9 +135,9 @@ class RecordedRecommendations final : public RecommendationDisplay {
 };
 
 // The chart area's pixels as RGBA rows (what a canvas takes), the failure message, and the
-// recommendations the chart showed. The pixels are a view of the module's memory, not a copy: a
-// click hands over 680 × 680 of them, which took longer than drawing most charts. The view holds
-// until the next call into the module (the page puts it on its canvas at once).
+// recommendations the chart showed. The raster writes the page's byte order straight into the
+// shown chart's image, and the pixels are a view of the module's memory, not a copy: the view
+// holds until the next call into the module (the page puts it on its canvas at once).
 val drawChart(const std::string& chart, const val& fields) {
     val result = val::object();
     const auto click = clickOf(chart, fields);
@@ -145,21 +145,14 @@ val drawChart(const std::string& chart, const val& fields) {
         result.set("error", "no chart is named " + chart);
         return result;
     }
-    RgbImage area(kAreaSize, kAreaSize, kOpaqueWhite);
-    RasterCanvas canvas(area, kAreaLeft, kAreaTop);
+    ShownChart& shown = shownChart();
+    std::fill(shown.area.pixels.begin(), shown.area.pixels.end(), kOpaqueWhite);
+    RasterCanvas canvas(shown.area, kAreaLeft, kAreaTop, PixelOrder::RgbaBytes);
     RecordedRecommendations recommendations;
     MarkingCanvas marking(&canvas);
     WorkingVariables vars;
     const std::optional<std::string> failure = drawClick(*click, marking, recommendations, vars);
-    ShownChart& shown = shownChart();
     shown.edge.setChart(marking.marks(), vars, &click->chart->relation);
-    // One 32-bit word a pixel, whose little-endian bytes are R, G, B, A.
-    static std::vector<std::uint32_t> rgba;
-    rgba.resize(area.pixels.size());
-    std::transform(area.pixels.begin(), area.pixels.end(), rgba.begin(), [](std::uint32_t p) {
-        return 0xFF000000U | ((p & 0xFFU) << 16U) | (p & 0xFF00U) | ((p >> 16U) & 0xFFU);
-    });
-    shown.area = std::move(area);
     shown.marks = marking.marks();
     shown.vars = vars;
     shown.relation = &click->chart->relation;
@@ -176,9 +169,10 @@ val drawChart(const std::string& chart, const val& fields) {
         result.set("recommendations", byField);
     }
     // Last: growing the memory for anything above would leave an earlier view empty.
+    const std::vector<std::uint32_t>& pixels = shown.area.pixels;
     result.set("rgba", val(emscripten::typed_memory_view(
-                           rgba.size() * sizeof(std::uint32_t),
-                           reinterpret_cast<const std::uint8_t*>(rgba.data()))));
+                           pixels.size() * sizeof(std::uint32_t),
+                           reinterpret_cast<const std::uint8_t*>(pixels.data()))));
     return result;
 }
 

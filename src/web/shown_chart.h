@@ -17,7 +17,7 @@ struct ShownChart {
     // The click that drew it, for what names the chart and its fields; nothing before any.
     std::optional<ChartClick> click;
     StraightEdgeModel edge;
-    // The chart's pixels the readout is placed among.
+    // The chart's pixels the readout is placed among, in the page's byte order (R, G, B, A).
     RgbImage area{kAreaSize, kAreaSize, kOpaqueWhite};
     // What the chart marked, to lay an edge through two values as `render --isopleth` does.
     ChartMarks marks;

@@ -184,5 +184,31 @@ TEST(RasterCanvasOnAPart, DrawsThePixelsOfTheWholeClientArea) {
     EXPECT_NE(part, RgbImage(680, 680, kOpaqueWhite));
 }
 
+// The page's order: every chart, coloured pens and the edge's colour included, gives the same
+// pixels as the window's order with red and blue in each other's place.
+TEST(RasterCanvasInPageOrder, HoldsTheSamePixelsAsBytesRGBA) {
+    for (const ChartEntry& chart : allCharts()) {
+        const auto draw = [&chart](PixelOrder order) {
+            RgbImage area(680, 680, kOpaqueWhite);
+            RasterCanvas canvas(area, 335, 3, order);
+            const FieldTexts fields;
+            NoRecommendationLabels labels;
+            WorkingVariables vars;
+            runChart(chart, fields, labels, canvas, vars);
+            canvas.setPenColor(kStraightEdgeColor);
+            canvas.moveTo(340, 10);
+            canvas.lineTo(1000, 670);
+            return area;
+        };
+        const RgbImage window = draw(PixelOrder::Argb);
+        RgbImage swapped = window;
+        for (std::uint32_t& word : swapped.pixels) {
+            word = (word & 0xFF00FF00U) | ((word >> 16U) & 0xFFU) | ((word & 0xFFU) << 16U);
+        }
+        EXPECT_EQ(draw(PixelOrder::RgbaBytes), swapped) << chart.controlName;
+        EXPECT_NE(window, swapped) << chart.controlName << " draws no colour";
+    }
+}
+
 } // namespace
 } // namespace nomogram
