@@ -106,13 +106,23 @@ class ChartFace {
         return glyphs_.emplace(code, std::move(glyph)).first->second;
     }
 
-    std::int64_t kerning(FT_UInt left, FT_UInt right) const {
-        FT_Vector delta{};
-        if (left == 0 || !FT_HAS_KERNING(face_) ||
-            FT_Get_Kerning(face_, left, right, FT_KERNING_UNSCALED, &delta) != 0) {
+    // Kept once asked for: a chart asks for the same few pairs over and over.
+    std::int64_t kerning(FT_UInt left, FT_UInt right) {
+        if (left == 0 || !FT_HAS_KERNING(face_)) {
             return 0;
         }
-        return roundedDivision(std::int64_t{delta.x} * kChartFontPixelSize, face_->units_per_EM);
+        const std::uint64_t pair = (std::uint64_t{left} << 32U) | right;
+        const auto found = kernings_.find(pair);
+        if (found != kernings_.end()) {
+            return found->second;
+        }
+        FT_Vector delta{};
+        const std::int64_t pixels =
+            FT_Get_Kerning(face_, left, right, FT_KERNING_UNSCALED, &delta) != 0
+                ? 0
+                : roundedDivision(std::int64_t{delta.x} * kChartFontPixelSize, face_->units_per_EM);
+        kernings_.emplace(pair, pixels);
+        return pixels;
     }
 
     FT_Library library_ = nullptr;
@@ -120,6 +130,7 @@ class ChartFace {
     std::int32_t ascent_ = 0;
     std::int32_t descent_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    std::unordered_map<std::uint64_t, std::int64_t> kernings_;
     std::mutex mutex_;
 };
 

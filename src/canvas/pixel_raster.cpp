@@ -19,6 +19,13 @@ Wide roundedQuotient(Wide numerator, Wide denominator) {
     return numerator < 0 ? -magnitude : magnitude;
 }
 
+// The same for numbers small enough for 64 bits, where WebAssembly divides without a call.
+std::int64_t roundedQuotient(std::int64_t numerator, std::int64_t denominator) {
+    const std::int64_t magnitude =
+        (2 * (numerator < 0 ? -numerator : numerator) + denominator) / (2 * denominator);
+    return numerator < 0 ? -magnitude : magnitude;
+}
+
 // The steps i in [0, steps) whose major coordinate origin + i × direction lies in [0, limit).
 bool visibleSteps(std::int64_t origin, int direction, std::int64_t steps, std::int64_t limit,
                   std::int64_t& first, std::int64_t& last) {
@@ -61,8 +68,14 @@ void rasterLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t 
                       last)) {
         return;
     }
+    // Below 2^30 both, every product and its double fit in 64 bits.
+    constexpr std::int64_t kNarrow = std::int64_t{1} << 30;
+    const bool narrow = steps < kNarrow && std::llabs(minorDelta) < kNarrow;
     for (std::int64_t i = first; i <= last; ++i) {
-        const Wide minor = minorOrigin + roundedQuotient(static_cast<Wide>(i) * minorDelta, steps);
+        const Wide minor =
+            minorOrigin + (narrow
+                               ? roundedQuotient(i * minorDelta, steps)
+                               : roundedQuotient(static_cast<Wide>(i) * minorDelta, Wide{steps}));
         if (minor < minorStart || minor >= minorEnd) {
             continue;
         }

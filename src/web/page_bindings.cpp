@@ -15,6 +15,7 @@
 #include "reading/readout_place.h"
 #include "reading/straight_edge_model.h"
 #include "reading/value_text.h"
+#include "web/fresh_area_canvas.h"
 #include "web/page_bytes.h"
 #include "web/shown_chart.h"
 
@@ -146,12 +147,13 @@ val drawChart(const std::string& chart, const val& fields) {
         return result;
     }
     ShownChart& shown = shownChart();
-    std::fill(shown.area.pixels.begin(), shown.area.pixels.end(), kOpaqueWhite);
-    RasterCanvas canvas(shown.area, kAreaLeft, kAreaTop, PixelOrder::RgbaBytes);
+    RasterCanvas raster(shown.area, kAreaLeft, kAreaTop, PixelOrder::RgbaBytes);
+    FreshAreaCanvas canvas(raster, shown.area, kAreaLeft, kAreaTop);
     RecordedRecommendations recommendations;
     MarkingCanvas marking(&canvas);
     WorkingVariables vars;
     const std::optional<std::string> failure = drawClick(*click, marking, recommendations, vars);
+    canvas.finish();
     shown.edge.setChart(marking.marks(), vars, &click->chart->relation);
     shown.marks = marking.marks();
     shown.vars = vars;
