@@ -28,6 +28,11 @@
   const decimalSeparator = (1.5).toLocaleString(navigator.languages || navigator.language)
     .replace(/[0-9]/g, '').charAt(0) || '.';
 
+  // Writes a text only where it changed: each write costs the browser a new layout.
+  function setText(element, text) {
+    if (element.textContent !== text) element.textContent = text;
+  }
+
   function controlElement(control) {
     let element;
     switch (control.kind) {
@@ -167,13 +172,31 @@
     savePng.disabled = saveSvg.disabled = true;
   }
 
+  // A click's address is added to the history once its chart is on screen: the browser takes
+  // longer to add it than the chart takes to draw. Any other change of address, and the next
+  // click, adds it first, so that every chart drawn keeps its step back.
+  let pendingAddress = null;
+
+  function addAddressLater(address) {
+    addPendingAddress();
+    pendingAddress = address;
+    requestAnimationFrame(() => setTimeout(addPendingAddress));
+  }
+
+  function addPendingAddress() {
+    if (pendingAddress === null) return;
+    const address = pendingAddress;
+    pendingAddress = null;
+    if (location.hash !== address) history.pushState(null, '', address);
+  }
+
   // Draws the chart with the field texts; `how` is 'push' for a click (a step back returns to
   // the chart before), 'replace' for an address opened, 'none' for a step back or forward.
   function draw(chart, texts, how) {
     const started = performance.now();
     const drawn = core.drawChart(chart, texts);
     if (drawn.error) {
-      status.textContent = drawn.error;
+      setText(status, drawn.error);
       return;
     }
     shown = { chart, fields: texts };
@@ -181,15 +204,18 @@
     showEdge();
     if (drawn.recommendations) {
       for (const [field, caption] of Object.entries(drawn.recommendations)) {
-        if (recommendations[field]) recommendations[field].textContent = caption;
+        if (recommendations[field]) setText(recommendations[field], caption);
       }
     }
     savePng.disabled = saveSvg.disabled = false;
     const address = addressOf(chart, texts);
-    if (how === 'push' && location.hash !== address) history.pushState(null, '', address);
-    if (how === 'replace') history.replaceState(null, '', address);
-    document.title = 'nomogram: ' + chart;
-    status.textContent = '';
+    if (how === 'push') addAddressLater(address);
+    if (how === 'replace') {
+      addPendingAddress();
+      history.replaceState(null, '', address);
+    }
+    if (document.title !== 'nomogram: ' + chart) document.title = 'nomogram: ' + chart;
+    setText(status, '');
     page.lastDrawMs = performance.now() - started;
     if (drawn.failure !== null) reportFailure(drawn.failure);
   }
@@ -210,6 +236,7 @@
   failureDialog.addEventListener('close', () => {
     if (failureDialog.returnValue !== 'ok') {
       clearArea();
+      addPendingAddress();
       history.pushState(null, '', location.pathname + location.search);
     }
   });
@@ -218,6 +245,7 @@
   // instead: the page is back as it opened, and the tab closes where the browser lets it.
   function stop() {
     clearArea();
+    addPendingAddress();
     history.pushState(null, '', location.pathname + location.search);
     window.close();
   }
@@ -275,12 +303,17 @@
     return context;
   }
 
+  let edgeOnCanvas = false; // whether the edge's canvas holds an edge
+
   function showEdge() {
-    const context = edgeContext();
     const state = shown ? core.edgeState() : null;
-    readoutStatus.textContent = state ? state.text.trim().replace(/\t/g, ' ')
-      : 'No straight edge laid.';
+    setText(readoutStatus, state ? state.text.trim().replace(/\t/g, ' ')
+      : 'No straight edge laid.');
     showTable.disabled = !state?.pinned;
+    // A canvas with nothing on it needs no clearing (a new chart comes without an edge).
+    if (!state && !edgeOnCanvas) return;
+    const context = edgeContext();
+    edgeOnCanvas = state !== null;
     if (!state) return;
     const dx = layout.area.left;
     const dy = layout.area.top;
@@ -323,6 +356,7 @@
   // The address keeps the edge laid, so that a link shows the same reading.
   function keepEdgeInAddress() {
     if (!shown) return;
+    addPendingAddress();
     const state = core.edgeState();
     const address = addressOf(shown.chart, shown.fields, state ? state.values : null);
     if (location.hash !== address) history.replaceState(null, '', address);
@@ -532,7 +566,11 @@
     layout = JSON.parse(core.layoutJson());
     buildControls();
     clearArea();
-    window.addEventListener('popstate', () => showAddress('none'));
+    window.addEventListener('popstate', () => {
+      // A step back before the click's address was added leaves that click out of the history.
+      pendingAddress = null;
+      showAddress('none');
+    });
     showAddress('replace');
     document.body.dataset.ready = 'true';
   });

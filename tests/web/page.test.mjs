@@ -135,11 +135,16 @@ test('the address holds the chart and its fields, and the back button steps thro
     assert.deepEqual(await page.evaluate(() => window.nomogramPage.shown()),
       { chart: 'vdial', fields });
     assert.ok((await canvasRgb()).equals(pngPixels(nativePng('vdial', fields)).rgb));
+    // A click's address follows once its chart is on screen.
+    const addressOf = (chart) => page.waitForFunction(
+      (name) => location.hash.startsWith('#' + name + '&'), {}, chart);
     await clickChart('hdial');
+    await addressOf('hdial');
     assert.equal(await page.evaluate(() => location.hash),
       '#hdial&mRvalue=40&bValue=100&yDisp=-100&vAngle=30');
     await setFields(defaults);
     await clickChart('anaXY');
+    await addressOf('anaXY');
     await page.goBack();
     await page.waitForFunction(() => window.nomogramPage.shown()?.chart === 'hdial');
     assert.ok((await canvasRgb()).equals(pngPixels(nativePng('hdial', fields)).rgb));
