@@ -1,7 +1,8 @@
 // The web edition's figures: what the page's files weigh as a static host serves them (gzip) and
 // what their parts weigh, from opening the page to the first chart drawn, and the time of a click
-// per chart beside the native raster's. A benchmark, run by scripts/benchmark-web.sh; no test
-// depends on its times.
+// per chart beside the native raster's: the click's own work, and until the browser has made the
+// frame that shows the chart. A benchmark, run by scripts/benchmark-web.sh; no test depends on its
+// times.
 import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { gunzipSync, gzipSync } from 'node:zlib';
@@ -78,7 +79,9 @@ weights();
 const browser = await puppeteer.launch({
   executablePath: process.env.NOMOGRAM_CHROMIUM || '/usr/bin/chromium',
   headless: true,
-  args: ['--no-sandbox'],
+  // Frames made as soon as there is something to show, not at the screen's next refresh: the time
+  // to the frame is then the work of making it, not the wait for a 60 Hz slot.
+  args: ['--no-sandbox', '--disable-gpu-vsync', '--disable-frame-rate-limit'],
 });
 const page = await browser.newPage();
 await page.setViewport({ width: 1200, height: 900, deviceScaleFactor: 1 });
@@ -114,11 +117,25 @@ console.log(`first chart drawn after opening (from file://, 9 openings): median 
 
 const charts = await page.$$eval('#panel button', (buttons) =>
   buttons.map((b) => b.dataset.name).filter((name) => name));
+// From the click's event to the frame that shows the chart: taken before the page's own handler,
+// and read once the browser has painted that frame (the task after the frame's callbacks).
+await page.evaluate(() => {
+  window.addEventListener('click', () => {
+    const clicked = performance.now();
+    window.frameMs = null;
+    requestAnimationFrame(() => setTimeout(() => { window.frameMs = performance.now() - clicked; }));
+  }, true);
+});
 const clicks = {};
-for (let round = 0; round < 5; ++round) {
+const frames = {};
+for (let round = 0; round < 7; ++round) {
   for (const chart of charts) {
     await page.click(`#control-${chart}`);
-    (clicks[chart] ??= []).push(await page.evaluate(() => window.nomogramPage.lastDrawMs));
+    await page.waitForFunction(() => window.frameMs !== null);
+    const [drawMs, frameMs] = await page.evaluate(() =>
+      [window.nomogramPage.lastDrawMs, window.frameMs]);
+    (clicks[chart] ??= []).push(drawMs);
+    (frames[chart] ??= []).push(frameMs);
   }
 }
 // The core's part of a click: the chart drawn on the raster and its pixels handed over, timed on
@@ -141,16 +158,30 @@ const core = await page.evaluate(async (names) => {
 await browser.close();
 
 const native = nativeRaster();
-console.log('per chart, median milliseconds: a click in the page (draw and show), the core\'s ' +
-  'draw in WebAssembly' + (native ? ', the native raster, and the page\'s click over it' : ''));
+console.log('per chart, median milliseconds: a click in the page (its handler: drawn and put on ' +
+  'the canvas), to the frame that shows it, the core\'s draw in WebAssembly' +
+  (native ? ', the native raster, and the click over it' : ''));
 for (const chart of charts) {
   const click = median(clicks[chart]);
-  let line = `  ${chart}: ${click.toFixed(1)} ${median(core[chart]).toFixed(2)}`;
+  let line = `  ${chart}: ${click.toFixed(1)} ${median(frames[chart]).toFixed(1)} ` +
+    `${median(core[chart]).toFixed(2)}`;
   if (native && native[chart]) {
     line += ` ${(native[chart] / 1000).toFixed(2)} ×${(click / (native[chart] / 1000)).toFixed(0)}`;
   }
   console.log(line);
 }
 const allClicks = Object.values(clicks).flat();
-console.log(`a click (draw and show, ${allClicks.length} clicks over ${charts.length} charts): ` +
-  `median ${median(allClicks).toFixed(1)} ms, slowest ${Math.max(...allClicks).toFixed(1)} ms`);
+const allFrames = Object.values(frames).flat();
+console.log(`a click (${allClicks.length} clicks over ${charts.length} charts): its handler ` +
+  `median ${median(allClicks).toFixed(1)} ms, slowest ${Math.max(...allClicks).toFixed(1)} ms; ` +
+  `to the frame that shows the chart median ${median(allFrames).toFixed(1)} ms, slowest ` +
+  `${Math.max(...allFrames).toFixed(1)} ms`);
+const allCore = Object.values(core).flat();
+console.log(`the core's part: median ${median(allCore).toFixed(2)} ms, per chart ` +
+  `${Math.min(...charts.map((c) => median(core[c]))).toFixed(2)}–` +
+  `${Math.max(...charts.map((c) => median(core[c]))).toFixed(2)} ms`);
+if (native) {
+  const nativeMs = charts.map((c) => native[c] / 1000).filter((t) => t);
+  console.log(`the native raster: ${Math.min(...nativeMs).toFixed(2)}–` +
+    `${Math.max(...nativeMs).toFixed(2)} ms`);
+}
