@@ -79,9 +79,7 @@ weights();
 const browser = await puppeteer.launch({
   executablePath: process.env.NOMOGRAM_CHROMIUM || '/usr/bin/chromium',
   headless: true,
-  // Frames made as soon as there is something to show, not at the screen's next refresh: the time
-  // to the frame is then the work of making it, not the wait for a 60 Hz slot.
-  args: ['--no-sandbox', '--disable-gpu-vsync', '--disable-frame-rate-limit'],
+  args: ['--no-sandbox'],
 });
 const page = await browser.newPage();
 await page.setViewport({ width: 1200, height: 900, deviceScaleFactor: 1 });
@@ -118,7 +116,20 @@ console.log(`first chart drawn after opening (from file://, 9 openings): median 
 const charts = await page.$$eval('#panel button', (buttons) =>
   buttons.map((b) => b.dataset.name).filter((name) => name));
 // From the click's event to the frame that shows the chart: taken before the page's own handler,
-// and read once the browser has painted that frame (the task after the frame's callbacks).
+// and read once the browser has painted that frame (the task after the frame's callbacks). Frames
+// come at the screen's rate, 60 Hz headless, so this includes the wait for the next one: the same
+// wait with nothing to draw is measured beside it.
+const idleFrameMs = median(await page.evaluate(async () => {
+  const waits = [];
+  for (let i = 0; i < 45; ++i) {
+    // At any moment between two frames, as a click comes.
+    await new Promise((done) => setTimeout(done, Math.random() * 17));
+    const from = performance.now();
+    await new Promise((done) => requestAnimationFrame(() => setTimeout(done)));
+    waits.push(performance.now() - from);
+  }
+  return waits;
+}));
 await page.evaluate(() => {
   window.addEventListener('click', () => {
     const clicked = performance.now();
@@ -175,7 +186,8 @@ const allFrames = Object.values(frames).flat();
 console.log(`a click (${allClicks.length} clicks over ${charts.length} charts): its handler ` +
   `median ${median(allClicks).toFixed(1)} ms, slowest ${Math.max(...allClicks).toFixed(1)} ms; ` +
   `to the frame that shows the chart median ${median(allFrames).toFixed(1)} ms, slowest ` +
-  `${Math.max(...allFrames).toFixed(1)} ms`);
+  `${Math.max(...allFrames).toFixed(1)} ms (the next frame with nothing drawn: ` +
+  `${idleFrameMs.toFixed(1)} ms)`);
 const allCore = Object.values(core).flat();
 console.log(`the core's part: median ${median(allCore).toFixed(2)} ms, per chart ` +
   `${Math.min(...charts.map((c) => median(core[c]))).toFixed(2)}–` +
