@@ -27,12 +27,13 @@ struct SoftExtendedArithmetic {
         std::uint64_t significand;
     };
 
-    static Unpacked unpack(const SoftExtended& x) {
+    static Unpacked unpack(const SoftExtended& x) noexcept {
         const int shift = std::countl_zero(x.significand_);
         return Unpacked{x.negative_, std::int64_t{x.exponent_} - shift, x.significand_ << shift};
     }
 
-    static SoftExtended finite(bool negative, std::int64_t exponent, std::uint64_t significand) {
+    static SoftExtended finite(bool negative, std::int64_t exponent,
+                               std::uint64_t significand) noexcept {
         SoftExtended x;
         x.kind_ = Kind::Finite;
         x.negative_ = negative;
@@ -47,7 +48,7 @@ struct SoftExtendedArithmetic {
         std::uint64_t high;
         std::uint64_t low;
     };
-    static Words productOf(std::uint64_t a, std::uint64_t b) {
+    static Words productOf(std::uint64_t a, std::uint64_t b) noexcept {
         constexpr std::uint64_t kLowHalf = 0xFFFFFFFFU;
         const std::uint64_t lowLow = (a & kLowHalf) * (b & kLowHalf);
         const std::uint64_t lowHigh = (a & kLowHalf) * (b >> 32U);
@@ -61,7 +62,8 @@ struct SoftExtendedArithmetic {
     // floor(u × 2^64 / v) and its remainder, for u < v and v >= 2^63: long division in two 32-bit
     // digits, each estimated from the divisor's top digit and corrected at most twice, where a
     // 128-bit division would be a slow call under WebAssembly.
-    static std::uint64_t quotientOf(std::uint64_t u, std::uint64_t v, std::uint64_t& remainder) {
+    static std::uint64_t quotientOf(std::uint64_t u, std::uint64_t v,
+                                    std::uint64_t& remainder) noexcept {
         constexpr std::uint64_t kDigit = std::uint64_t{1} << 32U;
         const std::uint64_t vHigh = v >> 32U;
         const std::uint64_t vLow = v & (kDigit - 1);
@@ -88,7 +90,7 @@ struct SoftExtendedArithmetic {
     // A normal result: `significand` (top bit set) with `rest` the bits below it, whose top bit
     // is one half of its last place; rounded to nearest with ties to even.
     static SoftExtended roundedNormal(bool negative, std::int64_t exponent,
-                                      std::uint64_t significand, std::uint64_t rest) {
+                                      std::uint64_t significand, std::uint64_t rest) noexcept {
         if (rest > kTopBit || (rest == kTopBit && (significand & 1U) != 0)) {
             ++significand;
             if (significand == 0) {
@@ -102,7 +104,7 @@ struct SoftExtendedArithmetic {
         return finite(negative, exponent, significand);
     }
 
-    static int leadingZeros(Wide v) {
+    static int leadingZeros(Wide v) noexcept {
         const auto high = static_cast<std::uint64_t>(v >> 64);
         return high != 0 ? std::countl_zero(high)
                          : 64 + std::countl_zero(static_cast<std::uint64_t>(v));
@@ -110,7 +112,7 @@ struct SoftExtendedArithmetic {
 
     // v >> shift, with every bit shifted out or-ed into the lowest bit kept, so that what lies
     // below still counts as "more than nothing" when the result is rounded.
-    static Wide shiftRightJamming(Wide v, std::int64_t shift) {
+    static Wide shiftRightJamming(Wide v, std::int64_t shift) noexcept {
         if (shift <= 0) {
             return v;
         }
@@ -123,7 +125,8 @@ struct SoftExtendedArithmetic {
 
     // The value (magnitude + a nonzero fraction of its last unit if sticky) × 2^(top − 127),
     // rounded once to 64 bits, nearest with ties to even.
-    static SoftExtended rounded(bool negative, std::int64_t top, Wide magnitude, bool sticky) {
+    static SoftExtended rounded(bool negative, std::int64_t top, Wide magnitude,
+                                bool sticky) noexcept {
         if (magnitude == 0) {
             return SoftExtended::special(Kind::Zero, negative);
         }
@@ -156,7 +159,8 @@ struct SoftExtendedArithmetic {
     }
 
     // |a| >= |b|, both finite and nonzero.
-    static SoftExtended addMagnitudes(const Unpacked& a, const Unpacked& b, bool subtract) {
+    static SoftExtended addMagnitudes(const Unpacked& a, const Unpacked& b,
+                                      bool subtract) noexcept {
         // Two bits of headroom above the sum; 62 below the significand, far below where it rounds.
         const Wide larger = Wide{a.significand} << 62;
         const Wide smaller = shiftRightJamming(Wide{b.significand} << 62, a.exponent - b.exponent);
@@ -167,11 +171,11 @@ struct SoftExtendedArithmetic {
                        false);
     }
 
-    static bool magnitudeBelow(const Unpacked& a, const Unpacked& b) {
+    static bool magnitudeBelow(const Unpacked& a, const Unpacked& b) noexcept {
         return a.exponent != b.exponent ? a.exponent < b.exponent : a.significand < b.significand;
     }
 
-    static SoftExtended add(const SoftExtended& a, const SoftExtended& b) {
+    static SoftExtended add(const SoftExtended& a, const SoftExtended& b) noexcept {
         if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN) {
             return SoftExtended::special(Kind::NaN, false);
         }
@@ -255,7 +259,7 @@ struct SoftExtendedArithmetic {
         return roundedNormal(larger.negative, exponent, high, low);
     }
 
-    static SoftExtended multiply(const SoftExtended& a, const SoftExtended& b) {
+    static SoftExtended multiply(const SoftExtended& a, const SoftExtended& b) noexcept {
         const bool negative = a.negative_ != b.negative_;
         if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN) {
             return SoftExtended::special(Kind::NaN, false);
@@ -285,7 +289,7 @@ struct SoftExtendedArithmetic {
         return roundedNormal(negative, exponent, high, low);
     }
 
-    static SoftExtended divideValues(const SoftExtended& a, const SoftExtended& b) {
+    static SoftExtended divideValues(const SoftExtended& a, const SoftExtended& b) noexcept {
         const bool negative = a.negative_ != b.negative_;
         if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN ||
             (a.kind_ == Kind::Zero && b.kind_ == Kind::Zero) ||
@@ -331,7 +335,7 @@ struct SoftExtendedArithmetic {
     }
 
     // floor(sqrt(v)) and v minus its square.
-    static std::pair<Wide, Wide> integerRoot(Wide v) {
+    static std::pair<Wide, Wide> integerRoot(Wide v) noexcept {
         Wide root = 0;
         Wide bit = Wide{1} << 126;
         while (bit > v) {
@@ -349,7 +353,7 @@ struct SoftExtendedArithmetic {
         return {root, v};
     }
 
-    static SoftExtended squareRootOf(const SoftExtended& x) {
+    static SoftExtended squareRootOf(const SoftExtended& x) noexcept {
         if (x.kind_ == Kind::NaN || (x.negative_ && x.kind_ != Kind::Zero)) {
             return SoftExtended::special(Kind::NaN, false);
         }
@@ -368,7 +372,7 @@ struct SoftExtendedArithmetic {
     }
 
     // x rounded to an integer: toward zero, or to nearest with ties to even.
-    static SoftExtended integral(const SoftExtended& x, bool nearest) {
+    static SoftExtended integral(const SoftExtended& x, bool nearest) noexcept {
         if (x.kind_ != Kind::Finite) {
             return x;
         }
@@ -400,7 +404,7 @@ struct SoftExtendedArithmetic {
         std::uint64_t value;
         std::int64_t scale;
     };
-    static Narrowed narrowed(const Unpacked& u, int precision, std::int64_t minExponent) {
+    static Narrowed narrowed(const Unpacked& u, int precision, std::int64_t minExponent) noexcept {
         std::int64_t dropped = 64 - precision;
         if (u.exponent < minExponent) {
             dropped += minExponent - u.exponent;
@@ -419,7 +423,7 @@ struct SoftExtendedArithmetic {
         return Narrowed{kept, scale};
     }
 
-    template <typename Binary> static Binary toBinary(const SoftExtended& x) {
+    template <typename Binary> static Binary toBinary(const SoftExtended& x) noexcept {
         using Limits = std::numeric_limits<Binary>;
         switch (x.kind_) {
         case Kind::NaN:
@@ -441,14 +445,14 @@ struct SoftExtendedArithmetic {
 
 using Arithmetic = SoftExtendedArithmetic;
 
-SoftExtended SoftExtended::special(Kind kind, bool negative) {
+SoftExtended SoftExtended::special(Kind kind, bool negative) noexcept {
     SoftExtended x;
     x.kind_ = kind;
     x.negative_ = negative;
     return x;
 }
 
-SoftExtended SoftExtended::fromInteger(bool negative, std::uint64_t magnitude) {
+SoftExtended SoftExtended::fromInteger(bool negative, std::uint64_t magnitude) noexcept {
     if (magnitude == 0) {
         return special(Kind::Zero, false);
     }
@@ -456,9 +460,9 @@ SoftExtended SoftExtended::fromInteger(bool negative, std::uint64_t magnitude) {
     return Arithmetic::finite(negative, 63 - shift, magnitude << shift);
 }
 
-SoftExtended::SoftExtended(float v) : SoftExtended(static_cast<double>(v)) {}
+SoftExtended::SoftExtended(float v) noexcept : SoftExtended(static_cast<double>(v)) {}
 
-SoftExtended::SoftExtended(double v) {
+SoftExtended::SoftExtended(double v) noexcept {
     if (std::isnan(v)) {
         *this = special(Kind::NaN, false);
     } else if (std::isinf(v)) {
@@ -473,7 +477,7 @@ SoftExtended::SoftExtended(double v) {
     }
 }
 
-SoftExtended SoftExtended::fromBinary128(std::uint64_t high, std::uint64_t low) {
+SoftExtended SoftExtended::fromBinary128(std::uint64_t high, std::uint64_t low) noexcept {
     constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 48U;
     const bool negative = (high >> 63U) != 0;
     const auto biased = static_cast<std::int64_t>((high >> 48U) & 0x7FFFU);
@@ -492,7 +496,7 @@ SoftExtended SoftExtended::fromBinary128(std::uint64_t high, std::uint64_t low) 
                                false);
 }
 
-SoftExtended::SoftExtended(long double v) {
+SoftExtended::SoftExtended(long double v) noexcept {
 #if LDBL_MANT_DIG == 113
     static_assert(sizeof v == 2 * sizeof(std::uint64_t));
     std::array<std::uint64_t, 2> words{}; // little-endian: the low half first
@@ -518,15 +522,15 @@ SoftExtended::SoftExtended(long double v) {
 #endif
 }
 
-SoftExtended::operator float() const {
+SoftExtended::operator float() const noexcept {
     return Arithmetic::toBinary<float>(*this);
 }
 
-SoftExtended::operator double() const {
+SoftExtended::operator double() const noexcept {
     return Arithmetic::toBinary<double>(*this);
 }
 
-SoftExtended::operator long double() const {
+SoftExtended::operator long double() const noexcept {
     switch (kind_) {
     case Kind::NaN:
         return std::numeric_limits<long double>::quiet_NaN();
@@ -543,7 +547,7 @@ SoftExtended::operator long double() const {
     return negative_ ? -magnitude : magnitude;
 }
 
-SoftExtended::operator std::int64_t() const {
+SoftExtended::operator std::int64_t() const noexcept {
     const SoftExtended whole = trunc(*this);
     if (whole.kind_ != Kind::Finite) {
         return 0;
@@ -558,29 +562,29 @@ SoftExtended::operator std::int64_t() const {
                       : static_cast<std::int64_t>(magnitude);
 }
 
-SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) {
+SoftExtended operator+(const SoftExtended& a, const SoftExtended& b) noexcept {
     return Arithmetic::add(a, b);
 }
 
-SoftExtended operator-(const SoftExtended& a, const SoftExtended& b) {
+SoftExtended operator-(const SoftExtended& a, const SoftExtended& b) noexcept {
     return Arithmetic::add(a, -b);
 }
 
-SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) {
+SoftExtended operator*(const SoftExtended& a, const SoftExtended& b) noexcept {
     return Arithmetic::multiply(a, b);
 }
 
-SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) {
+SoftExtended operator/(const SoftExtended& a, const SoftExtended& b) noexcept {
     return Arithmetic::divideValues(a, b);
 }
 
-SoftExtended operator-(const SoftExtended& a) {
+SoftExtended operator-(const SoftExtended& a) noexcept {
     SoftExtended negated = a;
     negated.negative_ = !a.negative_;
     return negated;
 }
 
-std::partial_ordering operator<=>(const SoftExtended& a, const SoftExtended& b) {
+std::partial_ordering operator<=>(const SoftExtended& a, const SoftExtended& b) noexcept {
     using Kind = SoftExtended::Kind;
     if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN) {
         return std::partial_ordering::unordered;
@@ -609,30 +613,30 @@ std::partial_ordering operator<=>(const SoftExtended& a, const SoftExtended& b) 
     return aNegative ? 0 <=> magnitude : magnitude;
 }
 
-SoftExtended sqrt(const SoftExtended& x) {
+SoftExtended sqrt(const SoftExtended& x) noexcept {
     return Arithmetic::squareRootOf(x);
 }
 
-SoftExtended fabs(const SoftExtended& x) {
+SoftExtended fabs(const SoftExtended& x) noexcept {
     SoftExtended magnitude = x;
     magnitude.negative_ = false;
     return magnitude;
 }
 
-SoftExtended trunc(const SoftExtended& x) {
+SoftExtended trunc(const SoftExtended& x) noexcept {
     return Arithmetic::integral(x, false);
 }
 
-SoftExtended floor(const SoftExtended& x) {
+SoftExtended floor(const SoftExtended& x) noexcept {
     const SoftExtended whole = trunc(x);
     return x < whole ? whole - SoftExtended(1) : whole;
 }
 
-SoftExtended nearbyint(const SoftExtended& x) {
+SoftExtended nearbyint(const SoftExtended& x) noexcept {
     return Arithmetic::integral(x, true);
 }
 
-SoftExtended::Bits SoftExtended::bits() const {
+SoftExtended::Bits SoftExtended::bits() const noexcept {
     switch (kind_) {
     case Kind::Zero:
         return Bits{negative_, 0, 0};
