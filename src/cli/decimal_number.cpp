@@ -1,12 +1,12 @@
 #include "cli/decimal_number.h"
 
 #include "cli/chart_arguments.h"
-#include "drawing/float_text.h"
+#include "drawing/decimal_reading.h"
 #include "drawing/text_escaping.h"
 
 namespace nomogram {
 
-std::optional<long double> parseDecimal(std::string_view text) {
+std::optional<Extended> parseDecimal(std::string_view text) {
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+')) {
         text.remove_prefix(1);
@@ -19,7 +19,7 @@ std::optional<long double> parseDecimal(std::string_view text) {
 }
 
 std::optional<std::string> readDecimalOption(std::string_view name, std::string_view value,
-                                             std::optional<long double>& into) {
+                                             std::optional<Extended>& into) {
     const auto number = parseDecimal(value);
     if (!number) {
         return "option " + quotedText(name) +

@@ -24,8 +24,8 @@ ModuleRequest::ModuleRequest(const RenderRequest& request) : separator_(decimalS
         fields_.push_back(bytesOf(request.click.fieldTexts.text(field)));
     }
     for (const IsoplethValues& values : request.edges.isopleths) {
-        isopleths_.push_back(values.left);
-        isopleths_.push_back(values.right);
+        isopleths_.push_back(toLongDouble(values.left));
+        isopleths_.push_back(toLongDouble(values.right));
     }
     const std::optional<SweepSettings>& fan = request.edges.fan;
     data_ = NomogramChartRequest{
@@ -55,7 +55,8 @@ std::optional<RenderRequest> receivedRequest(const NomogramChartRequest& request
     }
     StraightEdges edges;
     for (std::size_t i = 0; i < request.isoplethCount; ++i) {
-        edges.isopleths.push_back({request.isopleths[2 * i], request.isopleths[2 * i + 1]});
+        edges.isopleths.push_back(
+            {Extended(request.isopleths[2 * i]), Extended(request.isopleths[2 * i + 1])});
     }
     if (request.fanHeld != 0) {
         edges.fan = SweepSettings{

@@ -11,8 +11,8 @@ namespace nomogram {
 
 ReadCommand parseReadArguments(std::span<const std::string_view> args) {
     constexpr std::array<std::string_view, 2> kReadOptions{"--left", "--right"};
-    std::optional<long double> left;
-    std::optional<long double> right;
+    std::optional<Extended> left;
+    std::optional<Extended> right;
     const auto readOption = [&](std::string_view name,
                                 std::string_view value) -> std::optional<std::string> {
         return readDecimalOption(name, value, name == "--left" ? left : right);

@@ -2,6 +2,7 @@
 
 #include "cli/chart_arguments.h"
 #include "click/chart_click.h"
+#include "drawing/extended.h"
 
 #include <span>
 #include <string_view>
@@ -13,8 +14,8 @@ namespace nomogram {
 // [--vAngle TEXT]`, read.
 struct ReadRequest {
     ChartClick click;
-    long double left;
-    long double right;
+    Extended left;
+    Extended right;
 };
 using ReadCommand = std::variant<ReadRequest, ShowHelp, ShowVersion, UsageError>;
 

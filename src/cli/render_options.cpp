@@ -59,8 +59,8 @@ RenderCommand parseRenderArguments(std::span<const std::string_view> args) {
     std::optional<ChartFormat> format;
     std::optional<std::string> output;
     std::vector<IsoplethValues> isopleths;
-    std::optional<long double> fanLeft;
-    std::optional<long double> fanRight;
+    std::optional<Extended> fanLeft;
+    std::optional<Extended> fanRight;
     bool every = false;
     const auto readOption = [&](std::string_view name,
                                 std::string_view value) -> std::optional<std::string> {

@@ -36,8 +36,8 @@ std::variant<TableFormat, UsageError> tableFormatOf(const std::optional<TableFor
 
 } // namespace
 
-std::optional<SweepSettings> sweepOf(const std::optional<long double>& left,
-                                     const std::optional<long double>& right, bool every) {
+std::optional<SweepSettings> sweepOf(const std::optional<Extended>& left,
+                                     const std::optional<Extended>& right, bool every) {
     if (!left && !right) {
         return std::nullopt;
     }
@@ -49,8 +49,8 @@ TableCommand parseTableArguments(std::span<const std::string_view> args) {
     constexpr std::array<std::string_view, 5> kTableOptions{"--left", "--right", "--format", "-o",
                                                             "--output"};
     constexpr std::array<std::string_view, 1> kTableFlags{"--every"};
-    std::optional<long double> left;
-    std::optional<long double> right;
+    std::optional<Extended> left;
+    std::optional<Extended> right;
     std::optional<TableFormat> format;
     std::optional<std::string> output;
     bool every = false;

@@ -15,8 +15,8 @@ namespace nomogram {
 
 // The sweep that holds the value given for the left scale, or else the one given for the right
 // scale; nothing when neither is given.
-std::optional<SweepSettings> sweepOf(const std::optional<long double>& left,
-                                     const std::optional<long double>& right, bool every);
+std::optional<SweepSettings> sweepOf(const std::optional<Extended>& left,
+                                     const std::optional<Extended>& right, bool every);
 
 // `nomogram table CHART (--left L | --right R) [--every] [--mRvalue TEXT] [--bValue TEXT]
 // [--yDisp TEXT] [--vAngle TEXT] [--format FORMAT] [-o FILE]`, read.

@@ -17,8 +17,8 @@ namespace nomogram {
 // A straight edge to lay across a chart: through the points of a value on its left scale and a
 // value on its right scale.
 struct IsoplethValues {
-    long double left;
-    long double right;
+    Extended left;
+    Extended right;
 };
 
 // The straight edges to lay across a chart after it is drawn: one through each pair of values, in

@@ -15,8 +15,8 @@ MarkedRun runMarked(const ChartEntry& chart, const FieldSource& fields) {
     return run;
 }
 
-ReadingOutcome readChart(const ChartEntry& chart, const FieldSource& fields, long double left,
-                         long double right) {
+ReadingOutcome readChart(const ChartEntry& chart, const FieldSource& fields, Extended left,
+                         Extended right) {
     const MarkedRun run = runMarked(chart, fields);
     if (run.failure) {
         return ReadingFailure{*run.failure};

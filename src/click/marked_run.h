@@ -24,8 +24,8 @@ MarkedRun runMarked(const ChartEntry& chart, const FieldSource& fields);
 
 // Runs a chart with the fields given, drawing nothing, and reads it. Fails as readMarks does,
 // and with the chart's own message when the chart fails.
-ReadingOutcome readChart(const ChartEntry& chart, const FieldSource& fields, long double left,
-                         long double right);
+ReadingOutcome readChart(const ChartEntry& chart, const FieldSource& fields, Extended left,
+                         Extended right);
 
 // Runs a chart with the fields given, drawing nothing, and sweeps it. Fails as sweepMarks does,
 // and with the chart's own message when the chart fails.

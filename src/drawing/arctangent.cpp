@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 namespace nomogram {
@@ -191,23 +192,5 @@ double extendedAsin(double x) {
 double extendedAcos(double x) {
     return static_cast<double>(extendedAcos(Extended(x)));
 }
-
-#ifdef NOMOGRAM_EXTENDED_IS_SOFT
-long double extendedAtan(long double x) {
-    return toLongDouble(extendedAtan(Extended(x)));
-}
-
-long double extendedAtan2(long double y, long double x) {
-    return toLongDouble(extendedAtan2(Extended(y), Extended(x)));
-}
-
-long double extendedAsin(long double x) {
-    return toLongDouble(extendedAsin(Extended(x)));
-}
-
-long double extendedAcos(long double x) {
-    return toLongDouble(extendedAcos(Extended(x)));
-}
-#endif
 
 } // namespace nomogram

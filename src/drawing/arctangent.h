@@ -17,12 +17,4 @@ double extendedAtan2(double y, double x);
 double extendedAsin(double x);
 double extendedAcos(double x);
 
-#ifdef NOMOGRAM_EXTENDED_IS_SOFT
-// The same for code that still computes in the machine's long double.
-long double extendedAtan(long double x);
-long double extendedAtan2(long double y, long double x);
-long double extendedAsin(long double x);
-long double extendedAcos(long double x);
-#endif
-
 } // namespace nomogram

@@ -38,17 +38,7 @@ inline float store(const Extended& value) {
     return storeChecked(value);
 }
 
-#ifdef NOMOGRAM_EXTENDED_IS_SOFT
-// The same for code that still computes in the machine's long double, which is wider than
-// Extended here.
-long double divide(long double a, long double b);
-long double log10x(long double x);
-long double squareRoot(long double x);
-long double fracPart(long double x);
-float store(long double value);
-#endif
-
 // Degrees to radians with pi taken as 3.14159: the quotient 3.14159 / 180 rounded to 64 bits.
-inline constexpr long double kDegree = 0x8.efa2d286f138459p-9L;
+inline const Extended kDegree{0x8.efa2d286f138459p-9L};
 
 } // namespace nomogram

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/extended.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,7 +47,7 @@ class Canvas {
 
     // Where a chart's scales lie, for reading the chart with a straight edge. They draw nothing.
     virtual void markScale(ScaleRole /*role*/, std::string_view /*caption*/) {}
-    virtual void markGraduation(ScaleRole /*role*/, long double /*value*/, double /*x*/,
+    virtual void markGraduation(ScaleRole /*role*/, Extended /*value*/, double /*x*/,
                                 double /*y*/) {}
     // The graduation the scale marked last carries a label: a dial maker's table takes these.
     virtual void markLabel(ScaleRole /*role*/) {}

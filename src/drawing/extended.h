@@ -1,9 +1,14 @@
 #pragma once
 
-#include "drawing/soft_extended.h"
-
 #include <cfloat>
 #include <cmath>
+
+// The software type's header only where it is used: the window toolkit's header scanner cannot
+// read the standard <compare> it needs.
+#if LDBL_MANT_DIG != 64 || defined(NOMOGRAM_SOFT_EXTENDED)
+#define NOMOGRAM_EXTENDED_IS_SOFT 1
+#include "drawing/soft_extended.h"
+#endif
 
 namespace nomogram {
 
@@ -13,11 +18,25 @@ namespace nomogram {
 // operation to the same bits. A result that lies on a rounding tie when stored to single
 // precision then falls the same way on every machine. NOMOGRAM_SOFT_EXTENDED takes the software
 // type on an x87 machine too, to compare it with the hardware.
-#if LDBL_MANT_DIG == 64 && !defined(NOMOGRAM_SOFT_EXTENDED)
-using Extended = long double;
-#else
-#define NOMOGRAM_EXTENDED_IS_SOFT 1
+#ifdef NOMOGRAM_EXTENDED_IS_SOFT
 using Extended = SoftExtended;
+#else
+using Extended = long double;
+#endif
+
+// A decimal constant of the charts' code: `0.01_ext` is 0.01 rounded to Extended. Where long double
+// is wider the compiler rounds the literal to that first; a literal of at most 14 decimals lies
+// farther from every midpoint between two Extended values than that first rounding moves it, so
+// it still rounds as if once. Longer constants are written in hexadecimal, exact in any long
+// double.
+#ifdef NOMOGRAM_EXTENDED_IS_SOFT
+inline Extended operator""_ext(long double literal) {
+    return Extended(literal);
+}
+#else
+constexpr Extended operator""_ext(long double literal) {
+    return literal;
+}
 #endif
 
 inline long double toLongDouble(const Extended& x) {

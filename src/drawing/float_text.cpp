@@ -1,6 +1,5 @@
 #include "drawing/float_text.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -24,21 +23,6 @@ template <class... Values> std::string printed(const char* format, Values... val
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-bool isUnsignedDecimal(std::string_view text) {
-    bool point = false;
-    bool digit = false;
-    for (const char c : text) {
-        if (c == '.' && !point) {
-            point = true;
-        } else if (isDigit(c)) {
-            digit = true;
-        } else {
-            return false;
-        }
-    }
-    return digit;
 }
 
 // Adds one unit in the last digit of `digits` (which may hold a point, skipped): true when it
@@ -157,19 +141,6 @@ std::string fixedText(double v, int decimals) {
     return text;
 }
 
-std::optional<long double> readFixed(std::string_view text) {
-    if (!isUnsignedDecimal(text)) {
-        return std::nullopt;
-    }
-    long double value = 0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 #else
 
 std::string shortestText(double v) {
@@ -182,10 +153,6 @@ std::string shortestFixedText(long double v) {
 
 std::string fixedText(double v, int decimals) {
     return printf_text::fixedText(v, decimals);
-}
-
-std::optional<long double> readFixed(std::string_view text) {
-    return printf_text::readFixed(text);
 }
 
 #endif
@@ -239,19 +206,6 @@ std::string shortestFixedText(long double v) {
 
 std::string fixedText(double v, int decimals) {
     return printed("%.*f", decimals, v);
-}
-
-std::optional<long double> readFixed(std::string_view text) {
-    if (!isUnsignedDecimal(text)) {
-        return std::nullopt;
-    }
-    const std::string digits(text);
-    errno = 0;
-    const long double value = std::strtold(digits.c_str(), nullptr);
-    if (errno == ERANGE) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 } // namespace printf_text

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,17 +20,12 @@ std::string shortestFixedText(long double v);
 // `v` rounded to exactly `decimals` decimals in fixed notation: "12.500".
 std::string fixedText(double v, int decimals);
 
-// The long double nearest to `text`, digits with at most one decimal point among them and at least
-// one digit ("40", "3.5", ".5"); nothing for any other text or a value beyond the type's range.
-std::optional<long double> readFixed(std::string_view text);
-
 // The same conversions built on printf and strtod, what the functions above are where the standard
 // library has no floating-point <charconv>; compiled everywhere so that they are tested against it.
 namespace printf_text {
 std::string shortestText(double v);
 std::string shortestFixedText(long double v);
 std::string fixedText(double v, int decimals);
-std::optional<long double> readFixed(std::string_view text);
 } // namespace printf_text
 
 } // namespace nomogram

@@ -6,7 +6,6 @@
 #include <atomic>
 #include <charconv>
 #include <clocale>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -18,27 +17,27 @@ namespace {
 // zero: read and set at once.
 std::atomic<std::uint32_t> gSeparator{'.'};
 
-constexpr long double kHalfMargin = 1.1920928955e-07L;
+const Extended kHalfMargin = 0xf.ffffffff8cb535ap-27_ext;
 constexpr int kMaxDecimals = 18;
 
-long double powerOfTen(int exponent) {
-    long double result = 1.0L;
+Extended powerOfTen(int exponent) {
+    Extended result = 1.0_ext;
     for (int i = 0; i < exponent; ++i) {
-        result *= 10.0L;
+        result *= 10.0_ext;
     }
     return result;
 }
 
 // The exact decimal digits of a non-negative integer-valued real.
-std::string integerDigits(long double whole) {
-    std::array<char, 5000> buffer; // the largest long double has 4933 digits
-    if (whole < 0x1p64L) {
+std::string integerDigits(Extended whole) {
+    std::array<char, 5000> buffer; // the largest Extended has 4933 digits
+    if (whole < 0x1p64) {
         const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                       static_cast<std::uint64_t>(whole))
+                                       static_cast<std::uint64_t>(toLongDouble(whole)))
                              .ptr;
         return std::string(buffer.data(), end);
     }
-    const int length = std::snprintf(buffer.data(), buffer.size(), "%.0Lf", whole);
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.0Lf", toLongDouble(whole));
     return std::string(buffer.data(), length > 0 ? static_cast<std::size_t>(length) : 0U);
 }
 
@@ -89,18 +88,18 @@ void readDecimalSeparatorFromLocale() {
     setDecimalSeparator(separator);
 }
 
-std::string formatFixed(long double v, int decimals) {
-    if (std::isnan(v)) {
+std::string formatFixed(Extended v, int decimals) {
+    if (extendedIsNan(v)) {
         return "Nan";
     }
-    if (std::isinf(v)) {
+    if (extendedIsInf(v)) {
         return v > 0 ? "+Inf" : "-Inf";
     }
     const int places = decimals < 0 ? 0 : (decimals > kMaxDecimals ? kMaxDecimals : decimals);
-    const long double scaled = std::fabs(v) * powerOfTen(places);
-    long double whole = std::floor(scaled);
-    if (scaled - whole >= 0.5L - kHalfMargin) {
-        whole += 1.0L;
+    const Extended scaled = extendedFabs(v) * powerOfTen(places);
+    Extended whole = extendedFloor(scaled);
+    if (scaled - whole >= 0.5_ext - kHalfMargin) {
+        whole += 1.0_ext;
     }
     std::string digits = integerDigits(whole);
     if (digits.size() <= static_cast<std::size_t>(places)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/extended.h"
+
 #include <string>
 #include <string_view>
 
@@ -8,7 +10,7 @@ namespace nomogram {
 // The text of v with exactly `decimals` decimals, halves rounded away from zero (a remainder
 // within 1.1920928955e-07 of the half counts as a half), the locale's decimal separator,
 // "Nan", "+Inf" and "-Inf" for the values that are not finite.
-std::string formatFixed(long double v, int decimals);
+std::string formatFixed(Extended v, int decimals);
 
 // The separator formatFixed writes: one character, of one byte or several ("٫" takes two). Read
 // once at start-up with readDecimalSeparatorFromLocale; set takes the first character of the

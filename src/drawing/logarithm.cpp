@@ -94,16 +94,6 @@ double extendedLog10(double x) {
     return static_cast<double>(extendedLog10(Extended(x)));
 }
 
-#ifdef NOMOGRAM_EXTENDED_IS_SOFT
-long double extendedLog(long double x) {
-    return toLongDouble(extendedLog(Extended(x)));
-}
-
-long double extendedLog10(long double x) {
-    return toLongDouble(extendedLog10(Extended(x)));
-}
-#endif
-
 double extendedHypot(double a, double b) {
     if (std::isinf(a) || std::isinf(b)) {
         return std::numeric_limits<double>::infinity();

@@ -20,14 +20,10 @@ std::int32_t roundToPixel(float v) {
             const std::int32_t rounded = whole + (fraction >= 0x1.fffffap-2F ? 1 : 0);
             return v < 0 ? -rounded : rounded;
         }
-        const long double wide = magnitude;
-        long double whole = std::floor(wide);
-        if (wide - whole >= 0.5L - 1.1920928955e-07L) {
-            whole += 1.0L;
-        }
-        const long double limit = v < 0 ? 2147483648.0L : 2147483647.0L;
-        if (whole <= limit) {
-            const auto bits = static_cast<std::int64_t>(whole);
+        // From 2^30 on every single is a whole number: nothing to round.
+        const double limit = v < 0 ? 2147483648.0 : 2147483647.0;
+        if (magnitude <= limit) {
+            const auto bits = static_cast<std::int64_t>(magnitude);
             return static_cast<std::int32_t>(v < 0 ? -bits : bits);
         }
     }

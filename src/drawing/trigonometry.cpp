@@ -183,18 +183,4 @@ double extendedTan(double x) {
     return static_cast<double>(extendedTan(Extended(x)));
 }
 
-#ifdef NOMOGRAM_EXTENDED_IS_SOFT
-long double extendedSin(long double x) {
-    return toLongDouble(extendedSin(Extended(x)));
-}
-
-long double extendedCos(long double x) {
-    return toLongDouble(extendedCos(Extended(x)));
-}
-
-long double extendedTan(long double x) {
-    return toLongDouble(extendedTan(Extended(x)));
-}
-#endif
-
 } // namespace nomogram

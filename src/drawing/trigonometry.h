@@ -23,11 +23,4 @@ double extendedSin(double x);
 double extendedCos(double x);
 double extendedTan(double x);
 
-#ifdef NOMOGRAM_EXTENDED_IS_SOFT
-// The same for code that still computes in the machine's long double.
-long double extendedSin(long double x);
-long double extendedCos(long double x);
-long double extendedTan(long double x);
-#endif
-
 } // namespace nomogram

@@ -55,7 +55,7 @@ void MarkingCanvas::markScale(ScaleRole role, std::string_view caption) {
     }
 }
 
-void MarkingCanvas::markGraduation(ScaleRole role, long double value, double x, double y) {
+void MarkingCanvas::markGraduation(ScaleRole role, Extended value, double x, double y) {
     scaleOf(role).graduations.push_back(Graduation{Extended(value), Point{x, y}});
     if (target_ != nullptr) {
         target_->markGraduation(role, value, x, y);

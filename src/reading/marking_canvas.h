@@ -26,7 +26,7 @@ class MarkingCanvas final : public Canvas {
     void arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
              std::int32_t startAngle, std::int32_t angleLength) override;
     void markScale(ScaleRole role, std::string_view caption) override;
-    void markGraduation(ScaleRole role, long double value, double x, double y) override;
+    void markGraduation(ScaleRole role, Extended value, double x, double y) override;
     void markLabel(ScaleRole role) override;
 
     const ChartMarks& marks() const { return marks_; }

@@ -280,8 +280,7 @@ val edgeState() {
     state.set("text", edge.readoutText());
     const std::optional<ChartReading> through = edge.isopleth();
     state.set("values", through && through->left.value && through->right.value
-                            ? val(isoplethText({toLongDouble(*through->left.value),
-                                                toLongDouble(*through->right.value)}))
+                            ? val(isoplethText({*through->left.value, *through->right.value}))
                             : val::null());
     state.set("pinned", edge.isPinned());
     return state;

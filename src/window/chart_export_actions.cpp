@@ -171,8 +171,7 @@ QString ChartExportActions::saveFolder() {
 StraightEdges ChartExportActions::laidEdge() const {
     StraightEdges edges;
     if (const std::optional<ChartReading> edge = area_.straightEdge().isopleth()) {
-        edges.isopleths.push_back(
-            {toLongDouble(*edge->left.value), toLongDouble(*edge->right.value)});
+        edges.isopleths.push_back({*edge->left.value, *edge->right.value});
     }
     return edges;
 }

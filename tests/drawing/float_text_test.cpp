@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -54,26 +53,6 @@ TEST(FloatText, WritesFixedDecimals) {
     }
 }
 
-TEST(FloatText, ReadsOnlyUnsignedDecimals) {
-    const struct {
-        std::string text;
-        std::optional<long double> expected;
-    } cases[] = {
-        {"40", 40.0L},          {"3.5", 3.5L},
-        {".5", 0.5L},           {"7.", 7.0L},
-        {"0.1", 0.1L},          {"", std::nullopt},
-        {".", std::nullopt},    {"1.2.3", std::nullopt},
-        {"-1", std::nullopt},   {"+1", std::nullopt},
-        {"1e5", std::nullopt},  {" 1", std::nullopt},
-        {"1 ", std::nullopt},   {"inf", std::nullopt},
-        {"0x10", std::nullopt}, {"1" + std::string(5000, '0'), std::nullopt},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(readFixed(c.text), c.expected) << c.text;
-        EXPECT_EQ(printf_text::readFixed(c.text), c.expected) << c.text;
-    }
-}
-
 // The printf conversions stand in for <charconv> where the library lacks it: they must give the
 // same text for every value, powers of two (where the neighbours are unevenly far) included.
 TEST(FloatText, PrintfConversionsAgreeWithCharconv) {
@@ -111,8 +90,6 @@ TEST(FloatText, PrintfConversionsAgreeWithCharconv) {
         if (std::fabs(v) < 1e30 && std::fabs(v) > 1e-30) {
             const long double extended = static_cast<long double>(v) / 3.0L;
             ASSERT_EQ(printf_text::shortestFixedText(extended), shortestFixedText(extended)) << v;
-            const std::string text = fixedText(std::fabs(v), 9);
-            ASSERT_EQ(printf_text::readFixed(text), readFixed(text)) << text;
         }
     }
 }

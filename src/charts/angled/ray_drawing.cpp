@@ -16,7 +16,7 @@ namespace {
 // the frame's top, both stored, then drawn at their pixels rounded.
 PixelPoint pointOf(const ChartContext& ctx, const Ray& ray, float v) {
     const WorkingVariables& vars = ctx.vars;
-    const long double modulus = vars.*ray.modulus;
+    const Extended modulus = vars.*ray.modulus;
     const float x = store(v * modulus * extendedCos(ray.angle) + vars.xLeft);
     const float p = store(-modulus * v * extendedSin(ray.angle) + ctx.yDisp());
     const std::int32_t column = wrapAdd(kFrameLeft, roundToPixel(x));

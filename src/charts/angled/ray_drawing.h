@@ -10,7 +10,7 @@ namespace nomogram {
 struct Ray {
     ScaleRole role;
     float WorkingVariables::*modulus;
-    long double angle;
+    Extended angle;
     bool ticksAcross;
 };
 

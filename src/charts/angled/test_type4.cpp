@@ -27,18 +27,18 @@ void testType4Click(ChartContext& ctx) {
     vars.xLeft = wrapAdd(ctx.read(Field::bValue), 100);
     const float angle = store(ctx.read(Field::vAngle));
     vars.yBase = 550;
-    vars.modLeft = store(ctx.read(Field::mRvalue) * 15.0L / 10.0L);
-    const long double a = angle * kDegree;
-    vars.modCenter = store(extendedCos(a) * 2.0L * vars.modLeft);
+    vars.modLeft = store(ctx.read(Field::mRvalue) * 15.0_ext / 10.0_ext);
+    const Extended a = angle * kDegree;
+    vars.modCenter = store(extendedCos(a) * 2.0_ext * vars.modLeft);
     drawChartPrologue(ctx);
 
     // The right line is the horizontal one: its cosine 1 and sine 0 leave x = v × modLeft +
     // xLeft and p = yDisp exactly. The center line bisects the angle of the outer two; the left
     // line's axis runs at the same doubled angle as its graduations.
     using W = WorkingVariables;
-    drawRay(ctx, Ray{ScaleRole::Left, &W::modLeft, a * 2.0L, false});
+    drawRay(ctx, Ray{ScaleRole::Left, &W::modLeft, a * 2.0_ext, false});
     drawRay(ctx, Ray{ScaleRole::Center, &W::modCenter, a, false});
-    drawRay(ctx, Ray{ScaleRole::Right, &W::modLeft, 0.0L, true});
+    drawRay(ctx, Ray{ScaleRole::Right, &W::modLeft, 0.0_ext, true});
 }
 
 } // namespace

@@ -13,7 +13,7 @@ constexpr std::int32_t kFirstArcLength = 4000;
 constexpr std::int32_t kSecondArcLength = 2000;
 
 // The real y of the diameter: d / 2 + top.
-long double diameterY(const Circle& circle) {
+Extended diameterY(const Circle& circle) {
     return divide(circle.d, 2) + circle.top;
 }
 
@@ -43,27 +43,27 @@ void drawCircleAndDiameter(Canvas& canvas, const Circle& circle) {
 }
 
 PixelPoint pixelOf(ScalePoint p, std::int32_t dx, std::int32_t dy) {
-    return PixelPoint{roundToPixel(store(static_cast<long double>(p.x) + dx)),
-                      roundToPixel(store(static_cast<long double>(p.y) + dy))};
+    return PixelPoint{roundToPixel(store(static_cast<Extended>(p.x) + dx)),
+                      roundToPixel(store(static_cast<Extended>(p.y) + dy))};
 }
 
-CirclePoint circlePoint(const Circle& circle, long double g, Half half) {
-    const long double d = circle.d;
+CirclePoint circlePoint(const Circle& circle, Extended g, Half half) {
+    const Extended d = circle.d;
     // Distance from the left end along the diameter, and height above or below it.
-    const float along = store(divide(d, 1.0L + g * g));
-    const float h = store(squareRoot(d * along - static_cast<long double>(along) * along));
-    const long double height = half == Half::Lower ? h : -static_cast<long double>(h);
+    const float along = store(divide(d, 1.0_ext + g * g));
+    const float h = store(squareRoot(d * along - static_cast<Extended>(along) * along));
+    const Extended height = half == Half::Lower ? h : -static_cast<Extended>(h);
     // The decision is taken on h as stored, against d / 4 in extended precision.
-    const bool nearEnd = std::fabs(static_cast<long double>(h)) < divide(d, 4);
+    const bool nearEnd = extendedFabs(h) < divide(d, 4);
     return CirclePoint{
-        .at = ScalePoint{store(circle.left + static_cast<long double>(along)),
+        .at = ScalePoint{store(circle.left + static_cast<Extended>(along)),
                          store(diameterY(circle) + height)},
         .tick = nearEnd ? TickDirection::Right : TickDirection::Down,
     };
 }
 
-ScalePoint diameterPoint(const Circle& circle, long double c) {
-    return ScalePoint{store(circle.left + divide(circle.d, 1.0L + c)), store(diameterY(circle))};
+ScalePoint diameterPoint(const Circle& circle, Extended c) {
+    return ScalePoint{store(circle.left + divide(circle.d, 1.0_ext + c)), store(diameterY(circle))};
 }
 
 PixelPoint alongTick(const CirclePoint& p, std::int32_t distance) {

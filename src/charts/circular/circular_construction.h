@@ -48,10 +48,10 @@ struct CirclePoint {
 
 // Where the chord from the diameter's left end, leaning at arctan g to the diameter, meets the
 // circle on the given half.
-CirclePoint circlePoint(const Circle& circle, long double g, Half half);
+CirclePoint circlePoint(const Circle& circle, Extended g, Half half);
 
 // The point of value c on the diameter, d / (1 + c) from its left end.
-ScalePoint diameterPoint(const Circle& circle, long double c);
+ScalePoint diameterPoint(const Circle& circle, Extended c);
 
 // The pixel `distance` along a circle point's tick.
 PixelPoint alongTick(const CirclePoint& p, std::int32_t distance);

@@ -8,7 +8,7 @@
 namespace nomogram {
 namespace {
 
-CirclePoint pointOf(const Circle& circle, const CircularScale& scale, long double placed) {
+CirclePoint pointOf(const Circle& circle, const CircularScale& scale, Extended placed) {
     switch (scale.on) {
     case Placement::LowerHalf:
         return circlePoint(circle, placed, Half::Lower);

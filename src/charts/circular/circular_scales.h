@@ -28,9 +28,9 @@ struct CircularScale {
     std::int32_t last;
     // What the value places: g on the circle (see circlePoint), c on the diameter (see
     // diameterPoint).
-    std::function<long double(std::int32_t v)> placed;
+    std::function<Extended(std::int32_t v)> placed;
     // The quantity a reader sees at a graduation.
-    long double (*reading)(std::int32_t v) = [](std::int32_t v) -> long double { return v; };
+    Extended (*reading)(std::int32_t v) = [](std::int32_t v) -> Extended { return v; };
     // Along the point's tick direction; a diameter's ticks point down.
     std::function<Tick(std::int32_t v)> tick;
     std::function<std::vector<CircleLabel>(std::int32_t v, const CirclePoint& p)> labels;

@@ -16,13 +16,13 @@ namespace nomogram {
 namespace {
 
 // This chart alone takes pi as 3.1416.
-long double radians(long double degrees) {
-    return 2 * degrees * 3.1416L / 360;
+Extended radians(Extended degrees) {
+    return 2 * degrees * 3.1416_ext / 360;
 }
 
 // A quarter hour of the hour scale, in degrees.
-long double hourDegrees(std::int32_t quarters) {
-    return quarters * 0.25L * 15;
+Extended hourDegrees(std::int32_t quarters) {
+    return quarters * 0.25_ext * 15;
 }
 
 bool isMultiple(std::int32_t value, std::int32_t of) {
@@ -78,7 +78,7 @@ CircularScale hourScale() {
         .on = Placement::UpperHalf,
         .last = 24,
         .placed = [](std::int32_t quarters) { return extendedTan(radians(hourDegrees(quarters))); },
-        .reading = [](std::int32_t quarters) { return quarters / 4.0L; },
+        .reading = [](std::int32_t quarters) { return quarters / 4.0_ext; },
         .tick = [](std::int32_t quarters) { return tickFor(isMultiple(quarters, 4)); },
         .labels =
             [](std::int32_t quarters, const CirclePoint& p) {

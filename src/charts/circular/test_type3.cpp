@@ -13,7 +13,7 @@
 namespace nomogram {
 namespace {
 
-long double itself(std::int32_t v) {
+Extended itself(std::int32_t v) {
     return v;
 }
 

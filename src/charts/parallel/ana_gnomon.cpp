@@ -12,8 +12,8 @@
 namespace nomogram {
 namespace {
 
-constexpr long double kLatitudeTop = 0.9848077786116991L;     // cos 10°
-constexpr long double kLatitudeBottom = 0.17364933912272146L; // cos 80°
+const Extended kLatitudeTop = 0xf.c1c5cd1fbd0dfccp-4_ext;    // cos 10°
+const Extended kLatitudeBottom = 0xb.1d121e2043350a4p-6_ext; // cos 80°
 
 // Latitude 10° to 80°, with the minor radius beside it; "Latitude" stands over its 10° top.
 LogScale latitudeScale() {
@@ -25,7 +25,7 @@ LogScale latitudeScale() {
         .tick = latitudeTick,
         .labels =
             [](float v) {
-                return v > 19 && nearTens(v, 0.01L) ? latitudeLabels(v) : std::vector<Label>{};
+                return v > 19 && nearTens(v, 0.01_ext) ? latitudeLabels(v) : std::vector<Label>{};
             },
         .axisFromF = kLatitudeTop,
         .axisToF = kLatitudeBottom,
@@ -52,7 +52,7 @@ LogScale declinationScale() {
         .labels = [](float v) { return numberLabel(numberedDeclination(v), 40, v, 2); },
         .axisFromF = extendedTan(kDegree),
         .captions = {{-60, 3}},
-        .captionF = extendedTan(0.4188786666666667L), // 24 × 3.14159/180
+        .captionF = extendedTan(0xd.67743bca69d4b53p-5_ext), // 24 × 3.14159/180
     };
 }
 
@@ -80,11 +80,11 @@ void anaGnomonClick(ChartContext& ctx) {
     drawCaptions(ctx, latitude);
 
     drawScale(ctx, logScale(declinationScale(), negatedLogPosition));
-    ParallelScale z = distanceScale(0.11L, {{-60, 28, "calendar N or S"},
-                                            {-60, 43, "from equinox line"},
-                                            {-60, 58, "but on N|S line"},
-                                            {-160, 148, kMajorRadiusNote},
-                                            {-160, 163, kMajorRadiusNoteEnd}});
+    ParallelScale z = distanceScale(0.11_ext, {{-60, 28, "calendar N or S"},
+                                               {-60, 43, "from equinox line"},
+                                               {-60, 58, "but on N|S line"},
+                                               {-160, 148, kMajorRadiusNote},
+                                               {-160, 163, kMajorRadiusNoteEnd}});
     drawScale(ctx, z);
 }
 

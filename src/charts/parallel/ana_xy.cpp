@@ -14,12 +14,12 @@ namespace nomogram {
 namespace {
 
 bool wholeHour(float v) {
-    return fracPart(v) < 0.01L;
+    return fracPart(v) < 0.01_ext;
 }
 
 // Latitude 5° to 80°, with the minor radius beside it; the captions stand over its 80° top.
 LogScale latitudeScale() {
-    const long double top = 0.984807548215509L; // sin 80°
+    const Extended top = 0xf.c1c58f47086a1bp-4_ext; // sin 80°
     return LogScale{
         .role = ScaleRole::Left,
         .first = 5,
@@ -28,9 +28,9 @@ LogScale latitudeScale() {
         .tick = latitudeTick,
         .labels =
             [](float v) {
-                return v < 7 || nearTens(v, 0.01L) ? latitudeLabels(v) : std::vector<Label>{};
+                return v < 7 || nearTens(v, 0.01_ext) ? latitudeLabels(v) : std::vector<Label>{};
             },
-        .axisFromF = 0.0871556693173223L, // sin 5°
+        .axisFromF = 0xb.27eabeb07f770dep-7_ext, // sin 5°
         .axisToF = top,
         .captions = {{-40, -32}, {10, -22, "m (minor N or"}, {10, -7, "S radius) "}},
         .captionF = top,
@@ -40,13 +40,13 @@ LogScale latitudeScale() {
 // Hours from noon 0.25 to 5.25, with X = sin(15° × H) beside the whole hours; the captions stand
 // over its 0.25 h top.
 LogScale hourScale() {
-    const long double top = 0.9978589268542911L; // cos(0.25 × 15°)
+    const Extended top = 0xf.f73aec0dc5fc6c2p-4_ext; // cos(0.25 × 15°)
     return LogScale{
         .role = ScaleRole::Right,
         .first = 1,
         .last = 21,
-        .valueOf = [](std::int32_t c) { return c / 4.0L; },
-        .f = [](long double hours) { return cosDegrees(hours * 15); },
+        .valueOf = [](std::int32_t c) { return c / 4.0_ext; },
+        .f = [](Extended hours) { return cosDegrees(hours * 15); },
         .tick =
             [](float v) {
                 return wholeHour(v) ? Tick{10, 20} : Tick{10};
@@ -58,7 +58,7 @@ LogScale hourScale() {
                 }
                 return std::vector<Label>{
                     {40, formatFixed(v, 2)},
-                    {-5, formatFixed(sinDegrees(static_cast<long double>(v) * 15), 3)}};
+                    {-5, formatFixed(sinDegrees(static_cast<Extended>(v) * 15), 3)}};
             },
         .axisFromF = top,
         .captions = {{-60, -17, "Hour from"}, {-60, -2, "local noon"}, {10, -2, "X from N:S line"}},
@@ -80,9 +80,9 @@ void anaXYClick(ChartContext& ctx) {
     drawChartPrologue(ctx);
     drawScale(ctx, logScale(latitudeScale(), negatedLogPosition));
     drawScale(ctx, logScale(hourScale(), negatedLogPosition));
-    drawScale(ctx, distanceScale(0.21L, {{0, 28, "Y from E:W equinox line"},
-                                         {0, 48, kMajorRadiusNote},
-                                         {0, 63, kMajorRadiusNoteEnd}}));
+    drawScale(ctx, distanceScale(0.21_ext, {{0, 28, "Y from E:W equinox line"},
+                                            {0, 48, kMajorRadiusNote},
+                                            {0, 63, kMajorRadiusNoteEnd}}));
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace nomogram {
 // and numbers, and the center scale of distances from the equinox line.
 
 // m × (−log10 f) + yDisp.
-float negatedLogPosition(const ChartContext& ctx, std::int32_t modulus, long double f);
+float negatedLogPosition(const ChartContext& ctx, std::int32_t modulus, Extended f);
 
 // 10 pixels on the tens of degrees, else 5.
 Tick latitudeTick(float v);
@@ -19,7 +19,7 @@ std::vector<Label> latitudeLabels(float v);
 
 // Distances 0.02 to 1 by 0.02 on iCenter and vCenter, numbered below `numberedBelow` and on every
 // tenth, with the given captions under the scale.
-ParallelScale distanceScale(long double numberedBelow, std::vector<Caption> captions);
+ParallelScale distanceScale(Extended numberedBelow, std::vector<Caption> captions);
 
 // The closing note under the center scale.
 inline constexpr const char* kMajorRadiusNote = "This all assumes a M (major radius) E or W";

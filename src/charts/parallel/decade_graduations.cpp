@@ -7,7 +7,7 @@ namespace nomogram {
 namespace {
 
 bool isTenth(float degrees) {
-    return fracPart(static_cast<long double>(degrees) / 10) < 0.01L;
+    return fracPart(static_cast<Extended>(degrees) / 10) < 0.01_ext;
 }
 
 } // namespace

@@ -12,7 +12,7 @@ ParallelScale declinationScale() {
         .role = ScaleRole::Right,
         .first = 1,
         .last = 24,
-        .f = [](long double degrees) { return extendedTan(degrees * kDegree); },
+        .f = [](Extended degrees) { return extendedTan(degrees * kDegree); },
         .tick = [](float) { return Tick{10}; },
         .labels =
             [](float degrees) {

@@ -13,20 +13,20 @@ namespace nomogram {
 namespace {
 
 // 3.14159/48: a quarter hour in radians.
-constexpr long double kQuarterHour = 0.06544979166666667L;
+const Extended kQuarterHour = 0x8.60a8a55e8224dffp-7_ext;
 
-long double hourAngle(long double hours) {
+Extended hourAngle(Extended hours) {
     return hours * kDegree * 15;
 }
 
 } // namespace
 
-ParallelScale dialLatitudeScale(Trig trig, std::int32_t last, long double trigOfOneDegree) {
+ParallelScale dialLatitudeScale(Trig trig, std::int32_t last, Extended trigOfOneDegree) {
     return logScale(LogScale{
         .role = ScaleRole::Left,
         .first = 1,
         .last = last,
-        .f = [trig](long double v) { return trig(v * kDegree); },
+        .f = [trig](Extended v) { return trig(v * kDegree); },
         .tick = decadeTick,
         .labels = decadeLabels,
         .axisFromF = trigOfOneDegree,
@@ -41,7 +41,7 @@ ParallelScale hourLineAngleScale() {
         .role = ScaleRole::Center,
         .first = 1,
         .last = 80,
-        .f = [](long double v) { return extendedTan(v * kDegree); },
+        .f = [](Extended v) { return extendedTan(v * kDegree); },
         .tick = decadeTick,
         .labels = decadeLabels,
         .axisFromF = extendedTan(kDegree),
@@ -56,12 +56,12 @@ ParallelScale hourFromNoonScale(std::int32_t labelOffset) {
         .role = ScaleRole::Right,
         .first = 1,
         .last = 21,
-        .valueOf = [](std::int32_t c) { return c / 4.0L; },
-        .f = [](long double v) { return extendedTan(hourAngle(v)); },
+        .valueOf = [](std::int32_t c) { return c / 4.0_ext; },
+        .f = [](Extended v) { return extendedTan(hourAngle(v)); },
         .tick = [](float) { return Tick{10}; },
         .labels =
             [labelOffset](float v) {
-                if (fracPart(v) < 0.02L) {
+                if (fracPart(v) < 0.02_ext) {
                     return std::vector<Label>{{labelOffset, formatFixed(v, 2)}};
                 }
                 return std::vector<Label>{};

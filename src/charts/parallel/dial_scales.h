@@ -9,11 +9,11 @@ namespace nomogram {
 // The scales the horizontal and vertical dials share. Their positions store the logarithm
 // before scaling it; their axis ends are computed whole.
 
-using Trig = long double (*)(long double radians);
+using Trig = Extended (*)(Extended radians);
 
 // Latitude on the left line, 1° to `last`, graduated by log10 trig(φ). The axis runs from the
 // constant trig(1°) to the last latitude; the caption stands above the 1° end.
-ParallelScale dialLatitudeScale(Trig trig, std::int32_t last, long double trigOfOneDegree);
+ParallelScale dialLatitudeScale(Trig trig, std::int32_t last, Extended trigOfOneDegree);
 
 // The hour-line angle on the center line, 1° to 80°, graduated by log10 tan H.
 ParallelScale hourLineAngleScale();

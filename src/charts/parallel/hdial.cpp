@@ -16,9 +16,9 @@ void hdialClick(ChartContext& ctx) {
     parallelSetup(ctx, ParallelSetupRow{.mRvalueOffset = 4, .mRightFactor = 180, .yBase = 617});
     drawChartPrologue(ctx);
     // sin(3.14159/180), the axis start at 1° latitude.
-    constexpr long double kSineOfOneDegree = 0.017452391697363297L;
-    drawScale(
-        ctx, dialLatitudeScale([](long double a) { return extendedSin(a); }, 50, kSineOfOneDegree));
+    const Extended kSineOfOneDegree = 0x8.ef85172781290adp-9_ext;
+    drawScale(ctx,
+              dialLatitudeScale([](Extended a) { return extendedSin(a); }, 50, kSineOfOneDegree));
     drawScale(ctx, hourLineAngleScale());
     drawScale(ctx, hourFromNoonScale(30));
 }

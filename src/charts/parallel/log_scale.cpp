@@ -12,9 +12,9 @@ ParallelScale logScale(const LogScale& row, LogPosition position) {
     const auto modulus = slotsOf(row.role).modulus;
     const auto f = row.f;
     const auto value = slotsOf(row.countsWith.value_or(row.role)).value;
-    const long double axisFromF = row.axisFromF;
-    const std::optional<long double> axisToF = row.axisToF;
-    const long double captionF = row.captionF;
+    const Extended axisFromF = row.axisFromF;
+    const std::optional<Extended> axisToF = row.axisToF;
+    const Extended captionF = row.captionF;
     const LogPosition graduationPosition =
         row.graduationPosition != nullptr ? row.graduationPosition : position;
     ParallelScale scale{
@@ -34,7 +34,7 @@ ParallelScale logScale(const LogScale& row, LogPosition position) {
             },
         .axisTo =
             [position, modulus, f, value, axisToF](const ChartContext& ctx) {
-                const long double end = axisToF ? *axisToF : f(ctx.vars.*value);
+                const Extended end = axisToF ? *axisToF : f(ctx.vars.*value);
                 return position(ctx, ctx.vars.*modulus, end);
             },
         .captions = row.captions,
@@ -49,26 +49,26 @@ ParallelScale logScale(const LogScale& row, LogPosition position) {
     return scale;
 }
 
-bool nearTens(float v, long double tolerance) {
-    return fracPart(static_cast<long double>(v) / 10.0L) < tolerance;
+bool nearTens(float v, Extended tolerance) {
+    return fracPart(static_cast<Extended>(v) / 10.0_ext) < tolerance;
 }
 
-std::vector<Label> numberLabel(bool shown, std::int32_t offset, long double v, int decimals) {
+std::vector<Label> numberLabel(bool shown, std::int32_t offset, Extended v, int decimals) {
     if (!shown) {
         return {};
     }
     return {Label{offset, formatFixed(v, decimals)}};
 }
 
-long double sinDegrees(long double degrees) {
+Extended sinDegrees(Extended degrees) {
     return extendedSin(degrees * kDegree);
 }
 
-long double cosDegrees(long double degrees) {
+Extended cosDegrees(Extended degrees) {
     return extendedCos(degrees * kDegree);
 }
 
-long double tanDegrees(long double degrees) {
+Extended tanDegrees(Extended degrees) {
     return extendedTan(degrees * kDegree);
 }
 

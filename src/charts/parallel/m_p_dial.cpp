@@ -16,35 +16,35 @@ namespace nomogram {
 namespace {
 
 // Hours to radians: 15° per hour with pi taken as 3.14159.
-constexpr long double kHour = 3.14159L / 12;
+const Extended kHour = 3.14159_ext / 12;
 
 // The hour and distance scales keep their counter itself in the value variable; the hour
 // (counter / 4) and the distance (counter / 10) are formed from it where they are used.
-long double hoursOf(float counter) {
-    return counter / 4.0L;
+Extended hoursOf(float counter) {
+    return counter / 4.0_ext;
 }
 
-long double distanceOf(float counter) {
-    return counter / 10.0L;
+Extended distanceOf(float counter) {
+    return counter / 10.0_ext;
 }
 
 // Hours from noon on the left line. Each whole hour carries two labels: the hour on the left of
 // the line, the distance to its hour line, tan(15° × H), on the right.
 ParallelScale hourScale() {
     // 1 / cos(3.14159/12 / 4), the secant of a quarter hour.
-    constexpr long double kSecantOfAQuarterHour = 1.0021456671760793L;
+    const Extended kSecantOfAQuarterHour = 0x8.0464f292cb7deb8p-3_ext;
     return logScale(LogScale{
         .role = ScaleRole::Left,
         // The hour and distance scales count with each other's counter and value.
         .countsWith = ScaleRole::Center,
         .first = 1,
         .last = 23,
-        .f = [](long double counter) { return divide(1, extendedCos(counter * kHour / 4)); },
+        .f = [](Extended counter) { return divide(1, extendedCos(counter * kHour / 4)); },
         .tick = [](float) { return Tick{10}; },
         .labels =
             [](float counter) {
-                const long double hours = hoursOf(counter);
-                if (fracPart(hours) < 0.05L) {
+                const Extended hours = hoursOf(counter);
+                if (fracPart(hours) < 0.05_ext) {
                     return std::vector<Label>{{30, formatFixed(hours, 2)},
                                               {-30, formatFixed(extendedTan(hours * kHour), 2)}};
                 }
@@ -66,22 +66,23 @@ ParallelScale distanceScale() {
         .countsWith = ScaleRole::Left,
         .first = 1,
         .last = 60,
-        .f = [](long double counter) { return counter / 10.0L; },
-        .tick = [](float counter) { return Tick{fracPart(distanceOf(counter)) < 0.01L ? 10 : 5}; },
+        .f = [](Extended counter) { return counter / 10.0_ext; },
+        .tick =
+            [](float counter) { return Tick{fracPart(distanceOf(counter)) < 0.01_ext ? 10 : 5}; },
         .labels =
             [](float counter) {
-                const long double u = distanceOf(counter);
+                const Extended u = distanceOf(counter);
                 if (counter == 1) {
                     return std::vector<Label>{{20, formatFixed(u, 1)}};
                 }
-                if (counter > 9 && fracPart(u) < 0.01L) {
+                if (counter > 9 && fracPart(u) < 0.01_ext) {
                     return std::vector<Label>{{20, formatFixed(u, 0)}};
                 }
                 return std::vector<Label>{};
             },
-        .axisFromF = 0.1L,
+        .axisFromF = 0.1_ext,
         .captions = {captionAbove(), Caption{0, -42, "Consider type 2 nomogram"}},
-        .captionF = 0.1L,
+        .captionF = 0.1_ext,
         .reading = distanceOf,
     });
 }

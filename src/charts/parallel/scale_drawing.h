@@ -37,7 +37,7 @@ struct ParallelScale {
     std::int32_t first;
     std::int32_t last;
     // The value stored in the value variable for a counter.
-    std::function<long double(std::int32_t counter)> valueOf;
+    std::function<Extended(std::int32_t counter)> valueOf;
     // The position of a stored value; it reads yDisp itself.
     std::function<float(const ChartContext&, float v)> position;
     // Drawn leftwards from the line.
@@ -48,7 +48,7 @@ struct ParallelScale {
     std::vector<Caption> captions;
     std::function<float(const ChartContext&)> captionAt;
     // The quantity a reader sees at a graduation, where it is not the stored value itself.
-    std::function<long double(float v)> reading = [](float v) { return v; };
+    std::function<Extended(float v)> reading = [](float v) { return v; };
 };
 
 // The pixel x of a line: the frame's left edge plus the line's offset taken through a

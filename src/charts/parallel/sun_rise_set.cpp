@@ -21,7 +21,7 @@ ParallelScale latitudeScale() {
         .role = ScaleRole::Left,
         .first = 1,
         .last = 60,
-        .f = [](long double degrees) { return extendedTan(degrees * kDegree); },
+        .f = [](Extended degrees) { return extendedTan(degrees * kDegree); },
         .tick = decadeTick,
         .labels = decadeLabels,
         .axisFromF = extendedTan(kDegree),
@@ -33,19 +33,18 @@ ParallelScale latitudeScale() {
 ParallelScale hourFromNoonScale() {
     // The axis and the caption start at 1 hour, cos(15 × 3.14159/180), not at the first
     // graduation: the quarter hours before it lie a few pixels beyond the axis end.
-    constexpr long double kCosineOfOneHour = 0.9659258835223427L;
+    const Extended kCosineOfOneHour = 0xf.746eb30169f3b4cp-4_ext;
     return logScale(LogScale{
         .role = ScaleRole::Center,
         .first = 1,
         .last = 23,
-        .valueOf = [](std::int32_t c) { return c / 4.0L; },
+        .valueOf = [](std::int32_t c) { return c / 4.0_ext; },
         // The stored hours (a single-precision value) times 15 in single precision.
-        .f =
-            [](long double hours) { return extendedCos(static_cast<float>(hours) * 15 * kDegree); },
+        .f = [](Extended hours) { return extendedCos(static_cast<float>(hours) * 15 * kDegree); },
         .tick = [](float) { return Tick{10}; },
         .labels =
             [](float hours) {
-                if (fracPart(hours) < 0.05L) {
+                if (fracPart(hours) < 0.05_ext) {
                     return std::vector<Label>{{20, formatFixed(hours, 0)}};
                 }
                 return std::vector<Label>{};

@@ -21,8 +21,8 @@ ParallelScale linearScale(ScaleRole role) {
         .valueOf = [](std::int32_t c) { return c; },
         .position =
             [modulus](const ChartContext& ctx, float v) {
-                const float scaled = store(ctx.vars.*modulus * static_cast<long double>(v));
-                return store(scaled + static_cast<long double>(ctx.yDisp()));
+                const float scaled = store(ctx.vars.*modulus * static_cast<Extended>(v));
+                return store(scaled + static_cast<Extended>(ctx.yDisp()));
             },
         .tick = [](float) { return Tick{10}; },
         .labels =

@@ -14,8 +14,8 @@
 namespace nomogram {
 namespace {
 
-long double cosecDegrees(long double degrees) {
-    return divide(1.0L, sinDegrees(degrees));
+Extended cosecDegrees(Extended degrees) {
+    return divide(1.0_ext, sinDegrees(degrees));
 }
 
 // tan DL = tan(wall declination) / sin(latitude), graduated by log10. The DL scale counts with
@@ -29,10 +29,10 @@ std::array<LogScale, 3> scales() {
             .f = cosecDegrees,
             .tick =
                 [](float v) {
-                    return nearTens(v, 0.01L) ? Tick{10, 20} : Tick{10};
+                    return nearTens(v, 0.01_ext) ? Tick{10, 20} : Tick{10};
                 },
-            .labels = [](float v) { return numberLabel(nearTens(v, 0.01L), 30, v, 0); },
-            .axisFromF = 2.0000015320521505L, // cosec 30°, the first latitude
+            .labels = [](float v) { return numberLabel(nearTens(v, 0.01_ext), 30, v, 0); },
+            .axisFromF = 0x8.000066d0749d86ap-2_ext, // cosec 30°, the first latitude
             .captions = {{-30, -22}},
             .captionF = cosecDegrees(80),
         },
@@ -43,8 +43,9 @@ std::array<LogScale, 3> scales() {
             .first = 1,
             .last = 60,
             .f = tanDegrees,
-            .tick = [](float v) { return nearTens(v, 0.01L) ? Tick{10} : Tick{5}; },
-            .labels = [](float v) { return numberLabel(v == 1 || nearTens(v, 0.01L), 20, v, 0); },
+            .tick = [](float v) { return nearTens(v, 0.01_ext) ? Tick{10} : Tick{5}; },
+            .labels =
+                [](float v) { return numberLabel(v == 1 || nearTens(v, 0.01_ext), 20, v, 0); },
             .axisFromF = extendedTan(kDegree),
             .captions = {captionAbove()},
             .captionF = tanDegrees(1),
@@ -56,10 +57,10 @@ std::array<LogScale, 3> scales() {
             .f = tanDegrees,
             .tick =
                 [](float v) {
-                    return nearTens(v, 0.01L) ? Tick{10, 20} : Tick{10};
+                    return nearTens(v, 0.01_ext) ? Tick{10, 20} : Tick{10};
                 },
-            .labels = [](float v) { return numberLabel(nearTens(v, 0.01L), 40, v, 0); },
-            .axisFromF = extendedTan(0.052359833333333335L), // tan(3 × 3.14159/180)
+            .labels = [](float v) { return numberLabel(nearTens(v, 0.01_ext), 40, v, 0); },
+            .axisFromF = extendedTan(0xd.67743bca69d4872p-8_ext), // tan(3 × 3.14159/180)
             .captions = {captionAbove()},
             .captionF = tanDegrees(3),
         },

@@ -14,8 +14,8 @@
 namespace nomogram {
 namespace {
 
-long double cotDegrees(long double degrees) {
-    return divide(1.0L, tanDegrees(degrees));
+Extended cotDegrees(Extended degrees) {
+    return divide(1.0_ext, tanDegrees(degrees));
 }
 
 // tan SD = sin(wall declination) / tan(latitude), graduated by log10. The SD scale counts with
@@ -29,10 +29,11 @@ std::array<LogScale, 3> scales() {
             .f = cotDegrees,
             .tick =
                 [](float v) {
-                    return nearTens(v, 0.05L) ? Tick{10, 20} : Tick{10};
+                    return nearTens(v, 0.05_ext) ? Tick{10, 20} : Tick{10};
                 },
-            .labels = [](float v) { return numberLabel(nearTens(v, 0.05L), 30, v, 0); },
-            .axisFromF = divide(1.0L, extendedTan(0.3490655555555556L)), // cot(20 × 3.14159/180)
+            .labels = [](float v) { return numberLabel(nearTens(v, 0.05_ext), 30, v, 0); },
+            .axisFromF =
+                divide(1.0_ext, extendedTan(0xb.2b8b8728ad86bd7p-5_ext)), // cot(20 × 3.14159/180)
             .captions = {{-30, -22}},
             .captionF = cotDegrees(60),
         },
@@ -43,10 +44,10 @@ std::array<LogScale, 3> scales() {
             .first = 1,
             .last = 60,
             .f = tanDegrees,
-            .tick = [](float v) { return nearTens(v, 0.01L) ? Tick{10} : Tick{5}; },
+            .tick = [](float v) { return nearTens(v, 0.01_ext) ? Tick{10} : Tick{5}; },
             .labels =
                 [](float v) {
-                    return numberLabel(v == 1 || (v > 9 && nearTens(v, 0.01L)), 20, v, 0);
+                    return numberLabel(v == 1 || (v > 9 && nearTens(v, 0.01_ext)), 20, v, 0);
                 },
             .axisFromF = extendedTan(kDegree),
             .captions = {captionAbove()},
@@ -59,10 +60,10 @@ std::array<LogScale, 3> scales() {
             .f = sinDegrees,
             .tick =
                 [](float v) {
-                    return nearTens(v, 0.01L) ? Tick{10, 15} : Tick{10};
+                    return nearTens(v, 0.01_ext) ? Tick{10, 15} : Tick{10};
                 },
-            .labels = [](float v) { return numberLabel(nearTens(v, 0.01L), 40, v, 0); },
-            .axisFromF = 0.0523359120770581L, // sin 3°, the first declination
+            .labels = [](float v) { return numberLabel(nearTens(v, 0.01_ext), 40, v, 0); },
+            .axisFromF = 0xd.65e2e6c6fcde687p-8_ext, // sin 3°, the first declination
             .captions = {captionAbove()},
             .captionF = sinDegrees(3),
         },

@@ -17,9 +17,9 @@ namespace {
 
 // This chart stands 200 pixels lower than its yBase and yDisp say: every position, of ticks,
 // labels, axes and captions alike, is m × log10 f + yDisp + 200, formed whole.
-float loweredPosition(const ChartContext& ctx, std::int32_t modulus, long double f) {
-    return store(static_cast<long double>(modulus) * log10x(f) +
-                 static_cast<long double>(ctx.yDisp()) + 200.0L);
+float loweredPosition(const ChartContext& ctx, std::int32_t modulus, Extended f) {
+    return store(static_cast<Extended>(modulus) * log10x(f) + static_cast<Extended>(ctx.yDisp()) +
+                 200.0_ext);
 }
 
 // sin SH = cos(latitude) × cos(wall declination), graduated by log10. The axes start at constants
@@ -34,10 +34,10 @@ std::array<LogScale, 3> scales() {
             .f = cosDegrees,
             .tick =
                 [](float v) {
-                    return nearTens(v, 0.05L) ? Tick{10, 20} : Tick{10};
+                    return nearTens(v, 0.05_ext) ? Tick{10, 20} : Tick{10};
                 },
-            .labels = [](float v) { return numberLabel(nearTens(v, 0.05L), 30, v, 0); },
-            .axisFromF = 0.9396927216282188L, // cos 20°, the first latitude
+            .labels = [](float v) { return numberLabel(nearTens(v, 0.05_ext), 30, v, 0); },
+            .axisFromF = 0xf.08fb3c3aeb3d6a4p-4_ext, // cos 20°, the first latitude
             .captions = {{-30, -22}},
             .captionF = cosDegrees(60),
         },
@@ -48,9 +48,9 @@ std::array<LogScale, 3> scales() {
             .first = 15,
             .last = 60,
             .f = sinDegrees,
-            .tick = [](float v) { return nearTens(v, 0.01L) ? Tick{10} : Tick{5}; },
-            .labels = [](float v) { return numberLabel(v > 9 && nearTens(v, 0.01L), 20, v, 0); },
-            .axisFromF = 0.2588188315049383L, // sin 15°, the first SH
+            .tick = [](float v) { return nearTens(v, 0.01_ext) ? Tick{10} : Tick{5}; },
+            .labels = [](float v) { return numberLabel(v > 9 && nearTens(v, 0.01_ext), 20, v, 0); },
+            .axisFromF = 0x8.483e6e1ce276a3p-5_ext, // sin 15°, the first SH
             .captions = {captionAbove()},
             .captionF = sinDegrees(15),
         },
@@ -61,10 +61,10 @@ std::array<LogScale, 3> scales() {
             .f = cosDegrees,
             .tick =
                 [](float v) {
-                    return nearTens(v, 0.01L) ? Tick{10, 20} : Tick{10};
+                    return nearTens(v, 0.01_ext) ? Tick{10, 20} : Tick{10};
                 },
-            .labels = [](float v) { return numberLabel(nearTens(v, 0.01L), 30, v, 0); },
-            .axisFromF = 0.9848077786116991L, // cos 10°, the first declination
+            .labels = [](float v) { return numberLabel(nearTens(v, 0.01_ext), 30, v, 0); },
+            .axisFromF = 0xf.c1c5cd1fbd0dfccp-4_ext, // cos 10°, the first declination
             // Placed from the top end of the scale, which is its last value here.
             .captions = {captionAbove()},
             .captionF = cosDegrees(60),

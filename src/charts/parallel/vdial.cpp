@@ -21,9 +21,9 @@ void vdialClick(ChartContext& ctx) {
     parallelSetup(ctx, ParallelSetupRow{.mRvalueOffset = 8, .mRightFactor = 180, .yBase = 560});
     drawChartPrologue(ctx);
     // cos(3.14159/180), the axis start at 1° latitude.
-    constexpr long double kCosineOfOneDegree = 0.9998476954136774L;
+    const Extended kCosineOfOneDegree = 0xf.ff604c0c85feb8ap-4_ext;
     ParallelScale latitude =
-        dialLatitudeScale([](long double a) { return extendedCos(a); }, 85, kCosineOfOneDegree);
+        dialLatitudeScale([](Extended a) { return extendedCos(a); }, 85, kCosineOfOneDegree);
     // log10 cos φ falls as φ grows, so the top of this scale is its 85° end: the caption goes
     // there, placed from the axis end computed once more.
     latitude.captionAt = latitude.axisTo;

@@ -15,31 +15,31 @@ namespace nomogram {
 namespace {
 
 // Hours to radians, 15 degrees an hour, pi taken as 3.14159; the hour counter counts quarters.
-constexpr long double kHour = 3.14159L / 12.0L;
+const Extended kHour = 3.14159_ext / 12.0_ext;
 // 24 degrees in radians (24 × 3.14159 / 180), the top of the declination scale.
-constexpr long double kTopDeclination = 0.4188786666666667L;
+const Extended kTopDeclination = 0xd.67743bca69d4b53p-5_ext;
 // cos(3.14159 / 2): what the hour scale's function gives at 6 hours, the right scale's zero.
 constexpr float kSixHours = 1.3267949e-06F;
 
-float tangentOf(long double angle) {
+float tangentOf(Extended angle) {
     return store(extendedTan(angle));
 }
 
 // cos(15° × H), the hour scale's function, for a count of quarter hours.
 float hourFunction(float quarters) {
-    return store(extendedCos(quarters * kHour / 4.0L));
+    return store(extendedCos(quarters * kHour / 4.0_ext));
 }
 
-long double counted(std::int32_t counter) {
+Extended counted(std::int32_t counter) {
     return counter;
 }
 
-long double quarterHours(std::int32_t counter) {
-    return counter / 4.0L;
+Extended quarterHours(std::int32_t counter) {
+    return counter / 4.0_ext;
 }
 
-long double tenths(std::int32_t counter) {
-    return counter / 10.0L;
+Extended tenths(std::int32_t counter) {
+    return counter / 10.0_ext;
 }
 
 // Declination 0° to 24°, placed by tan δ; labelled to 10°, at 15° and at 24°.
@@ -57,10 +57,10 @@ ZScale declinationScale() {
                 }
                 return std::vector<ZLabel>{};
             },
-        .axisFromF = tangentOf(0.0L),
+        .axisFromF = tangentOf(0.0_ext),
         .axisToF = tangentOf(kTopDeclination),
         .captions = {{0, -12}},
-        .captionF = tangentOf(0.0L),
+        .captionF = tangentOf(0.0_ext),
     };
 }
 
@@ -75,11 +75,11 @@ ZScale hourScale() {
         .function = hourFunction,
         .labels =
             [](float quarters) {
-                const long double hours = quarters / 4.0L;
-                if (fracPart(hours) < 0.05L) {
+                const Extended hours = quarters / 4.0_ext;
+                if (fracPart(hours) < 0.05_ext) {
                     return std::vector<ZLabel>{
                         {-35, -8, formatFixed(hours, 2)},
-                        {5, -8, formatFixed(extendedTan(quarters * kHour / 4.0L), 2)}};
+                        {5, -8, formatFixed(extendedTan(quarters * kHour / 4.0_ext), 2)}};
                 }
                 return std::vector<ZLabel>{};
             },
@@ -99,7 +99,7 @@ ZScale distanceScale() {
         .last = 30,
         .valueOf = tenths,
         .reading = tenths,
-        .tick = [](float u) { return fracPart(u) < 0.01L ? 15 : 5; },
+        .tick = [](float u) { return fracPart(u) < 0.01_ext ? 15 : 5; },
         .labels =
             [](float u) {
                 if (u < 1) {
@@ -123,7 +123,7 @@ void mPdial2Click(ChartContext& ctx) {
     vars.xLeft = 100;
     vars.xRight = wrapAdd(300, ctx.read(Field::bValue));
     vars.yBase = 240;
-    vars.modLeft = store(wrapAdd(ctx.read(Field::mRvalue), 5) * 800.0L / 10.0L);
+    vars.modLeft = store(wrapAdd(ctx.read(Field::mRvalue), 5) * 800.0_ext / 10.0_ext);
     vars.modRight = 300.0F;
     drawChartPrologue(ctx);
 

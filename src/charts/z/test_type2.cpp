@@ -12,7 +12,7 @@
 namespace nomogram {
 namespace {
 
-long double counted(std::int32_t counter) {
+Extended counted(std::int32_t counter) {
     return counter;
 }
 
@@ -54,7 +54,7 @@ ZScale rightScale() {
         .function = itself,
         .labels =
             [](float r) {
-                if (fracPart(r) < 0.05L) {
+                if (fracPart(r) < 0.05_ext) {
                     return std::vector<ZLabel>{{-35, -8, formatFixed(r, 2)}};
                 }
                 return std::vector<ZLabel>{};
@@ -74,14 +74,14 @@ ZScale centerScale() {
         .last = 10,
         .valueOf = counted,
         .reading = counted,
-        .tick = [](float c) { return fracPart(c / 10.0L) < 0.01L ? 15 : 5; },
+        .tick = [](float c) { return fracPart(c / 10.0_ext) < 0.01_ext ? 15 : 5; },
         .labels =
             [](float c) {
                 std::vector<ZLabel> labels;
                 if (c < 1) {
                     labels.push_back({10, -10, formatFixed(c, 1)});
                 }
-                if (fracPart(c) < 0.01L) {
+                if (fracPart(c) < 0.01_ext) {
                     labels.push_back({-20, 0, formatFixed(c, 0)});
                 }
                 return labels;
@@ -101,7 +101,7 @@ void testType2Click(ChartContext& ctx) {
     vars.xLeft = 100;
     vars.xRight = wrapAdd(300, ctx.read(Field::bValue));
     vars.yBase = 250;
-    vars.modLeft = store(ctx.read(Field::mRvalue) * 20.0L / 10.0L);
+    vars.modLeft = store(ctx.read(Field::mRvalue) * 20.0_ext / 10.0_ext);
     vars.modRight = 30.0F;
     drawChartPrologue(ctx);
     drawZScales(ctx, leftScale(), rightScale(), centerScale());

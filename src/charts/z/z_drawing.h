@@ -32,9 +32,9 @@ struct ZScale {
     std::int32_t first;
     std::int32_t last;
     // The value stored in the value variable for a counter.
-    long double (*valueOf)(std::int32_t counter);
+    Extended (*valueOf)(std::int32_t counter);
     // The quantity a reader sees at a graduation.
-    long double (*reading)(std::int32_t counter);
+    Extended (*reading)(std::int32_t counter);
     // On the two lines: the scale function of a stored value, stored; its position is taken from
     // it (see leftPosition, rightPosition). On the diagonal the stored value is C itself.
     float (*function)(float v) = nullptr;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "drawing/extended.h"
+
+#include <optional>
+#include <string_view>
+
+namespace nomogram {
+
+// The Extended nearest to `text` (ties to even), digits with at most one decimal point among them
+// and at least one digit ("40", "3.5", ".5"); nothing for any other text or for a value beyond
+// the normal range. Computed exactly from the digits, however many, so every machine reads the
+// same value: a library's conversion to a wider long double and then to Extended would round
+// twice.
+std::optional<Extended> readFixed(std::string_view text);
+
+} // namespace nomogram
