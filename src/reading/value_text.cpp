@@ -1,11 +1,11 @@
 #include "reading/value_text.h"
 
+#include "drawing/decimal_reading.h"
 #include "drawing/float_text.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <locale>
 #include <optional>
 #include <sstream>
@@ -53,6 +53,53 @@ std::string fixedOf(const Scientific& s) {
 // The shortest fixed text that reads back as v. Where long double is wider than Extended its own
 // shortest text would tell v from its wider neighbours, so the digits are the fewest whose
 // correctly rounded decimal, read back, rounds to v again.
+#ifdef NOMOGRAM_EXTENDED_IS_SOFT
+// "d.ddde±x" one unit up or down in its last digit. Nothing where that carries out of the first
+// digit or leaves it 0: a number with fewer digits, which a shorter search has tried.
+std::optional<std::string> steppedText(std::string text, int direction) {
+    const std::size_t first = text.starts_with('-') ? 1 : 0;
+    for (std::size_t i = text.find('e'); i-- > first;) {
+        char& c = text[i];
+        if (c == '.') {
+            continue;
+        }
+        if (c == (direction > 0 ? '9' : '0')) {
+            c = direction > 0 ? '0' : '9';
+            continue;
+        }
+        c = static_cast<char>(c + direction);
+        if (text[first] == '0') {
+            return std::nullopt;
+        }
+        return text;
+    }
+    return std::nullopt;
+}
+
+// Whether the fixed text of "d.ddde±x" reads back as v, read straight to Extended: through the
+// wider long double it would round twice. The fixed text where it does.
+std::optional<std::string> readingBack(std::string_view scientific, const Extended& v) {
+    const std::string fixed = fixedOf(parseScientific(scientific));
+    const std::string_view magnitude =
+        std::string_view(fixed).substr(fixed.starts_with('-') ? 1 : 0);
+    if (readFixed(magnitude) == extendedFabs(v)) {
+        return fixed;
+    }
+    return std::nullopt;
+}
+
+// A whole number's text has as many characters whatever its last digits: the nearest is v's own.
+std::string wholeText(const Extended& v) {
+    std::array<char, 5000> text{}; // the largest Extended has 4933 digits
+    const int written = std::snprintf(text.data(), text.size(), "%.0Lf", toLongDouble(v));
+    return std::string(text.data(), written > 0 ? static_cast<std::size_t>(written) : 0);
+}
+#endif
+
+// The shortest fixed text that reads back as v, and of those the nearest. Where long double is
+// wider than Extended its own shortest text would tell v from its wider neighbours, so the digits
+// are the fewest whose correctly rounded decimal, read back, rounds to v again; or, where v is a
+// power of two and its neighbour below is nearer than the one above, the decimal a unit above.
 std::optional<std::string> extendedShortestFixedText(const Extended& v) {
 #ifdef NOMOGRAM_EXTENDED_IS_SOFT
     if (extendedIsFinite(v)) {
@@ -63,9 +110,14 @@ std::optional<std::string> extendedShortestFixedText(const Extended& v) {
             if (written <= 0 || static_cast<std::size_t>(written) >= text.size()) {
                 return std::nullopt;
             }
-            if (Extended(std::strtold(text.data(), nullptr)) == v) {
-                return fixedOf(parseScientific(
-                    std::string_view(text.data(), static_cast<std::size_t>(written))));
+            const std::string rounded(text.data(), static_cast<std::size_t>(written));
+            for (const auto& candidate :
+                 {std::optional(rounded), steppedText(rounded, 1), steppedText(rounded, -1)}) {
+                if (candidate) {
+                    if (auto fixed = readingBack(*candidate, v)) {
+                        return fixed->find('.') == std::string::npos ? wholeText(v) : fixed;
+                    }
+                }
             }
         }
         return std::nullopt;
