@@ -4,6 +4,7 @@
 #include "drawing/float_text.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <locale>
@@ -103,6 +104,9 @@ std::string wholeText(const Extended& v) {
 std::optional<std::string> extendedShortestFixedText(const Extended& v) {
 #ifdef NOMOGRAM_EXTENDED_IS_SOFT
     if (extendedIsFinite(v)) {
+        // Elsewhere v lies mid-interval, and where the nearest decimal is out so is every other.
+        int exponent = 0;
+        const bool powerOfTwo = std::frexp(std::fabs(toLongDouble(v)), &exponent) == 0.5L;
         std::array<char, 64> text{};
         for (int digits = 1; digits <= 21; ++digits) {
             const int written =
@@ -111,8 +115,10 @@ std::optional<std::string> extendedShortestFixedText(const Extended& v) {
                 return std::nullopt;
             }
             const std::string rounded(text.data(), static_cast<std::size_t>(written));
-            for (const auto& candidate :
-                 {std::optional(rounded), steppedText(rounded, 1), steppedText(rounded, -1)}) {
+            const std::optional<std::string> candidates[] = {
+                rounded, powerOfTwo ? steppedText(rounded, 1) : std::nullopt,
+                powerOfTwo ? steppedText(rounded, -1) : std::nullopt};
+            for (const auto& candidate : candidates) {
                 if (candidate) {
                     if (auto fixed = readingBack(*candidate, v)) {
                         return fixed->find('.') == std::string::npos ? wholeText(v) : fixed;
