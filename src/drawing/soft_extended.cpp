@@ -87,21 +87,32 @@ struct SoftExtendedArithmetic {
         return (high << 32U) | low;
     }
 
-    // A normal result: `significand` (top bit set) with `rest` the bits below it, whose top bit
-    // is one half of its last place; rounded to nearest with ties to even.
-    static SoftExtended roundedNormal(bool negative, std::int64_t exponent,
-                                      std::uint64_t significand, std::uint64_t rest) noexcept {
-        if (rest > kTopBit || (rest == kTopBit && (significand & 1U) != 0)) {
-            ++significand;
-            if (significand == 0) {
-                significand = kTopBit;
+    // The kept 64 bits one unit up where rounding says so, a carry out of them taken into the
+    // exponent; infinity past the greatest exponent.
+    static SoftExtended roundedUp(bool negative, std::int64_t exponent, std::uint64_t kept,
+                                  bool up) noexcept {
+        if (up) {
+            ++kept;
+            if (kept == 0) {
+                kept = kTopBit;
                 ++exponent;
             }
         }
         if (exponent > kMaxExponent) {
             return SoftExtended::special(Kind::Infinite, negative);
         }
-        return finite(negative, exponent, significand);
+        if (kept == 0) {
+            return SoftExtended::special(Kind::Zero, negative);
+        }
+        return finite(negative, exponent, kept);
+    }
+
+    // A normal result: `significand` (top bit set) with `rest` the bits below it, whose top bit
+    // is one half of its last place; rounded to nearest with ties to even.
+    static SoftExtended roundedNormal(bool negative, std::int64_t exponent,
+                                      std::uint64_t significand, std::uint64_t rest) noexcept {
+        return roundedUp(negative, exponent, significand,
+                         rest > kTopBit || (rest == kTopBit && (significand & 1U) != 0));
     }
 
     static int leadingZeros(Wide v) noexcept {
@@ -139,23 +150,10 @@ struct SoftExtendedArithmetic {
             magnitude = jammed & ~Wide{1};
             top = kMinExponent;
         }
-        auto kept = static_cast<std::uint64_t>(magnitude >> 64);
+        const auto kept = static_cast<std::uint64_t>(magnitude >> 64);
         const auto rest = static_cast<std::uint64_t>(magnitude);
-        const bool up = rest > kTopBit || (rest == kTopBit && (sticky || (kept & 1) != 0));
-        if (up) {
-            ++kept;
-            if (kept == 0) {
-                kept = kTopBit;
-                ++top;
-            }
-        }
-        if (top > kMaxExponent) {
-            return SoftExtended::special(Kind::Infinite, negative);
-        }
-        if (kept == 0) {
-            return SoftExtended::special(Kind::Zero, negative);
-        }
-        return finite(negative, top, kept);
+        return roundedUp(negative, top, kept,
+                         rest > kTopBit || (rest == kTopBit && (sticky || (kept & 1) != 0)));
     }
 
     // |a| >= |b|, both finite and nonzero.
