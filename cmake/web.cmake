@@ -13,7 +13,7 @@ add_custom_command(OUTPUT ${NOMOGRAM_FONT_ARRAY}
 target_sources(nomogram_canvas PRIVATE ${NOMOGRAM_FONT_ARRAY})
 
 # The core throws; long doubles are printed.
-set(NOMOGRAM_WEB_LINK_OPTIONS -fexceptions -sPRINTF_LONG_DOUBLE=1 -sALLOW_MEMORY_GROWTH=1)
+set(NOMOGRAM_WEB_LINK_OPTIONS -fwasm-exceptions -sPRINTF_LONG_DOUBLE=1 -sALLOW_MEMORY_GROWTH=1)
 
 # build/web/nomogram.js: the command line under node, reading and writing the machine's files.
 add_executable(nomogram_node src/web/node_main.cpp)

@@ -150,7 +150,7 @@ if command -v ccache > /dev/null; then
 fi
 emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
   -DNOMOGRAM_WITH_QT=OFF -DNOMOGRAM_TESTS=OFF \
-  -DCMAKE_CXX_FLAGS="-fexceptions" \
+  -DCMAKE_CXX_FLAGS="-fwasm-exceptions" \
   -DFREETYPE_INCLUDE_DIR_ft2build="$freetype/include/freetype2" \
   -DFREETYPE_INCLUDE_DIR_freetype2="$freetype/include/freetype2" \
   -DFREETYPE_LIBRARY="$freetype/lib/libfreetype.a" \

@@ -1,8 +1,26 @@
 #include "web/fresh_area_canvas.h"
 
-#include <algorithm>
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+
+// The browser's own fill of the module's memory: several times faster than a loop of stores in
+// WebAssembly without bulk-memory instructions, which this build cannot use.
+EM_JS(void, nomogramFillBytes, (std::uint8_t * first, std::size_t count, int value),
+      { HEAPU8.fill(value, first, first + count); });
 
 namespace nomogram {
+namespace {
+
+// Every byte of opaque white is 255, in either pixel order.
+static_assert(kOpaqueWhite == 0xFFFFFFFFU);
+
+void whiten(RgbImage& image) {
+    nomogramFillBytes(reinterpret_cast<std::uint8_t*>(image.pixels.data()),
+                      image.pixels.size() * sizeof(image.pixels.front()), 0xFF);
+}
+
+} // namespace
 
 FreshAreaCanvas::FreshAreaCanvas(Canvas& canvas, RgbImage& image, std::int32_t left,
                                  std::int32_t top)
@@ -10,7 +28,7 @@ FreshAreaCanvas::FreshAreaCanvas(Canvas& canvas, RgbImage& image, std::int32_t l
 
 void FreshAreaCanvas::finish() {
     if (!fresh_) {
-        std::fill(image_.pixels.begin(), image_.pixels.end(), kOpaqueWhite);
+        whiten(image_);
         fresh_ = true;
     }
 }
@@ -20,7 +38,10 @@ void FreshAreaCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t
     const bool whole = left <= left_ && top <= top_ && right >= left_ + image_.width &&
                        bottom >= top_ + image_.height;
     if (whole) {
+        // The canvas below would fill it white too, slower.
+        whiten(image_);
         fresh_ = true;
+        return;
     }
     finish();
     canvas_.fillRect(left, top, right, bottom);

@@ -9,7 +9,8 @@ namespace nomogram {
 
 // Draws a new chart over the image of the one before: the image is made white before the first
 // pixel is drawn, unless that first drawing is a fill of the whole image, as every chart's
-// prologue is. A click then fills its 680 x 680 pixels once instead of twice.
+// prologue is. A click then fills its 680 x 680 pixels once instead of twice, and with the
+// browser's own fill.
 class FreshAreaCanvas final : public Canvas {
   public:
     // `image` shows the client area from (left, top); `canvas` draws on it.
