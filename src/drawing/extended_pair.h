@@ -15,8 +15,16 @@ struct ExtendedPair {
     Extended rounded() const { return hi + lo; }
 };
 
+// The software type computes each pair below in one step, to the same bits, where its inputs
+// allow; the operations that follow are the hardware's way, and the software type's elsewhere.
+
 // a + b exactly, whatever their magnitudes.
 inline ExtendedPair twoSum(const Extended& a, const Extended& b) {
+#ifdef NOMOGRAM_EXTENDED_IS_SOFT
+    if (ExtendedPair exact; sumAndError(a, b, exact.hi, exact.lo)) {
+        return exact;
+    }
+#endif
     const Extended sum = a + b;
     const Extended bPart = sum - a;
     return {sum, (a - (sum - bPart)) + (b - bPart)};
@@ -24,12 +32,22 @@ inline ExtendedPair twoSum(const Extended& a, const Extended& b) {
 
 // a + b exactly where |a| >= |b| (or a is zero).
 inline ExtendedPair fastTwoSum(const Extended& a, const Extended& b) {
+#ifdef NOMOGRAM_EXTENDED_IS_SOFT
+    if (ExtendedPair exact; orderedSumAndError(a, b, exact.hi, exact.lo)) {
+        return exact;
+    }
+#endif
     const Extended sum = a + b;
     return {sum, b - (sum - a)};
 }
 
 // a × b exactly (Veltkamp and Dekker), for |a|, |b| well inside the exponent range.
 inline ExtendedPair twoProduct(const Extended& a, const Extended& b) {
+#ifdef NOMOGRAM_EXTENDED_IS_SOFT
+    if (ExtendedPair exact; productAndError(a, b, exact.hi, exact.lo)) {
+        return exact;
+    }
+#endif
     const Extended splitter{4294967297.0L}; // 2^32 + 1 halves the 64-bit significand
     const auto halves = [&splitter](const Extended& v) {
         const Extended scaled = splitter * v;

@@ -107,12 +107,43 @@ struct SoftExtendedArithmetic {
         return finite(negative, exponent, kept);
     }
 
-    // A normal result: `significand` (top bit set) with `rest` the bits below it, whose top bit
-    // is one half of its last place; rounded to nearest with ties to even.
+    // Whether `kept` with `rest` the bits below it, whose top bit is one half of its last place,
+    // rounds up: to nearest with ties to even.
+    static bool roundsUp(std::uint64_t kept, std::uint64_t rest) noexcept {
+        return rest > kTopBit || (rest == kTopBit && (kept & 1U) != 0);
+    }
+
+    // A normal result: `significand` (top bit set) with `rest` the bits below it.
     static SoftExtended roundedNormal(bool negative, std::int64_t exponent,
                                       std::uint64_t significand, std::uint64_t rest) noexcept {
-        return roundedUp(negative, exponent, significand,
-                         rest > kTopBit || (rest == kTopBit && (significand & 1U) != 0));
+        return roundedUp(negative, exponent, significand, roundsUp(significand, rest));
+    }
+
+    // m × 2^scale, exactly; +0 for m = 0, as the pair algorithms leave an exact result's error.
+    static SoftExtended scaledInteger(bool negative, std::uint64_t m, std::int64_t scale) noexcept {
+        if (m == 0) {
+            return SoftExtended::special(Kind::Zero, false);
+        }
+        const int shift = std::countl_zero(m);
+        return finite(negative, 63 - shift + scale, m << shift);
+    }
+
+    // The exact value (significand + rest / 2^64) × 2^(exponent − 63), normal, as its rounding
+    // and the error of that rounding.
+    static void splitRounded(bool negative, std::int64_t exponent, std::uint64_t significand,
+                             std::uint64_t rest, SoftExtended& result,
+                             SoftExtended& error) noexcept {
+        const bool up = roundsUp(significand, rest);
+        result = roundedUp(negative, exponent, significand, up);
+        error = up ? scaledInteger(!negative, 0 - rest, exponent - 127)
+                   : scaledInteger(negative, rest, exponent - 127);
+    }
+
+    // Finite, normal, and so far from both ends of the range that a sum or product of two such
+    // values neither overflows nor leaves an error below the normal numbers.
+    static bool farInsideRange(const SoftExtended& x) noexcept {
+        constexpr std::int32_t kLimit = 8000;
+        return x.kind_ == Kind::Finite && x.exponent_ >= -kLimit && x.exponent_ <= kLimit;
     }
 
     static int leadingZeros(Wide v) noexcept {
@@ -255,6 +286,64 @@ struct SoftExtendedArithmetic {
             }
         }
         return roundedNormal(larger.negative, exponent, high, low);
+    }
+
+    static bool sumAndError(const SoftExtended& a, const SoftExtended& b, bool onlyLargerFirst,
+                            SoftExtended& sum, SoftExtended& error) noexcept {
+        if (!farInsideRange(a) || !farInsideRange(b)) {
+            return false;
+        }
+        const Unpacked ua = unpack(a);
+        const Unpacked ub = unpack(b);
+        const bool swapped = magnitudeBelow(ua, ub);
+        if (swapped && onlyLargerFirst) {
+            return false;
+        }
+        const Unpacked& larger = swapped ? ub : ua;
+        const Unpacked& smaller = swapped ? ua : ub;
+        const std::int64_t distance = larger.exponent - smaller.exponent;
+        if (distance > 66) {
+            // Below a quarter of the larger one's last place: the sum is the larger one.
+            sum = swapped ? b : a;
+            error = swapped ? a : b;
+            return true;
+        }
+        if (distance > 63) {
+            // The sum lies within a unit of the larger one's last place, so the larger one minus
+            // the sum is exact, and so is the smaller one plus that.
+            sum = add(a, b);
+            error = add(add(swapped ? b : a, -sum), swapped ? a : b);
+            return true;
+        }
+        // Aligned in 128 bits with a bit of headroom above the larger one: the exact sum.
+        const Wide large = Wide{larger.significand} << 63U;
+        const Wide small = Wide{smaller.significand} << (63 - distance);
+        Wide total = larger.negative == smaller.negative ? large + small : large - small;
+        if (total == 0) {
+            sum = error = SoftExtended::special(Kind::Zero, false); // x − x is +0
+            return true;
+        }
+        const int shift = leadingZeros(total);
+        total <<= shift;
+        splitRounded(larger.negative, larger.exponent + 1 - shift,
+                     static_cast<std::uint64_t>(total >> 64U), static_cast<std::uint64_t>(total),
+                     sum, error);
+        return true;
+    }
+
+    static bool productAndError(const SoftExtended& a, const SoftExtended& b, SoftExtended& product,
+                                SoftExtended& error) noexcept {
+        if (!farInsideRange(a) || !farInsideRange(b)) {
+            return false;
+        }
+        const Unpacked ua = unpack(a);
+        const Unpacked ub = unpack(b);
+        const Words exact = productOf(ua.significand, ub.significand);
+        const bool full = (exact.high & kTopBit) != 0;
+        splitRounded(ua.negative != ub.negative, ua.exponent + ub.exponent + (full ? 1 : 0),
+                     full ? exact.high : (exact.high << 1U) | (exact.low >> 63U),
+                     full ? exact.low : exact.low << 1U, product, error);
+        return true;
     }
 
     static SoftExtended multiply(const SoftExtended& a, const SoftExtended& b) noexcept {
@@ -609,6 +698,21 @@ std::partial_ordering operator<=>(const SoftExtended& a, const SoftExtended& b) 
                                                : ua.significand <=> ub.significand;
     }
     return aNegative ? 0 <=> magnitude : magnitude;
+}
+
+bool sumAndError(const SoftExtended& a, const SoftExtended& b, SoftExtended& sum,
+                 SoftExtended& error) noexcept {
+    return Arithmetic::sumAndError(a, b, false, sum, error);
+}
+
+bool orderedSumAndError(const SoftExtended& a, const SoftExtended& b, SoftExtended& sum,
+                        SoftExtended& error) noexcept {
+    return Arithmetic::sumAndError(a, b, true, sum, error);
+}
+
+bool productAndError(const SoftExtended& a, const SoftExtended& b, SoftExtended& product,
+                     SoftExtended& error) noexcept {
+    return Arithmetic::productAndError(a, b, product, error);
 }
 
 SoftExtended sqrt(const SoftExtended& x) noexcept {

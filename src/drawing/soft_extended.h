@@ -54,6 +54,18 @@ class SoftExtended {
     }
     friend std::partial_ordering operator<=>(const SoftExtended& a, const SoftExtended& b) noexcept;
 
+    // The rounded sum (or product) and the exact error of that rounding in one step: the pair
+    // twoSum and twoProduct make from several operations, to the same bits; the ordered sum
+    // only where |a| >= |b|, as fastTwoSum. False, with nothing written, unless a and b are
+    // finite, nonzero and far enough inside the exponent range that nothing overflows and the
+    // error is a normal number.
+    friend bool sumAndError(const SoftExtended& a, const SoftExtended& b, SoftExtended& sum,
+                            SoftExtended& error) noexcept;
+    friend bool orderedSumAndError(const SoftExtended& a, const SoftExtended& b, SoftExtended& sum,
+                                   SoftExtended& error) noexcept;
+    friend bool productAndError(const SoftExtended& a, const SoftExtended& b, SoftExtended& product,
+                                SoftExtended& error) noexcept;
+
     friend SoftExtended sqrt(const SoftExtended& x) noexcept;
     friend SoftExtended fabs(const SoftExtended& x) noexcept;
     // Toward zero; down; to nearest with ties to even.

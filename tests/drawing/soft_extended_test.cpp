@@ -1,5 +1,7 @@
 #include "drawing/soft_extended.h"
 
+#include "drawing/extended_pair.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -7,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -227,6 +230,82 @@ TEST(SoftExtended, AgreesWithTheX87UnitAtEveryDistanceBetweenExponents) {
             }
         }
     }
+}
+
+// The one-step pairs against the operations they stand for, computed by the x87 unit: the same
+// hi and lo bits wherever a step is taken, and a step refused only where the operations are
+// needed (the ordered sum with the smaller one first, exponents near the ends, zeros).
+void expectPairsAsHardware(long double a, long double b) {
+    const auto expectPair = [&](const char* name, bool taken, const ExtendedPair& expected,
+                                const SoftExtended& hi, const SoftExtended& lo, bool mayRefuse) {
+        if (!taken) {
+            ASSERT_TRUE(mayRefuse) << name << " refused " << describe(a) << ", " << describe(b);
+            return;
+        }
+        ASSERT_EQ(hi.bits(), bitsOf(expected.hi))
+            << name << " " << describe(a) << ", " << describe(b);
+        ASSERT_EQ(lo.bits(), bitsOf(expected.lo))
+            << name << " " << describe(a) << ", " << describe(b) << ": " << describe(expected.lo)
+            << ", not " << describe(static_cast<long double>(lo));
+    };
+    const auto farInside = [](long double v) {
+        int exponent = 0;
+        std::frexp(v, &exponent);
+        return std::isfinite(v) && v != 0 && std::abs(exponent - 1) <= 8000;
+    };
+    const bool inside = farInside(a) && farInside(b);
+    SoftExtended hi;
+    SoftExtended lo;
+    bool taken = sumAndError(SoftExtended(a), SoftExtended(b), hi, lo);
+    expectPair("twoSum", taken, twoSum(a, b), hi, lo, !inside);
+    taken = orderedSumAndError(SoftExtended(a), SoftExtended(b), hi, lo);
+    expectPair("fastTwoSum", taken, fastTwoSum(a, b), hi, lo,
+               !inside || std::fabs(a) < std::fabs(b));
+    taken = productAndError(SoftExtended(a), SoftExtended(b), hi, lo);
+    expectPair("twoProduct", taken, twoProduct(a, b), hi, lo, !inside);
+}
+
+TEST(SoftExtended, MakesPairsInOneStepAsTheOperationsDo) {
+    std::mt19937_64 random(2026);
+    std::uniform_int_distribution<int> coin(0, 1);
+    std::uniform_int_distribution<int> lowZeros(0, 63);
+    std::uniform_int_distribution<int> distanceOf(0, 70);
+    std::uniform_int_distribution<int> exponentOf(-7990, 7990);
+    const std::vector<std::uint64_t> fixed{std::uint64_t{1} << 63, ~std::uint64_t{0},
+                                           (std::uint64_t{1} << 63) | 1, std::uint64_t{3} << 62};
+    // Powers of two, all ones, trailing zeros (exact results and ties) and random bits; the
+    // smaller operand at every distance below the larger one, where the sum leaves the larger
+    // one's word and then only rounds it.
+    const auto significand = [&](int i) {
+        if (i % 5 == 0) {
+            return fixed[static_cast<std::size_t>(i / 5) % fixed.size()];
+        }
+        const std::uint64_t bits = random() | (std::uint64_t{1} << 63);
+        return i % 5 == 1 ? bits & ~((std::uint64_t{1} << lowZeros(random)) - 1) : bits;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const int exponent = i % 7 == 0 ? exponentOf(random) : lowZeros(random) - 32;
+        const long double a = make(coin(random) == 0, significand(i), exponent);
+        const long double b =
+            make(coin(random) == 0, significand(i + 1), exponent - distanceOf(random));
+        expectPairsAsHardware(a, b);
+        expectPairsAsHardware(b, a);
+        expectPairsAsHardware(a, -a);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    // Beyond the range they step in, and at zeros: refused, the operations decide.
+    for (const long double edge : {0.0L, -0.0L, 0x1p8001L, 0x1p-8001L, LDBL_MAX, LDBL_TRUE_MIN,
+                                   std::numeric_limits<long double>::infinity()}) {
+        SoftExtended hi;
+        SoftExtended lo;
+        EXPECT_FALSE(sumAndError(SoftExtended(edge), SoftExtended(1), hi, lo)) << describe(edge);
+        EXPECT_FALSE(productAndError(SoftExtended(1.5L), SoftExtended(edge), hi, lo))
+            << describe(edge);
+    }
+    expectPairsAsHardware(0x1p7999L, 0x1.8p7999L);
+    expectPairsAsHardware(0x1p-7999L, -0x1.8p-7999L);
 }
 
 TEST(SoftExtended, ConvertsIntegersAndWiderValuesExactly) {
