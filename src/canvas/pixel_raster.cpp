@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace nomogram {
 namespace {
@@ -24,6 +25,35 @@ std::int64_t roundedQuotient(std::int64_t numerator, std::int64_t denominator) {
     const std::int64_t magnitude =
         (2 * (numerator < 0 ? -numerator : numerator) + denominator) / (2 * denominator);
     return numerator < 0 ? -magnitude : magnitude;
+}
+
+// Whether v rounds to the same integer as every value within `margin` of it: no half lies that
+// close.
+bool clearOfHalves(double v, double margin) {
+    const double fromHalf = std::fabs(v - std::floor(v) - 0.5);
+    return std::isfinite(v) && fromHalf > margin;
+}
+
+// The pixel of the point (cx + rx cos t, cy − ry sin t) with the sine and cosine extendedSinCos
+// gives, which costs many times more than the C library's where the extended type is computed in
+// software. The library's values lie within a few units in the last place of those, so they move
+// each coordinate by far less than the margin below; where a coordinate lies farther than that
+// from a half, both round to the same pixel. Only the rare point closer to one takes the exact
+// values, so the pixels are the same whatever library the machine has.
+std::pair<std::int64_t, std::int64_t> arcPixel(double cx, double cy, double rx, double ry,
+                                               double t) {
+    const double x = cx + rx * std::cos(t);
+    const double y = cy - ry * std::sin(t);
+    // 2^-40 of the radius: some 4,000 units in the last place of a sine; 2^-45 of the coordinate
+    // for the roundings of the sum.
+    const auto margin = [](double radius, double v) {
+        return std::ldexp(std::fabs(radius), -40) + std::ldexp(std::fabs(v), -45);
+    };
+    if (clearOfHalves(x, margin(rx, x)) && clearOfHalves(y, margin(ry, y))) {
+        return {std::llround(x), std::llround(y)};
+    }
+    const auto [sine, cosine] = extendedSinCos(t);
+    return {std::llround(cx + rx * cosine), std::llround(cy - ry * sine)};
 }
 
 // The steps i in [0, steps) whose major coordinate origin + i × direction lies in [0, limit).
@@ -109,10 +139,8 @@ void rasterArc(std::int32_t left, std::int32_t top, std::int32_t right, std::int
     const auto samples =
         static_cast<std::int64_t>(std::min(std::ceil(span * radius) + 1.0, 4'000'000.0));
     const auto pointAt = [&](std::int64_t i) {
-        const double t = from + span * static_cast<double>(i) / static_cast<double>(samples);
-        const auto [sine, cosine] = extendedSinCos(t);
-        return std::pair{static_cast<std::int64_t>(std::llround(cx + rx * cosine)),
-                         static_cast<std::int64_t>(std::llround(cy - ry * sine))};
+        return arcPixel(cx, cy, rx, ry,
+                        from + span * static_cast<double>(i) / static_cast<double>(samples));
     };
     const auto clampToInt = [](std::int64_t v) {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));

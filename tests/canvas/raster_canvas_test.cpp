@@ -1,12 +1,19 @@
+#include "canvas/arc_geometry.h"
+#include "canvas/pixel_raster.h"
 #include "canvas/raster_canvas.h"
 #include "charts/fields.h"
 #include "click/run_chart.h"
+#include "drawing/trigonometry.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <queue>
+#include <random>
 #include <utility>
+#include <vector>
 
 namespace nomogram {
 namespace {
@@ -96,6 +103,58 @@ TEST_F(RasterCanvasTest, AnArcSetsBothItsEndPixels) {
         canvas.arc(0, 0, 100, 100, q.start, 1440);
         EXPECT_TRUE(inked(q.x0, q.y0)) << "start of " << q.start;
         EXPECT_TRUE(inked(q.x1, q.y1)) << "end of " << q.start;
+    }
+}
+
+// Arcs plot the pixels of the sine and cosine the charts compute in extended precision, though
+// the C library's are used where they cannot differ: ellipses whose centres lie on half pixels put
+// points exactly on halves, where only the exact values decide.
+TEST(RasterArc, PlotsThePixelsOfTheExtendedSineAndCosine) {
+    const auto pixelsOf = [](const auto& draw) {
+        std::vector<std::pair<std::int32_t, std::int32_t>> pixels;
+        draw([&](std::int32_t x, std::int32_t y) { pixels.emplace_back(x, y); });
+        return pixels;
+    };
+    const PixelClip clip{-5000, -5000, 5000, 5000};
+    std::mt19937 random(5760);
+    std::uniform_int_distribution<std::int32_t> corner(-400, 400);
+    std::uniform_int_distribution<std::int32_t> size(0, 1200);
+    std::uniform_int_distribution<std::int32_t> angle(-6000, 6000);
+    for (int i = 0; i < 300; ++i) {
+        const std::int32_t left = corner(random);
+        const std::int32_t top = corner(random);
+        const std::int32_t right = left + size(random);
+        const std::int32_t bottom = i % 3 == 0 ? top + (right - left) : top + size(random);
+        const std::int32_t start = i % 2 == 0 ? 0 : angle(random);
+        const std::int32_t length = i % 4 == 0 ? 5760 : angle(random);
+        const auto drawn = pixelsOf([&](const PixelSink& plot) {
+            rasterArc(left, top, right, bottom, start, length, clip, plot);
+        });
+        const auto exact = pixelsOf([&](const PixelSink& plot) {
+            const std::optional<EllipseArc> arc =
+                canvasArc(left, top, right, bottom, start, length);
+            if (!arc) {
+                return;
+            }
+            const auto samples = static_cast<std::int64_t>(
+                std::ceil(arc->span * std::max({arc->rx, arc->ry, 1.0})) + 1.0);
+            const auto pointAt = [&](std::int64_t k) {
+                const auto [sine, cosine] = extendedSinCos(
+                    arc->from + arc->span * static_cast<double>(k) / static_cast<double>(samples));
+                return std::pair{
+                    static_cast<std::int32_t>(std::llround(arc->cx + arc->rx * cosine)),
+                    static_cast<std::int32_t>(std::llround(arc->cy - arc->ry * sine))};
+            };
+            auto previous = pointAt(0);
+            for (std::int64_t k = 1; k <= samples; ++k) {
+                const auto next = pointAt(k);
+                rasterLine(previous.first, previous.second, next.first, next.second, clip, plot);
+                previous = next;
+            }
+            plot(previous.first, previous.second);
+        });
+        ASSERT_EQ(drawn, exact) << left << " " << top << " " << right << " " << bottom << " "
+                                << start << " " << length;
     }
 }
 
