@@ -1,6 +1,7 @@
 #include "drawing/logarithm.h"
 
 #include "drawing/extended_pair.h"
+#include "drawing/remembered_results.h"
 
 #include <array>
 #include <cmath>
@@ -68,9 +69,7 @@ bool special(const Extended& x, Extended& result) {
     return false;
 }
 
-} // namespace
-
-Extended extendedLog(const Extended& x) {
+Extended naturalLogarithmOf(const Extended& x) {
     Extended result;
     if (special(x, result)) {
         return result;
@@ -78,12 +77,27 @@ Extended extendedLog(const Extended& x) {
     return logarithm(x).rounded();
 }
 
-Extended extendedLog10(const Extended& x) {
+Extended commonLogarithmOf(const Extended& x) {
     Extended result;
     if (special(x, result)) {
         return result;
     }
     return (logarithm(x) * kOverLn10).rounded();
+}
+
+// Enough for the distinct graduations of all the charts.
+constexpr std::size_t kRemembered = 4096;
+
+} // namespace
+
+Extended extendedLog(const Extended& x) {
+    thread_local RememberedResults<kRemembered> results;
+    return results(x, naturalLogarithmOf);
+}
+
+Extended extendedLog10(const Extended& x) {
+    thread_local RememberedResults<kRemembered> results;
+    return results(x, commonLogarithmOf);
 }
 
 double extendedLog(double x) {

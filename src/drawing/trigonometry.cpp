@@ -2,9 +2,11 @@
 
 #include "drawing/extended_pair.h"
 #include "drawing/large_angle_reduction.h"
+#include "drawing/remembered_results.h"
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace nomogram {
@@ -103,9 +105,7 @@ ReducedAngle reduceIfNeeded(const Extended& x) {
     return reduce(x);
 }
 
-} // namespace
-
-Extended extendedSin(const Extended& x) {
+Extended sineOf(const Extended& x) {
     if (!extendedIsFinite(x) || x == Extended(0)) {
         return x == Extended(0) ? x : x - x;
     }
@@ -122,7 +122,7 @@ Extended extendedSin(const Extended& x) {
     }
 }
 
-Extended extendedCos(const Extended& x) {
+Extended cosineOf(const Extended& x) {
     if (!extendedIsFinite(x)) {
         return x - x;
     }
@@ -139,7 +139,7 @@ Extended extendedCos(const Extended& x) {
     }
 }
 
-Extended extendedTan(const Extended& x) {
+Extended tangentOf(const Extended& x) {
     if (!extendedIsFinite(x) || x == Extended(0)) {
         return x == Extended(0) ? x : x - x;
     }
@@ -147,6 +147,26 @@ Extended extendedTan(const Extended& x) {
     const ExtendedPair sine = sineKernel(y);
     const ExtendedPair cosine = cosineKernel(y);
     return ((quadrant & 1) == 0 ? sine / cosine : -(cosine / sine)).rounded();
+}
+
+// Enough for the distinct angles of all the charts.
+constexpr std::size_t kRemembered = 4096;
+
+} // namespace
+
+Extended extendedSin(const Extended& x) {
+    thread_local RememberedResults<kRemembered> results;
+    return results(x, sineOf);
+}
+
+Extended extendedCos(const Extended& x) {
+    thread_local RememberedResults<kRemembered> results;
+    return results(x, cosineOf);
+}
+
+Extended extendedTan(const Extended& x) {
+    thread_local RememberedResults<kRemembered> results;
+    return results(x, tangentOf);
 }
 
 SineAndCosine extendedSinCos(double x) {
