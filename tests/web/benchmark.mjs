@@ -150,21 +150,24 @@ for (let round = 0; round < 7; ++round) {
   }
 }
 // The core's part of a click: the chart drawn on the raster and its pixels handed over, timed on
-// a module of its own once its code is warm.
-const core = await page.evaluate(async (names) => {
+// a module of its own once its code is warm and the sines and logarithms of the chart are
+// remembered; its first drawing of each chart apart.
+const [core, coreFirsts] = await page.evaluate(async (names) => {
   const module = await createNomogram();
   const fields = {};
   for (const field of JSON.parse(module.layoutJson()).fields) fields[field.name] = field.initial;
   const times = {};
+  const firsts = {};
   for (const name of names) {
     for (let run = 0; run < 25; ++run) {
       const before = performance.now();
       module.drawChart(name, fields);
       const after = performance.now();
+      if (run === 0) firsts[name] = after - before;
       if (run >= 5) (times[name] ??= []).push(after - before);
     }
   }
-  return times;
+  return [times, firsts];
 }, charts);
 await browser.close();
 
@@ -188,10 +191,18 @@ console.log(`a click (${allClicks.length} clicks over ${charts.length} charts): 
   `to the frame that shows the chart median ${median(allFrames).toFixed(1)} ms, slowest ` +
   `${Math.max(...allFrames).toFixed(1)} ms (the next frame with nothing drawn: ` +
   `${idleFrameMs.toFixed(1)} ms)`);
+const firstClicks = charts.map((chart) => clicks[chart][0]);
+console.log(`a chart's first click in the page (its code not yet optimised by the browser, its ` +
+  `sines and logarithms not yet remembered): its handler median ${median(firstClicks).toFixed(1)} ` +
+  `ms, slowest ${Math.max(...firstClicks).toFixed(1)} ms`);
 const allCore = Object.values(core).flat();
 console.log(`the core's part: median ${median(allCore).toFixed(2)} ms, per chart ` +
   `${Math.min(...charts.map((c) => median(core[c]))).toFixed(2)}–` +
   `${Math.max(...charts.map((c) => median(core[c]))).toFixed(2)} ms`);
+const firstCore = Object.values(coreFirsts);
+console.log(`the core's first drawing of each chart, on a module of its own: median ` +
+  `${median(firstCore).toFixed(2)} ms, per chart ${Math.min(...firstCore).toFixed(2)}–` +
+  `${Math.max(...firstCore).toFixed(2)} ms`);
 if (native) {
   const nativeMs = charts.map((c) => native[c] / 1000).filter((t) => t);
   console.log(`the native raster: ${Math.min(...nativeMs).toFixed(2)}–` +
