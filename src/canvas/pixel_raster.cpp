@@ -1,6 +1,7 @@
 #include "canvas/pixel_raster.h"
 
 #include "canvas/arc_geometry.h"
+#include "canvas/line_pixels.h"
 #include "drawing/trigonometry.h"
 
 #include <algorithm>
@@ -10,22 +11,6 @@
 
 namespace nomogram {
 namespace {
-
-__extension__ using Wide = __int128;
-
-// Rounds numerator / denominator (denominator > 0) to the nearest integer, halves away from zero.
-Wide roundedQuotient(Wide numerator, Wide denominator) {
-    const Wide magnitude =
-        (2 * (numerator < 0 ? -numerator : numerator) + denominator) / (2 * denominator);
-    return numerator < 0 ? -magnitude : magnitude;
-}
-
-// The same for numbers small enough for 64 bits, where WebAssembly divides without a call.
-std::int64_t roundedQuotient(std::int64_t numerator, std::int64_t denominator) {
-    const std::int64_t magnitude =
-        (2 * (numerator < 0 ? -numerator : numerator) + denominator) / (2 * denominator);
-    return numerator < 0 ? -magnitude : magnitude;
-}
 
 // Whether v rounds to the same integer as every value within `margin` of it: no half lies that
 // close.
@@ -56,67 +41,11 @@ std::pair<std::int64_t, std::int64_t> arcPixel(double cx, double cy, double rx, 
     return {std::llround(cx + rx * cosine), std::llround(cy - ry * sine)};
 }
 
-// The steps i in [0, steps) whose major coordinate origin + i × direction lies in [0, limit).
-bool visibleSteps(std::int64_t origin, int direction, std::int64_t steps, std::int64_t limit,
-                  std::int64_t& first, std::int64_t& last) {
-    std::int64_t lo = 0;
-    std::int64_t hi = steps - 1;
-    if (direction > 0) {
-        lo = std::max(lo, -origin);
-        hi = std::min(hi, limit - 1 - origin);
-    } else {
-        lo = std::max(lo, origin - (limit - 1));
-        hi = std::min(hi, origin);
-    }
-    first = lo;
-    last = hi;
-    return lo <= hi;
-}
-
 } // namespace
 
 void rasterLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
                 const PixelClip& clip, const PixelSink& plot) {
-    const std::int64_t dx = static_cast<std::int64_t>(x1) - x0;
-    const std::int64_t dy = static_cast<std::int64_t>(y1) - y0;
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const std::int64_t steps = xMajor ? std::llabs(dx) : std::llabs(dy);
-    if (steps == 0) {
-        return;
-    }
-    const std::int64_t majorOrigin = xMajor ? x0 : y0;
-    const std::int64_t minorOrigin = xMajor ? y0 : x0;
-    const std::int64_t minorDelta = xMajor ? dy : dx;
-    const int direction = (xMajor ? dx : dy) > 0 ? 1 : -1;
-    const std::int64_t majorStart = xMajor ? clip.left : clip.top;
-    const std::int64_t majorEnd = xMajor ? clip.right : clip.bottom;
-    const std::int64_t minorStart = xMajor ? clip.top : clip.left;
-    const std::int64_t minorEnd = xMajor ? clip.bottom : clip.right;
-    std::int64_t first = 0;
-    std::int64_t last = 0;
-    if (!visibleSteps(majorOrigin - majorStart, direction, steps, majorEnd - majorStart, first,
-                      last)) {
-        return;
-    }
-    // Below 2^30 both, every product and its double fit in 64 bits.
-    constexpr std::int64_t kNarrow = std::int64_t{1} << 30;
-    const bool narrow = steps < kNarrow && std::llabs(minorDelta) < kNarrow;
-    for (std::int64_t i = first; i <= last; ++i) {
-        const Wide minor =
-            minorOrigin + (narrow
-                               ? roundedQuotient(i * minorDelta, steps)
-                               : roundedQuotient(static_cast<Wide>(i) * minorDelta, Wide{steps}));
-        if (minor < minorStart || minor >= minorEnd) {
-            continue;
-        }
-        const auto major = static_cast<std::int32_t>(majorOrigin + i * direction);
-        const auto minorPixel = static_cast<std::int32_t>(minor);
-        if (xMajor) {
-            plot(major, minorPixel);
-        } else {
-            plot(minorPixel, major);
-        }
-    }
+    forEachLinePixel(x0, y0, x1, y1, clip, plot);
 }
 
 void rasterArc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,

@@ -1,6 +1,7 @@
 #include "canvas/raster_canvas.h"
 
 #include "canvas/chart_glyphs.h"
+#include "canvas/line_pixels.h"
 #include "canvas/pixel_raster.h"
 #include "drawing/arithmetic.h"
 
@@ -57,8 +58,8 @@ void RasterCanvas::plotPen(std::int32_t x, std::int32_t y) {
 }
 
 void RasterCanvas::lineTo(std::int32_t x, std::int32_t y) {
-    rasterLine(penX_, penY_, x, y, penClip(),
-               [this](std::int32_t px, std::int32_t py) { plotPen(px, py); });
+    forEachLinePixel(penX_, penY_, x, y, penClip(),
+                     [this](std::int32_t px, std::int32_t py) { plotPen(px, py); });
     moveTo(x, y);
 }
 

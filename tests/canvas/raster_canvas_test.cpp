@@ -106,6 +106,58 @@ TEST_F(RasterCanvasTest, AnArcSetsBothItsEndPixels) {
     }
 }
 
+// A line's pixels are stepped along it, yet each lies where rounding its own point puts it: step i
+// along the major axis at i × delta / steps on the other, halves away from zero; lines in every
+// direction, clipped anywhere, and long enough to take the 128-bit path.
+TEST(RasterLine, PutsEveryPixelWhereItsOwnPointRounds) {
+    const auto expected = [](std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                             const PixelClip& clip) {
+        __extension__ using Wide = __int128;
+        std::vector<std::pair<std::int32_t, std::int32_t>> pixels;
+        const Wide dx = Wide{x1} - x0;
+        const Wide dy = Wide{y1} - y0;
+        const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+        const Wide steps = xMajor ? (dx < 0 ? -dx : dx) : (dy < 0 ? -dy : dy);
+        const Wide delta = xMajor ? dy : dx;
+        // Only the steps whose major coordinate lies in the clip, in the line's order.
+        const Wide origin = xMajor ? x0 : y0;
+        const int direction = (xMajor ? dx : dy) > 0 ? 1 : -1;
+        const Wide lowest = xMajor ? clip.left : clip.top;
+        const Wide highest = (xMajor ? clip.right : clip.bottom) - 1;
+        for (Wide major = direction > 0 ? lowest : highest; major >= lowest && major <= highest;
+             major += direction) {
+            const Wide i = (major - origin) * direction;
+            if (i < 0 || i >= steps) {
+                continue;
+            }
+            const Wide twice = 2 * i * (delta < 0 ? -delta : delta) + steps;
+            const Wide minor = (xMajor ? y0 : x0) + (delta < 0 ? -1 : 1) * (twice / (2 * steps));
+            const Wide x = xMajor ? major : minor;
+            const Wide y = xMajor ? minor : major;
+            if (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom) {
+                pixels.emplace_back(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+            }
+        }
+        return pixels;
+    };
+    const PixelClip clip{-50, -40, 700, 650};
+    std::mt19937 random(1035);
+    std::uniform_int_distribution<std::int32_t> near(-200, 900);
+    std::uniform_int_distribution<std::int32_t> far(-2'000'000'000, 2'000'000'000);
+    for (int i = 0; i < 3000; ++i) {
+        const bool wide = i % 10 == 0;
+        const std::int32_t x0 = near(random);
+        const std::int32_t y0 = near(random);
+        const std::int32_t x1 = wide ? far(random) : near(random);
+        const std::int32_t y1 = wide ? far(random) : (i % 7 == 0 ? y0 : near(random));
+        std::vector<std::pair<std::int32_t, std::int32_t>> drawn;
+        rasterLine(x0, y0, x1, y1, clip,
+                   [&](std::int32_t x, std::int32_t y) { drawn.emplace_back(x, y); });
+        ASSERT_EQ(drawn, expected(x0, y0, x1, y1, clip))
+            << x0 << "," << y0 << " to " << x1 << "," << y1;
+    }
+}
+
 // Arcs plot the pixels of the sine and cosine the charts compute in extended precision, though
 // the C library's are used where they cannot differ: ellipses whose centres lie on half pixels put
 // points exactly on halves, where only the exact values decide.
