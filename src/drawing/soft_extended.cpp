@@ -421,23 +421,38 @@ struct SoftExtendedArithmetic {
                        sticky);
     }
 
-    // floor(sqrt(v)) and v minus its square.
-    static std::pair<Wide, Wide> integerRoot(Wide v) noexcept {
-        Wide root = 0;
-        Wide bit = Wide{1} << 126;
-        while (bit > v) {
-            bit >>= 2;
+    // floor(sqrt(v)) and v minus its square, for v in [2^126, 2^128). The double square root,
+    // correctly rounded on every machine, lies within some 2^12 of it; one Newton step by the
+    // remainder brings it within a unit or two, and unit steps make it exact.
+    static std::pair<std::uint64_t, Wide> integerRoot(Wide v) noexcept {
+        const auto squareOf = [](std::uint64_t r) {
+            const Words product = productOf(r, r);
+            return (Wide{product.high} << 64U) | product.low;
+        };
+        const auto toDouble = [](Wide w) {
+            return std::ldexp(static_cast<double>(static_cast<std::uint64_t>(w >> 64U)), 64) +
+                   static_cast<double>(static_cast<std::uint64_t>(w));
+        };
+        constexpr std::uint64_t kLargest = ~std::uint64_t{0};
+        const double estimate = std::sqrt(toDouble(v));
+        std::uint64_t root = estimate >= 0x1p64 ? kLargest : static_cast<std::uint64_t>(estimate);
+        const Wide square = squareOf(root);
+        const double twiceRoot = 2.0 * static_cast<double>(root);
+        if (square > v) {
+            root -= static_cast<std::uint64_t>(toDouble(square - v) / twiceRoot);
+        } else {
+            const double up = toDouble(v - square) / twiceRoot;
+            root = up >= static_cast<double>(kLargest - root)
+                       ? kLargest
+                       : root + static_cast<std::uint64_t>(up);
         }
-        while (bit != 0) {
-            if (v >= root + bit) {
-                v -= root + bit;
-                root = (root >> 1) + bit;
-            } else {
-                root >>= 1;
-            }
-            bit >>= 2;
+        while (squareOf(root) > v) {
+            --root;
         }
-        return {root, v};
+        while (root != kLargest && squareOf(root + 1) <= v) {
+            ++root;
+        }
+        return {root, v - squareOf(root)};
     }
 
     static SoftExtended squareRootOf(const SoftExtended& x) noexcept {
@@ -455,7 +470,7 @@ struct SoftExtendedArithmetic {
         const auto [root, rest] = integerRoot(m);
         // The root's fraction is never exactly one half: above it when rest > root.
         const Wide fraction = rest == 0 ? 0 : (rest > root ? 3 : 1);
-        return rounded(false, k + 125, (root << 2) | fraction, false);
+        return rounded(false, k + 125, (Wide{root} << 2U) | fraction, false);
     }
 
     // x rounded to an integer: toward zero, or to nearest with ties to even.

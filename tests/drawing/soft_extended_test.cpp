@@ -308,6 +308,34 @@ TEST(SoftExtended, MakesPairsInOneStepAsTheOperationsDo) {
     expectPairsAsHardware(0x1p-7999L, -0x1.8p-7999L);
 }
 
+TEST(SoftExtended, TakesSquareRootsOfSquaresAndTheirNeighboursAsTheX87UnitDoes) {
+    // Exact squares, a unit in the last place either side (where the root lies just off an
+    // integer) and the ends of the significand, at odd and even exponents.
+    std::mt19937_64 random(4096);
+    const auto expectRoot = [](long double v) {
+        ASSERT_EQ(sqrt(SoftExtended(v)).bits(), bitsOf(std::sqrt(v))) << describe(v);
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t root = (random() >> 32U) | (std::uint64_t{1} << 31U);
+        const long double square = static_cast<long double>(root) * root;
+        for (const int exponent : {0, 1, -7, 64}) {
+            const long double v = std::ldexp(square, exponent);
+            expectRoot(v);
+            expectRoot(std::nextafter(v, 0.0L));
+            expectRoot(std::nextafter(v, LDBL_MAX));
+        }
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    for (const long double v :
+         {make(false, ~std::uint64_t{0}, 0), make(false, ~std::uint64_t{0}, 1),
+          make(false, std::uint64_t{1} << 63, 0), make(false, std::uint64_t{1} << 63, 1), LDBL_MAX,
+          LDBL_MIN, LDBL_TRUE_MIN}) {
+        expectRoot(v);
+    }
+}
+
 TEST(SoftExtended, ConvertsIntegersAndWiderValuesExactly) {
     EXPECT_EQ(SoftExtended(std::int64_t{-1}).bits(), bitsOf(-1.0L));
     EXPECT_EQ(SoftExtended(std::numeric_limits<std::int64_t>::min()).bits(),
