@@ -169,6 +169,7 @@
     shown = null;
     showSharpCopy();
     showEdge();
+    nameChartInTitle();
     savePng.disabled = saveSvg.disabled = true;
   }
 
@@ -188,6 +189,20 @@
     const address = pendingAddress;
     pendingAddress = null;
     if (location.hash !== address) history.pushState(null, '', address);
+  }
+
+  // The tab's title names the chart from the frame after it: setting it costs the browser more
+  // than drawing the chart does.
+  let titleScheduled = false;
+
+  function nameChartInTitle() {
+    if (titleScheduled) return;
+    titleScheduled = true;
+    requestAnimationFrame(() => setTimeout(() => {
+      titleScheduled = false;
+      const title = shown ? 'nomogram: ' + shown.chart : 'nomogram';
+      if (document.title !== title) document.title = title;
+    }));
   }
 
   // Draws the chart with the field texts; `how` is 'push' for a click (a step back returns to
@@ -214,7 +229,7 @@
       addPendingAddress();
       history.replaceState(null, '', address);
     }
-    if (document.title !== 'nomogram: ' + chart) document.title = 'nomogram: ' + chart;
+    nameChartInTitle();
     setText(status, '');
     page.lastDrawMs = performance.now() - started;
     if (drawn.failure !== null) reportFailure(drawn.failure);
