@@ -1,8 +1,8 @@
 // The web edition's figures: what the page's files weigh as a static host serves them (gzip) and
 // what their parts weigh, from opening the page to the first chart drawn, and the time of a click
-// per chart beside the native raster's: the click's own work, and until the browser has made the
-// frame that shows the chart. A benchmark, run by scripts/benchmark-web.sh; no test depends on its
-// times.
+// per chart beside the native raster's and the native window's: the click's own work, and until
+// the browser has made the frame that shows the chart. A benchmark, run by
+// scripts/benchmark-web.sh; no test depends on its times.
 import { execFileSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { gunzipSync, gzipSync } from 'node:zlib';
@@ -14,6 +14,7 @@ import { webDir } from './paths.mjs';
 const chartFont = process.env.NOMOGRAM_CHART_FONT ||
   '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf';
 const chartBenchmark = process.env.NOMOGRAM_CHART_BENCHMARK;
+const windowBenchmark = process.env.NOMOGRAM_WINDOW_BENCHMARK;
 
 const gzipped = (bytes) => gzipSync(bytes, { level: 9 }).length;
 const kB = (bytes) => `${(bytes / 1000).toFixed(1)} kB`;
@@ -62,14 +63,18 @@ function weights() {
 }
 
 // Microseconds of a raster per chart from the native build's chart_benchmark.
-function nativeRaster() {
-  if (!chartBenchmark || !existsSync(chartBenchmark)) return null;
-  const json = JSON.parse(execFileSync(chartBenchmark, ['--benchmark_filter=^raster/',
-    '--benchmark_format=json', '--benchmark_min_time=0.2'], { maxBuffer: 1 << 24 }));
+// Microseconds per chart from a Google Benchmark program: `kind` is the prefix of its names, and
+// `time` the processor's or the wall clock's.
+function nativeTimes(program, kind, time) {
+  if (!program || !existsSync(program)) return null;
+  // Standard error left out: the window's toolkit talks there about the machine's set-up.
+  const json = JSON.parse(execFileSync(program, [`--benchmark_filter=^${kind}/`,
+    '--benchmark_format=json', '--benchmark_min_time=0.2'],
+  { maxBuffer: 1 << 24, stdio: ['ignore', 'pipe', 'ignore'] }));
   const times = {};
   for (const run of json.benchmarks) {
     const factor = { ns: 1e-3, us: 1, ms: 1e3 }[run.time_unit];
-    times[run.name.replace('raster/', '')] = run.cpu_time * factor;
+    times[run.name.replace(`${kind}/`, '').replace('/real_time', '')] = run[time] * factor;
   }
   return times;
 }
@@ -149,38 +154,52 @@ for (let round = 0; round < 7; ++round) {
     (frames[chart] ??= []).push(frameMs);
   }
 }
-// The core's part of a click: the chart drawn on the raster and its pixels handed over, timed on
-// a module of its own once its code is warm and the sines and logarithms of the chart are
-// remembered; its first drawing of each chart apart.
+// The core's part of a click: the chart drawn on the raster and its pixels handed over, on a
+// module of its own. First each chart's first drawing; then, with every chart drawn ten times
+// over so that the browser has optimised the code and the sines and logarithms are remembered,
+// each chart ten times in a row per sample (the browser's clock counts tenths of a millisecond).
 const [core, coreFirsts] = await page.evaluate(async (names) => {
   const module = await createNomogram();
   const fields = {};
   for (const field of JSON.parse(module.layoutJson()).fields) fields[field.name] = field.initial;
-  const times = {};
   const firsts = {};
   for (const name of names) {
-    for (let run = 0; run < 25; ++run) {
+    const before = performance.now();
+    module.drawChart(name, fields);
+    firsts[name] = performance.now() - before;
+  }
+  for (let round = 0; round < 10; ++round) {
+    for (const name of names) module.drawChart(name, fields);
+  }
+  const times = {};
+  for (const name of names) {
+    for (let sample = 0; sample < 7; ++sample) {
       const before = performance.now();
-      module.drawChart(name, fields);
-      const after = performance.now();
-      if (run === 0) firsts[name] = after - before;
-      if (run >= 5) (times[name] ??= []).push(after - before);
+      for (let run = 0; run < 10; ++run) module.drawChart(name, fields);
+      (times[name] ??= []).push((performance.now() - before) / 10);
     }
   }
   return [times, firsts];
 }, charts);
 await browser.close();
 
-const native = nativeRaster();
+const native = nativeTimes(chartBenchmark, 'raster', 'cpu_time');
+const windowClicks = nativeTimes(windowBenchmark, 'click', 'real_time');
 console.log('per chart, median milliseconds: a click in the page (its handler: drawn and put on ' +
   'the canvas), to the frame that shows it, the core\'s draw in WebAssembly' +
-  (native ? ', the native raster, and the click over it' : ''));
+  (native ? ', the native raster and the core over it' : '') +
+  (windowClicks ? ', a click in the native window and the page\'s over it' : ''));
 for (const chart of charts) {
   const click = median(clicks[chart]);
+  const coreMs = median(core[chart]);
   let line = `  ${chart}: ${click.toFixed(1)} ${median(frames[chart]).toFixed(1)} ` +
-    `${median(core[chart]).toFixed(2)}`;
+    `${coreMs.toFixed(2)}`;
   if (native && native[chart]) {
-    line += ` ${(native[chart] / 1000).toFixed(2)} ×${(click / (native[chart] / 1000)).toFixed(0)}`;
+    line += ` ${(native[chart] / 1000).toFixed(2)} ×${(coreMs / (native[chart] / 1000)).toFixed(1)}`;
+  }
+  if (windowClicks && windowClicks[chart]) {
+    const windowMs = windowClicks[chart] / 1000;
+    line += ` ${windowMs.toFixed(2)} ×${(click / windowMs).toFixed(1)}`;
   }
   console.log(line);
 }
@@ -207,4 +226,10 @@ if (native) {
   const nativeMs = charts.map((c) => native[c] / 1000).filter((t) => t);
   console.log(`the native raster: ${Math.min(...nativeMs).toFixed(2)}–` +
     `${Math.max(...nativeMs).toFixed(2)} ms`);
+}
+if (windowClicks) {
+  const windowMs = charts.map((c) => windowClicks[c] / 1000).filter((t) => t);
+  console.log(`a click in the native window, until it has painted the chart (offscreen): ` +
+    `${Math.min(...windowMs).toFixed(2)}–${Math.max(...windowMs).toFixed(2)} ms, median ` +
+    `${median(windowMs).toFixed(2)} ms`);
 }
