@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web edition's figures in headless Chromium: what the page and its parts weigh gzipped, the
 # first chart after opening, a click per chart beside the native raster's and the native window's
-# (from build/chart_benchmark and build/window_click_benchmark when the native build is there). Builds the web edition first.
+# (from build/chart_benchmark and build/window_click_benchmark when the native build is there).
+# Builds the web edition first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-web.sh > /dev/null

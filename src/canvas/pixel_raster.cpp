@@ -29,8 +29,8 @@ std::pair<std::int64_t, std::int64_t> arcPixel(double cx, double cy, double rx, 
                                                double t) {
     const double x = cx + rx * std::cos(t);
     const double y = cy - ry * std::sin(t);
-    // 2^-40 of the radius: some 4,000 units in the last place of a sine; 2^-45 of the coordinate
-    // for the roundings of the sum.
+    // 2^-40 of the radius: thousands of units in the last place of a sine; 2^-45 of the
+    // coordinate for the roundings of the product and the sum.
     const auto margin = [](double radius, double v) {
         return std::ldexp(std::fabs(radius), -40) + std::ldexp(std::fabs(v), -45);
     };
