@@ -72,13 +72,17 @@ TEST(SoftElementaryFunctions, SameBitsAsTheHardwareType) {
         {"log10", [](long double x) { return extendedLog10(x); }, soft_elementary::log10,
          withRandom(logarithmEdges(), -1, 1000)},
     };
-    for (const Pairing& pairing : pairings) {
-        for (const long double x : pairing.arguments) {
-            const long double hardware = pairing.hardware(x);
-            const long double software = pairing.software(x);
-            EXPECT_TRUE(sameBits(hardware, software))
-                << pairing.name << "(" << hex(x) << "): " << hex(hardware) << " against "
-                << hex(software);
+    // Twice: the second time the software type answers from the results it remembers, or
+    // computes again those another argument took the place of.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Pairing& pairing : pairings) {
+            for (const long double x : pairing.arguments) {
+                const long double hardware = pairing.hardware(x);
+                const long double software = pairing.software(x);
+                EXPECT_TRUE(sameBits(hardware, software))
+                    << pairing.name << "(" << hex(x) << "): " << hex(hardware) << " against "
+                    << hex(software) << " (pass " << pass + 1 << ")";
+            }
         }
     }
 }
