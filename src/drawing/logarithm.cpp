@@ -85,19 +85,14 @@ Extended commonLogarithmOf(const Extended& x) {
     return (logarithm(x) * kOverLn10).rounded();
 }
 
-// Enough for the distinct graduations of all the charts.
-constexpr std::size_t kRemembered = 4096;
-
 } // namespace
 
 Extended extendedLog(const Extended& x) {
-    thread_local RememberedResults<kRemembered> results;
-    return results(x, naturalLogarithmOf);
+    return remembered<naturalLogarithmOf>(x);
 }
 
 Extended extendedLog10(const Extended& x) {
-    thread_local RememberedResults<kRemembered> results;
-    return results(x, commonLogarithmOf);
+    return remembered<commonLogarithmOf>(x);
 }
 
 double extendedLog(double x) {

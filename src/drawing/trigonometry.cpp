@@ -149,24 +149,18 @@ Extended tangentOf(const Extended& x) {
     return ((quadrant & 1) == 0 ? sine / cosine : -(cosine / sine)).rounded();
 }
 
-// Enough for the distinct angles of all the charts.
-constexpr std::size_t kRemembered = 4096;
-
 } // namespace
 
 Extended extendedSin(const Extended& x) {
-    thread_local RememberedResults<kRemembered> results;
-    return results(x, sineOf);
+    return remembered<sineOf>(x);
 }
 
 Extended extendedCos(const Extended& x) {
-    thread_local RememberedResults<kRemembered> results;
-    return results(x, cosineOf);
+    return remembered<cosineOf>(x);
 }
 
 Extended extendedTan(const Extended& x) {
-    thread_local RememberedResults<kRemembered> results;
-    return results(x, tangentOf);
+    return remembered<tangentOf>(x);
 }
 
 SineAndCosine extendedSinCos(double x) {
