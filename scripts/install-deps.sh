@@ -1,17 +1,39 @@
 #!/usr/bin/env bash
-# Installs what nomogram needs to build, run and test on Debian 12, skipping what is there.
+# Installs, on Debian 12, what one job needs, skipping what is there:
+#   scripts/install-deps.sh window   build and open the window (scripts/run.sh)
+#   scripts/install-deps.sh package  build the Debian package as well (scripts/install.sh)
+#   scripts/install-deps.sh test     everything: tests, sanitizers, fuzzing, the web edition
+#                                    (scripts/test.sh; the default)
+# Each profile names what it adds to the one below it.
 set -euo pipefail
+profile=${1:-test}
 
-packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
-          libfreetype-dev libpng-dev libxml2-utils
-          qt6-base-dev qt6-svg-dev libgl-dev
-          fonts-dejavu-core locales clang libclang-rt-14-dev
-          dpkg-dev file lintian desktop-file-utils appstream man-db bsdextrautils bash-completion
-          emscripten nodejs chromium)
-# npm for the web edition's tests, unless the installed node brings its own.
-if ! command -v npm > /dev/null; then
-  packages+=(npm)
-fi
+# The compiler and build tools, the chart's libraries and font, and the graphics toolkit (its
+# development package brings the GL headers its CMake files look for).
+window=(g++ cmake ninja-build pkg-config libfreetype-dev libpng-dev fonts-dejavu-core
+        qt6-base-dev qt6-svg-dev)
+# CPack's Debian generator: dpkg-shlibdeps for the dependencies, file to find the binaries.
+package=(dpkg-dev file)
+# The test frameworks; the tools the tests of the program and its package run; clang and its
+# sanitizer run time for the fuzz targets; emscripten, node and Chromium for the web edition.
+test=(libgtest-dev libbenchmark-dev libxml2-utils locales
+      lintian desktop-file-utils appstream man-db bsdextrautils bash-completion
+      clang libclang-rt-14-dev
+      emscripten nodejs chromium)
+
+case $profile in
+  window) packages=("${window[@]}") ;;
+  package) packages=("${window[@]}" "${package[@]}") ;;
+  test)
+    packages=("${window[@]}" "${package[@]}" "${test[@]}")
+    # npm for the web edition's tests, unless the installed node brings its own.
+    command -v npm > /dev/null || packages+=(npm)
+    ;;
+  *)
+    echo "install-deps: no profile '$profile' (window, package or test)" >&2
+    exit 2
+    ;;
+esac
 if [ "${NOMOGRAM_WITH_DISPLAY:-0}" = 1 ]; then
   packages+=(xvfb xauth)
 fi

@@ -3,8 +3,8 @@
 # afterwards `nomogram` is on the PATH and in the desktop's menu.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-scripts/build.sh build
+scripts/install-deps.sh package
+scripts/build.sh build -DNOMOGRAM_TESTS=OFF
 rm -rf build/package
 if ! (cd build && cpack -G DEB -B "$PWD/package" > package.log 2>&1); then
     cat build/package.log >&2

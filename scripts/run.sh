@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and opens the nomogram window.
+# Installs what the window needs, builds the program and its window module (not the tests), and
+# opens the nomogram window. NOMOGRAM_JOBS lowers how many compilers run at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-scripts/build.sh build
+scripts/install-deps.sh window
+scripts/build.sh build -DNOMOGRAM_TESTS=OFF -- nomogram nomogram_gui
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "nomogram: there is no display to open the window on (DISPLAY is not set)." >&2
   echo "Run it from a desktop session, or draw a chart without a window:" >&2
