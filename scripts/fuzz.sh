@@ -5,8 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
+# Line tables are all a finding's stack needs; only the fuzz targets and what they link are built.
 CXX=clang++ scripts/build.sh build-fuzz -DNOMOGRAM_WITH_QT=OFF -DNOMOGRAM_TESTS=OFF \
-  -DNOMOGRAM_FUZZ=ON
+  -DNOMOGRAM_FUZZ=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
+  -- chart_fields_fuzzer conversions_fuzzer
 for target in chart_fields conversions; do
   mkdir -p "fuzz-out/$target"
   echo "fuzzing $target for ${seconds}s"

@@ -1,23 +1,38 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the normal build, then the same tests
-# built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs everything the tests need, builds, and runs every test: the normal build's, the web
+# edition's against the native program, the same tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a bounded fuzz run. NOMOGRAM_JOBS (default: one a core) sets how
+# many compilers and tests run at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 export QT_QPA_PLATFORM=offscreen
+jobs=${NOMOGRAM_JOBS:-$(nproc)}
 
-scripts/build.sh build
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+scripts/build.sh build -DNOMOGRAM_TESTS=ON
 
-# The web edition, built once: the command line under node against the native program, and the
-# page in the system's Chromium.
-scripts/build-web.sh
+# The web edition builds while the native tests run: fetching its dependencies' sources waits on
+# the network, and the tests leave cores idle as their last ones finish.
+mkdir -p build
+scripts/build-web.sh > build/web-build.log 2>&1 &
+web_build=$!
+native=0
+ctest --test-dir build --output-on-failure --parallel "$jobs" || native=$?
+web=0
+wait "$web_build" || web=$?
+if [ "$web" != 0 ]; then
+  cat build/web-build.log >&2
+  echo "test: building the web edition failed" >&2
+fi
+[ "$native" = 0 ] && [ "$web" = 0 ] || exit 1
+
+# The command line under node against the native program, and the page in the system's Chromium.
 (cd tests/web && npm ci --no-audit --no-fund --ignore-scripts > /dev/null &&
    NOMOGRAM_NATIVE="$PWD/../../build/nomogram" node --test)
 
-scripts/build.sh build-sanitize -DNOMOGRAM_SANITIZE=ON
+scripts/build.sh build-sanitize -DNOMOGRAM_TESTS=ON -DNOMOGRAM_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
+  ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
 
 # A bounded fuzz run of the field texts of every chart and of the conversions.
 scripts/fuzz.sh 30
