@@ -5,9 +5,9 @@
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
 #include "click/run_chart.h"
-#include "drawing/format_fixed.h"
 #include "drawing/prologue.h"
 #include "output/chart_images.h"
+#include "text/format_fixed.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // offscreen platform (the screen's own copy of the window is left out, as the browser's is for
 // the page).
 #include "charts/chart_registry.h"
-#include "drawing/format_fixed.h"
+#include "text/format_fixed.h"
 #include "window/tform1.h"
 
 #include <QApplication>

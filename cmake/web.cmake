@@ -28,7 +28,7 @@ set_target_properties(nomogram_node PROPERTIES OUTPUT_NAME nomogram SUFFIX ".js"
 # and copies the 680 x 680 pixels.
 add_executable(nomogram_page src/web/page_bindings.cpp src/web/page_bytes.cpp src/web/shown_chart.cpp
                src/web/sweep_table_bindings.cpp src/web/fresh_area_canvas.cpp)
-target_link_libraries(nomogram_page PRIVATE nomogram_cli)
+target_link_libraries(nomogram_page PRIVATE nomogram_frontend)
 target_link_options(nomogram_page PRIVATE ${NOMOGRAM_WEB_LINK_OPTIONS} -Os --bind
                     -sMODULARIZE=1 -sEXPORT_NAME=createNomogram -sENVIRONMENT=web
                     --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/src/web/wasm_loader.js)

@@ -1,6 +1,6 @@
 #include "canvas/arc_geometry.h"
-#include "drawing/arctangent.h"
-#include "drawing/trigonometry.h"
+#include "numerics/arctangent.h"
+#include "numerics/trigonometry.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,7 +1,7 @@
 #include "canvas/chart_glyphs.h"
 
 #include "canvas/chart_font_data.h"
-#include "drawing/utf8_code_points.h"
+#include "text/utf8_code_points.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

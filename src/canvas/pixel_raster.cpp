@@ -2,7 +2,7 @@
 
 #include "canvas/arc_geometry.h"
 #include "canvas/line_pixels.h"
-#include "drawing/trigonometry.h"
+#include "numerics/trigonometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,10 +6,10 @@
 #include "canvas/paper_scale.h"
 #include "canvas/raster_canvas.h"
 #include "drawing/arithmetic.h"
-#include "drawing/float_text.h"
 #include "drawing/prologue.h"
-#include "drawing/text_escaping.h"
-#include "drawing/trigonometry.h"
+#include "numerics/trigonometry.h"
+#include "text/float_text.h"
+#include "text/text_escaping.h"
 
 #include <algorithm>
 #include <cmath>

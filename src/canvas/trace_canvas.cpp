@@ -1,6 +1,6 @@
 #include "canvas/trace_canvas.h"
 
-#include "drawing/text_escaping.h"
+#include "text/text_escaping.h"
 
 #include <algorithm>
 #include <array>
@@ -59,8 +59,8 @@ void TraceCanvas::arc(std::int32_t left, std::int32_t top, std::int32_t right, s
 }
 
 void TraceCanvas::showRecommendations(const Recommendations& captions) {
-    text_ += "Captions " + quotedText(captions.mRvalue) + " " + quotedText(captions.displaceY) + " " +
-             quotedText(captions.bValue) + " " + quotedText(captions.vAngle) + "\n";
+    text_ += "Captions " + quotedText(captions.mRvalue) + " " + quotedText(captions.displaceY) +
+             " " + quotedText(captions.bValue) + " " + quotedText(captions.vAngle) + "\n";
 }
 
 void TraceCanvas::recordFailure(const std::string& message) {

@@ -2,7 +2,7 @@
 
 #include "drawing/canvas.h"
 #include "drawing/recommendations.h"
-#include "drawing/text_escaping.h"
+#include "text/text_escaping.h"
 
 #include <string>
 

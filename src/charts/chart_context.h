@@ -4,8 +4,8 @@
 #include "charts/fields.h"
 #include "charts/working_variables.h"
 #include "drawing/canvas.h"
-#include "drawing/integer_parse.h"
 #include "drawing/recommendations.h"
+#include "text/integer_parse.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "charts/chart_registry.h"
 
-#include "drawing/ascii_case.h"
+#include "text/ascii_case.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "charts/working_variables.h"
 #include "drawing/canvas.h"
-#include "drawing/extended.h"
+#include "numerics/extended.h"
 
 #include <functional>
 #include <optional>

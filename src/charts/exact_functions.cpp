@@ -1,7 +1,7 @@
 #include "charts/exact_functions.h"
-#include "drawing/arctangent.h"
-#include "drawing/logarithm.h"
-#include "drawing/trigonometry.h"
+#include "numerics/arctangent.h"
+#include "numerics/logarithm.h"
+#include "numerics/trigonometry.h"
 
 #include <limits>
 

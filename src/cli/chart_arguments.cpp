@@ -2,7 +2,7 @@
 
 #include "charts/chart_registry.h"
 #include "cli/window_arguments.h"
-#include "drawing/text_escaping.h"
+#include "text/text_escaping.h"
 
 #include <algorithm>
 #include <utility>

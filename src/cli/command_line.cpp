@@ -5,12 +5,12 @@
 #include "cli/table_options.h"
 #include "cli/window_arguments.h"
 #include "click/marked_run.h"
-#include "drawing/text_escaping.h"
 #include "output/chart_format.h"
 #include "output/output_file.h"
 #include "output/reading_text.h"
 #include "output/table_format.h"
 #include "reading/chart_sweep.h"
+#include "text/text_escaping.h"
 
 #include <cstdio>
 #include <variant>
@@ -157,7 +157,8 @@ std::optional<int> runCommandLine(std::span<const std::string_view> args,
     }
     if (first == "--version") {
         if (args.size() > 1) {
-            return usageError("option \"--version\" takes no arguments, not " + quotedText(args[1]));
+            return usageError("option \"--version\" takes no arguments, not " +
+                              quotedText(args[1]));
         }
         return printText(versionText());
     }

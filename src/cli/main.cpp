@@ -1,8 +1,8 @@
 #include "cli/command_line.h"
 #include "cli/module_request.h"
 #include "cli/standard_descriptors.h"
-#include "drawing/format_fixed.h"
-#include "drawing/text_escaping.h"
+#include "text/format_fixed.h"
+#include "text/text_escaping.h"
 
 #include <cstdio>
 #include <dlfcn.h>

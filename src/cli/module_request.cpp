@@ -2,7 +2,7 @@
 
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
-#include "drawing/format_fixed.h"
+#include "text/format_fixed.h"
 
 #include <string_view>
 

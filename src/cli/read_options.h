@@ -2,7 +2,7 @@
 
 #include "cli/chart_arguments.h"
 #include "click/chart_click.h"
-#include "drawing/extended.h"
+#include "numerics/extended.h"
 
 #include <span>
 #include <string_view>

@@ -2,8 +2,9 @@
 
 #include "cli/decimal_number.h"
 #include "cli/table_options.h"
-#include "drawing/text_escaping.h"
 #include "output/format_table.h"
+#include "text/decimal_reading.h"
+#include "text/text_escaping.h"
 
 #include <array>
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "cli/table_options.h"
 
 #include "cli/decimal_number.h"
-#include "drawing/text_escaping.h"
 #include "output/chart_format.h"
 #include "output/format_table.h"
+#include "text/text_escaping.h"
 
 #include <array>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "cli/window_arguments.h"
 
 #include "cli/chart_arguments.h"
-#include "drawing/text_escaping.h"
+#include "text/text_escaping.h"
 
 #include <algorithm>
 #include <array>

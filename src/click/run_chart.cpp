@@ -1,7 +1,7 @@
 #include "click/run_chart.h"
 
 #include "charts/chart_context.h"
-#include "drawing/failure.h"
+#include "numerics/failure.h"
 
 namespace nomogram {
 

@@ -1,7 +1,7 @@
 #include "drawing/arithmetic.h"
 
-#include "drawing/failure.h"
-#include "drawing/logarithm.h"
+#include "numerics/failure.h"
+#include "numerics/logarithm.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #include "drawing/geometry.h"
-#include "drawing/logarithm.h"
+#include "numerics/logarithm.h"
 
 #include <cmath>
 

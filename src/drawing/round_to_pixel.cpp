@@ -1,8 +1,8 @@
 #include "drawing/round_to_pixel.h"
 
-#include "drawing/failure.h"
-#include "drawing/format_fixed.h"
-#include "drawing/integer_parse.h"
+#include "numerics/failure.h"
+#include "text/format_fixed.h"
+#include "text/integer_parse.h"
 
 #include <cmath>
 

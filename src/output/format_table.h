@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/ascii_case.h"
+#include "text/ascii_case.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "output/json_text.h"
 
-#include "drawing/text_escaping.h"
-#include "drawing/utf8_code_points.h"
 #include "output/number_text.h"
+#include "text/text_escaping.h"
+#include "text/utf8_code_points.h"
 
 #include <array>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "output/number_text.h"
 
-#include "drawing/float_text.h"
+#include "text/float_text.h"
 
 #include <limits>
 

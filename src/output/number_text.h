@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/extended.h"
+#include "numerics/extended.h"
 
 #include <optional>
 #include <string>

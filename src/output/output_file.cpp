@@ -1,7 +1,7 @@
 #include "output/output_file.h"
 
-#include "drawing/text_escaping.h"
 #include "output/replace_file.h"
+#include "text/text_escaping.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "output/pdf_date.h"
 
-#include "drawing/text_escaping.h"
+#include "text/text_escaping.h"
 
 #include <charconv>
 #include <cstdio>

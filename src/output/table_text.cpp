@@ -1,10 +1,10 @@
 #include "output/table_text.h"
 
-#include "drawing/text_escaping.h"
 #include "output/chart_images.h"
 #include "output/sweep_table.h"
 #include "output/text_columns.h"
 #include "reading/value_text.h"
+#include "text/text_escaping.h"
 
 #include <optional>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "drawing/canvas.h"
-#include "drawing/extended.h"
 #include "drawing/geometry.h"
+#include "numerics/extended.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "reading/local_value_text.h"
 
-#include "drawing/format_fixed.h"
 #include "reading/value_text.h"
+#include "text/format_fixed.h"
 
 namespace nomogram {
 

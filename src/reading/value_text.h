@@ -1,8 +1,8 @@
 #pragma once
 
 #include "charts/chart_relation.h"
-#include "drawing/extended.h"
 #include "drawing/geometry.h"
+#include "numerics/extended.h"
 
 #include <string>
 #include <string_view>

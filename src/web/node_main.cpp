@@ -1,6 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/standard_descriptors.h"
-#include "drawing/format_fixed.h"
+#include "text/format_fixed.h"
 
 #include <cstdio>
 #include <string>

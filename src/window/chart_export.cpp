@@ -1,13 +1,13 @@
 #include "window/chart_export.h"
 
 #include "canvas/chart_glyphs.h"
-#include "drawing/format_fixed.h"
 #include "drawing/prologue.h"
-#include "drawing/text_escaping.h"
 #include "output/chart_images.h"
 #include "output/pdf_date.h"
 #include "output/reading_text.h"
 #include "output/table_text.h"
+#include "text/format_fixed.h"
+#include "text/text_escaping.h"
 #include "window/chart_font.h"
 #include "window/vector_canvas.h"
 

@@ -1,6 +1,6 @@
 #include "window/display_opening.h"
 
-#include "drawing/text_escaping.h"
+#include "text/text_escaping.h"
 
 #include <QString>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/module_request.h"
-#include "drawing/format_fixed.h"
+#include "text/format_fixed.h"
 #include "window/chart_font.h"
 #include "window/display_opening.h"
 #include "window/render_images.h"

@@ -1,6 +1,6 @@
 #include "window/render_images.h"
 
-#include "drawing/text_escaping.h"
+#include "text/text_escaping.h"
 #include "window/chart_export.h"
 #include "window/chart_font.h"
 

@@ -1,7 +1,7 @@
 #include "window/straight_edge.h"
 
 #include "canvas/raster_canvas.h"
-#include "reading/readout_place.h"
+#include "frontend/readout_place.h"
 #include "window/chart_font.h"
 #include "window/qt_text.h"
 

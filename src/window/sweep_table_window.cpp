@@ -1,11 +1,11 @@
 #include "window/sweep_table_window.h"
 
-#include "drawing/format_fixed.h"
 #include "output/output_file.h"
 #include "output/sweep_table.h"
 #include "output/table_csv.h"
 #include "output/table_text.h"
 #include "reading/value_text.h"
+#include "text/format_fixed.h"
 #include "window/chart_export_actions.h"
 #include "window/qt_text.h"
 #include "window/shown_value.h"

@@ -3,7 +3,7 @@
 #include "canvas/raster_canvas.h"
 #include "charts/fields.h"
 #include "click/run_chart.h"
-#include "drawing/trigonometry.h"
+#include "numerics/trigonometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "cli/module_request.h"
 
 #include "charts/chart_registry.h"
-#include "drawing/format_fixed.h"
+#include "text/format_fixed.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "drawing/arithmetic.h"
-#include "drawing/failure.h"
+#include "numerics/failure.h"
 
 #include <gtest/gtest.h>
 

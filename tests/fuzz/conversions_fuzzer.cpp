@@ -1,8 +1,8 @@
 // Checks the integer parse, formatFixed and roundToPixel against their rules on arbitrary input.
-#include "drawing/failure.h"
-#include "drawing/format_fixed.h"
-#include "drawing/integer_parse.h"
 #include "drawing/round_to_pixel.h"
+#include "numerics/failure.h"
+#include "text/format_fixed.h"
+#include "text/integer_parse.h"
 
 #include <cctype>
 #include <cstddef>

@@ -1,5 +1,5 @@
-#include "drawing/text_escaping.h"
 #include "support/program_run.h"
+#include "text/text_escaping.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "drawing/decimal_reading.h"
-#include "drawing/float_text.h"
-#include "drawing/format_fixed.h"
 #include "reading/value_text.h"
 #include "support/soft_texts.h"
+#include "text/decimal_reading.h"
+#include "text/float_text.h"
+#include "text/format_fixed.h"
 
 #include <gtest/gtest.h>
 

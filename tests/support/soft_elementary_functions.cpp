@@ -2,9 +2,9 @@
 // type's functions live beside the hardware's in one test program.
 #include "support/soft_elementary_functions.h"
 
-#include "drawing/arctangent.h"
-#include "drawing/logarithm.h"
-#include "drawing/trigonometry.h"
+#include "numerics/arctangent.h"
+#include "numerics/logarithm.h"
+#include "numerics/trigonometry.h"
 
 #ifndef NOMOGRAM_EXTENDED_IS_SOFT
 #error "the software type's functions are built with NOMOGRAM_SOFT_EXTENDED"

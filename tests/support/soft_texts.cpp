@@ -2,9 +2,9 @@
 // type's texts live beside the hardware's in one test program.
 #include "support/soft_texts.h"
 
-#include "drawing/decimal_reading.h"
-#include "drawing/format_fixed.h"
 #include "reading/value_text.h"
+#include "text/decimal_reading.h"
+#include "text/format_fixed.h"
 
 #ifndef NOMOGRAM_EXTENDED_IS_SOFT
 #error "the software type's texts are built with NOMOGRAM_SOFT_EXTENDED"

@@ -1,4 +1,4 @@
-#include "drawing/format_fixed.h"
+#include "text/format_fixed.h"
 
 #include <QApplication>
 #include <QStandardPaths>

@@ -2,10 +2,10 @@
 
 #include "charts/pixel_point.h"
 #include "drawing/arithmetic.h"
-#include "drawing/format_fixed.h"
 #include "drawing/prologue.h"
 #include "drawing/round_to_pixel.h"
-#include "drawing/trigonometry.h"
+#include "numerics/trigonometry.h"
+#include "text/format_fixed.h"
 
 #include <string>
 

@@ -4,9 +4,9 @@
 #include "charts/chart_registry.h"
 #include "charts/exact_functions.h"
 #include "drawing/arithmetic.h"
-#include "drawing/format_fixed.h"
 #include "drawing/round_to_pixel.h"
-#include "drawing/trigonometry.h"
+#include "numerics/trigonometry.h"
+#include "text/format_fixed.h"
 
 #include <cmath>
 #include <string>

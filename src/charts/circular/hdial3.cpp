@@ -5,7 +5,7 @@
 #include "charts/circular/circular_scales.h"
 #include "charts/exact_functions.h"
 #include "drawing/arithmetic.h"
-#include "drawing/trigonometry.h"
+#include "numerics/trigonometry.h"
 
 #include <cmath>
 #include <cstdint>

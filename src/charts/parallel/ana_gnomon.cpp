@@ -5,7 +5,7 @@
 #include "charts/parallel/analemmatic_scales.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
-#include "drawing/trigonometry.h"
+#include "numerics/trigonometry.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 #include "charts/parallel/analemmatic_scales.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
-#include "drawing/format_fixed.h"
-#include "drawing/trigonometry.h"
+#include "numerics/trigonometry.h"
+#include "text/format_fixed.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "charts/parallel/decade_graduations.h"
 
 #include "drawing/arithmetic.h"
-#include "drawing/format_fixed.h"
+#include "text/format_fixed.h"
 
 namespace nomogram {
 namespace {

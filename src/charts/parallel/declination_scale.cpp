@@ -2,8 +2,8 @@
 
 #include "charts/parallel/log_scale.h"
 #include "drawing/arithmetic.h"
-#include "drawing/format_fixed.h"
-#include "drawing/trigonometry.h"
+#include "numerics/trigonometry.h"
+#include "text/format_fixed.h"
 
 namespace nomogram {
 

@@ -4,8 +4,8 @@
 #include "charts/parallel/log_position.h"
 #include "charts/parallel/log_scale.h"
 #include "drawing/arithmetic.h"
-#include "drawing/format_fixed.h"
-#include "drawing/trigonometry.h"
+#include "numerics/trigonometry.h"
+#include "text/format_fixed.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "charts/exact_functions.h"
 #include "charts/parallel/dial_scales.h"
 #include "charts/parallel/parallel_setup.h"
-#include "drawing/trigonometry.h"
+#include "numerics/trigonometry.h"
 
 #include <cmath>
 

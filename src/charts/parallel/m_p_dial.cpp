@@ -6,9 +6,9 @@
 #include "charts/parallel/log_scale.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
-#include "drawing/format_fixed.h"
-#include "drawing/logarithm.h"
-#include "drawing/trigonometry.h"
+#include "numerics/logarithm.h"
+#include "numerics/trigonometry.h"
+#include "text/format_fixed.h"
 
 #include <cmath>
 

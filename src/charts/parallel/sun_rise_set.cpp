@@ -6,10 +6,10 @@
 #include "charts/parallel/declination_scale.h"
 #include "charts/parallel/log_scale.h"
 #include "charts/parallel/parallel_setup.h"
-#include "drawing/arctangent.h"
 #include "drawing/arithmetic.h"
-#include "drawing/format_fixed.h"
-#include "drawing/trigonometry.h"
+#include "numerics/arctangent.h"
+#include "numerics/trigonometry.h"
+#include "text/format_fixed.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "charts/parallel/parallel_setup.h"
 #include "charts/parallel/scale_drawing.h"
 #include "drawing/arithmetic.h"
-#include "drawing/format_fixed.h"
+#include "text/format_fixed.h"
 
 namespace nomogram {
 namespace {

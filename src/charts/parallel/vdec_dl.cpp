@@ -5,8 +5,8 @@
 #include "charts/parallel/log_scale.h"
 #include "charts/parallel/parallel_setup.h"
 #include "drawing/arithmetic.h"
-#include "drawing/logarithm.h"
-#include "drawing/trigonometry.h"
+#include "numerics/logarithm.h"
+#include "numerics/trigonometry.h"
 
 #include <array>
 #include <cmath>

@@ -4,9 +4,9 @@
 #include "charts/exact_functions.h"
 #include "charts/parallel/log_scale.h"
 #include "charts/parallel/parallel_setup.h"
-#include "drawing/arctangent.h"
 #include "drawing/arithmetic.h"
-#include "drawing/trigonometry.h"
+#include "numerics/arctangent.h"
+#include "numerics/trigonometry.h"
 
 #include <algorithm>
 #include <array>

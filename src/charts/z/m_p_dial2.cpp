@@ -4,8 +4,8 @@
 #include "charts/exact_functions.h"
 #include "charts/z/z_drawing.h"
 #include "drawing/arithmetic.h"
-#include "drawing/format_fixed.h"
-#include "drawing/trigonometry.h"
+#include "numerics/trigonometry.h"
+#include "text/format_fixed.h"
 
 #include <cmath>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "charts/exact_functions.h"
 #include "charts/z/z_drawing.h"
 #include "drawing/arithmetic.h"
-#include "drawing/format_fixed.h"
+#include "text/format_fixed.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,0 +1,56 @@
+# Fails when a file under src/ includes a project header from a layer its folder does not build on
+# (cmake/layers.cmake), when a folder of src/ is missing from the table, or when the graphics
+# toolkit or emscripten is included outside its one folder.
+# cmake -DSOURCE_DIR=<the project> -P cmake/check_layers.cmake
+cmake_minimum_required(VERSION 3.25)
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "Give the project's folder: -DSOURCE_DIR=...")
+endif()
+include(${SOURCE_DIR}/cmake/layers.cmake)
+
+set(faults)
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*)
+foreach(folder IN LISTS folders)
+  if(IS_DIRECTORY ${SOURCE_DIR}/src/${folder} AND NOT folder IN_LIST NOMOGRAM_LAYERS)
+    list(APPEND faults "src/${folder} is in no layer of cmake/layers.cmake")
+  endif()
+endforeach()
+
+foreach(layer IN LISTS NOMOGRAM_LAYERS)
+  nomogram_layer_reach(${layer} reach)
+  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/src/${layer}/*.h
+       ${SOURCE_DIR}/src/${layer}/*.cpp)
+  foreach(file IN LISTS files)
+    # One list item a line: the characters that would split or join items are no include's.
+    file(READ ${SOURCE_DIR}/${file} text)
+    string(REGEX REPLACE "[][;\\]" " " text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    set(number 0)
+    foreach(line IN LISTS lines)
+      math(EXPR number "${number} + 1")
+      if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"]")
+        continue()
+      endif()
+      set(header ${CMAKE_MATCH_1})
+      set(included)
+      if(header MATCHES "^([a-z_]+)/")
+        set(included ${CMAKE_MATCH_1})
+      endif()
+      if(included AND IS_DIRECTORY ${SOURCE_DIR}/src/${included})
+        if(NOT included STREQUAL layer AND NOT included IN_LIST reach)
+          list(APPEND faults
+               "${file}:${number}: ${layer} includes ${header} from ${included}, which it does not build on")
+        endif()
+      elseif(header MATCHES "^Q[A-Za-z]*(/|$)" AND NOT layer STREQUAL NOMOGRAM_QT_LAYER)
+        list(APPEND faults "${file}:${number}: ${layer} includes the graphics toolkit's ${header}")
+      elseif(header MATCHES "^emscripten[./]" AND NOT layer STREQUAL NOMOGRAM_EMSCRIPTEN_LAYER)
+        list(APPEND faults "${file}:${number}: ${layer} includes emscripten's ${header}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n" text)
+  message(FATAL_ERROR "Includes against the layers:\n${text}")
+endif()
