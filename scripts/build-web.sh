@@ -4,6 +4,8 @@
 # FreeType, libpng and zlib are built from Debian's source packages of the versions the native
 # program uses, once, into build/web-deps/ (one folder per version, reused by later builds).
 set -euo pipefail
+# A failure inside $(...) stops the script too.
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 root=$PWD
 deps=$root/build/web-deps
@@ -11,10 +13,6 @@ out=$root/build/web
 
 # emcc runs its JavaScript tools with node and needs Debian's shared node modules (acorn).
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-
-installed_version() {
-  dpkg-query -W -f='${Version}' "$1" 2>/dev/null
-}
 
 # A private APT configuration with deb-src lines made from the system's own sources, so that the
 # system's sources.list is never touched.
@@ -45,36 +43,45 @@ prepare_apt() {
   apt_ready=1
 }
 
-# Unpacks the source package $1 at the version of the installed binary package $2 or, when the
-# archive no longer has that one, at the newest it has, into $deps/src/NAME-VERSION, and prints
-# that folder. A version once unpacked is reused.
+# Unpacks the source package $1 at the version the installed binary package $2 was built from
+# into $deps/src/NAME-VERSION, once, and prints that folder. Stops when the archive no longer has
+# that version: a library built from other sources than the native program's could draw
+# differently.
 fetch_source() {
-  local source=$1 binary=$2 installed version folder
-  installed=$(installed_version "$binary")
-  for folder in "$deps/src/$source-${installed#*:}" "$deps/src/$source"-*; do
-    if [ -f "$folder/.unpacked" ]; then
-      echo "$folder"
-      return
-    fi
-  done
+  local source=$1 binary=$2 version folder
+  version=$(dpkg-query -W -f='${source:Version}' "$binary" 2>/dev/null || true)
+  if [ -z "$version" ]; then
+    echo "build-web: $binary is not installed (scripts/install-deps.sh test installs it)" >&2
+    exit 1
+  fi
+  folder=$deps/src/$source-${version#*:}
+  if [ -f "$folder/.unpacked" ]; then
+    echo "$folder"
+    return
+  fi
   prepare_apt
   local work=$deps/src/work-$source
-  for version in "$installed" $(apt-cache "${apt_options[@]}" showsrc "$source" |
-                                  sed -n 's/^Version: //p' | sort -r -V); do
-    rm -rf "$work" && mkdir -p "$work"
-    if (cd "$work" && apt-get "${apt_options[@]}" source -qq "$source=$version" > /dev/null 2>&1)
-    then
-      folder=$deps/src/$source-${version#*:}
-      rm -rf "$folder"
-      mv "$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$folder"
-      rm -rf "$work"
-      touch "$folder/.unpacked"
-      echo "$folder"
-      return
+  rm -rf "$work" && mkdir -p "$work"
+  if ! (cd "$work" && apt-get "${apt_options[@]}" source -qq "$source=$version") > "$work.log" 2>&1
+  then
+    local offered
+    offered=$(apt-cache "${apt_options[@]}" showsrc "$source" 2>/dev/null |
+              sed -n 's/^Version: //p' | sort -u -V | paste -sd ' ' -)
+    if [[ " $offered " == *" $version "* ]]; then
+      cat "$work.log" >&2
+      echo "build-web: fetching the source package $source $version failed" >&2
+    else
+      echo "build-web: the installed $binary was built from the source package $source" \
+           "$version, which the archive no longer has (it offers: ${offered:-none});" \
+           "upgrade $binary to a version whose source it has (apt-get install $binary)" >&2
     fi
-  done
-  echo "build-web: no source of $source could be fetched" >&2
-  exit 1
+    exit 1
+  fi
+  rm -rf "$folder"
+  mv "$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$folder"
+  rm -rf "$work" "$work.log"
+  touch "$folder/.unpacked"
+  echo "$folder"
 }
 
 # The version part of an unpacked source folder.
@@ -132,7 +139,7 @@ build_freetype() {
       -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$zlib/lib/libz.a" -DZLIB_INCLUDE_DIR="$zlib/include" \
       -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
       -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON > /dev/null
-    cmake --build "$prefix-build" --parallel "$(nproc)" > /dev/null
+    cmake --build "$prefix-build" --parallel "${NOMOGRAM_JOBS:-$(nproc)}" > /dev/null
     cmake --install "$prefix-build" > /dev/null
     rm -rf "$prefix-build"
   fi
@@ -156,7 +163,7 @@ emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release "${lau
   -DFREETYPE_LIBRARY="$freetype/lib/libfreetype.a" \
   -DPNG_PNG_INCLUDE_DIR="$libpng/include" -DPNG_LIBRARY="$libpng/lib/libpng.a" \
   -DZLIB_INCLUDE_DIR="$zlib/include" -DZLIB_LIBRARY="$zlib/lib/libz.a" > /dev/null
-cmake --build build/web-build --parallel "$(nproc)"
+cmake --build build/web-build --parallel "${NOMOGRAM_JOBS:-$(nproc)}"
 
 # The page and everything it needs, beside each other.
 mkdir -p "$out"
