@@ -136,6 +136,8 @@ ChartExportActions::Dialogs standardDialogs(QWidget* area) {
         .showMenu =
             [area](const QList<QAction*>& actions, const QPoint& globalPos) {
                 QMenu menu(area->window());
+                // A disabled item's tip says why.
+                menu.setToolTipsVisible(true);
                 menu.addActions(actions);
                 menu.exec(globalPos);
             },
@@ -145,15 +147,7 @@ ChartExportActions::Dialogs standardDialogs(QWidget* area) {
 } // namespace
 
 ChartExportActions::ChartExportActions(DrawingArea& area)
-    : QObject(&area), area_(area), save_(new QAction(tr("Save chart..."), &area)),
-      print_(new QAction(tr("Print chart..."), &area)), dialogs_(standardDialogs(&area)) {
-    save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    area.addAction(save_);
-    area.addAction(print_);
-    connect(save_, &QAction::triggered, this, &ChartExportActions::save);
-    connect(print_, &QAction::triggered, this, &ChartExportActions::print);
-}
+    : QObject(&area), area_(area), dialogs_(standardDialogs(&area)) {}
 
 void ChartExportActions::setDialogs(Dialogs dialogs) {
     dialogs_ = std::move(dialogs);
@@ -179,7 +173,6 @@ StraightEdges ChartExportActions::laidEdge() const {
 void ChartExportActions::save() {
     const std::optional<ChartClick>& shown = area_.shownChart();
     if (!shown) {
-        dialogs_.tell(tr("There is no chart to save yet: draw one first."));
         return;
     }
     const QString path =
@@ -214,7 +207,6 @@ void ChartExportActions::rememberSaveFolder(const QString& savedFile) {
 void ChartExportActions::print() {
     const std::optional<ChartClick>& shown = area_.shownChart();
     if (!shown) {
-        dialogs_.tell(tr("There is no chart to print yet: draw one first."));
         return;
     }
     QPrinter printer(QPrinter::HighResolution);

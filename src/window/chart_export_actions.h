@@ -16,8 +16,8 @@ namespace nomogram {
 
 class DrawingArea;
 
-// Save (Ctrl+S) and Print (Ctrl+P) of the chart the drawing area shows, with the straight edge
-// laid on it, and the dialogs of the drawing area's context menu.
+// Save and Print of the chart the drawing area shows, with the straight edge laid on it, and the
+// dialogs of the drawing area's context menu.
 class ChartExportActions final : public QObject {
   public:
     // Where the user is asked and told; replaceable, so that all of it runs without dialogs.
@@ -36,16 +36,15 @@ class ChartExportActions final : public QObject {
         std::function<void(const QList<QAction*>& actions, const QPoint& globalPos)> showMenu;
     };
 
-    // Adds the two actions to the drawing area; their shortcuts work anywhere in its window.
     explicit ChartExportActions(DrawingArea& area);
 
     void setDialogs(Dialogs dialogs);
-    QAction* saveAction() const { return save_; }
-    QAction* printAction() const { return print_; }
 
+    // Both do nothing before a chart is shown.
     void save();
     void print();
     void showMenu(const QList<QAction*>& actions, const QPoint& globalPos);
+    void tell(const QString& message) const { dialogs_.tell(message); }
     // Shows a failure with the dialogs' warning.
     void warn(const QString& message) const { dialogs_.warn(message); }
 
@@ -61,8 +60,6 @@ class ChartExportActions final : public QObject {
     StraightEdges laidEdge() const;
 
     DrawingArea& area_;
-    QAction* save_;
-    QAction* print_;
     Dialogs dialogs_;
 };
 

@@ -12,7 +12,6 @@ ClientAreaCanvas::ClientAreaCanvas(RgbImage& areaImage, const QWidget& surface)
 void ClientAreaCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                                 std::int32_t bottom) {
     raster_.fillRect(left, top, right, bottom);
-    ++fillCount_;
     for (QWidget* widget : surface_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QRect area = widget->geometry();
         const bool covered = left <= area.left() && top <= area.top() &&

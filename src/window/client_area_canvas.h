@@ -18,9 +18,6 @@ class ClientAreaCanvas final : public Canvas {
 
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                   std::int32_t bottom) override;
-    // How many fills have been drawn: a chart has replaced the one on screen once it has cleared
-    // the drawing area.
-    std::uint64_t fillCount() const { return fillCount_; }
     void moveTo(std::int32_t x, std::int32_t y) override { raster_.moveTo(x, y); }
     void lineTo(std::int32_t x, std::int32_t y) override { raster_.lineTo(x, y); }
     void textOut(std::int32_t x, std::int32_t y, const std::string& text) override {
@@ -36,7 +33,6 @@ class ClientAreaCanvas final : public Canvas {
   private:
     RasterCanvas raster_;
     const QWidget& surface_;
-    std::uint64_t fillCount_ = 0;
 };
 
 } // namespace nomogram

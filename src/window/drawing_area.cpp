@@ -2,11 +2,11 @@
 
 #include "drawing/prologue.h"
 #include "layout/layout_table.h"
-#include "reading/marking_canvas.h"
 #include "window/chart_export_actions.h"
+#include "window/chart_menu.h"
 #include "window/focus_mark.h"
-#include "window/help_actions.h"
 #include "window/image_view.h"
+#include "window/key_chord.h"
 #include "window/qt_text.h"
 #include "window/sharp_drawing_area.h"
 #include "window/straight_edge.h"
@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <cstdint>
 
 namespace nomogram {
 namespace {
@@ -39,28 +38,21 @@ bool freely(const QMouseEvent* event) {
 
 DrawingArea::DrawingArea(QWidget* parent)
     : QWidget(parent), areaImage_(kAreaSize, kAreaSize, kOpaqueWhite), canvas_(areaImage_, *this),
-      exportActions_(new ChartExportActions(*this)), helpActions_(new HelpActions(*this)),
-      copyReadings_(new QAction(tr("Copy readings"), this)),
-      showSweepTable_(new QAction(tr("Table of the sweep..."), this)) {
+      exportActions_(new ChartExportActions(*this)),
+      chartMenu_(new ChartMenu(*this, [this](ActionId id) { perform(id); })),
+      helpDialogs_(HelpDialogs::of(*this)) {
     setObjectName(QStringLiteral("drawingArea"));
     setGeometry(0, 0, kClientWidth, kClientHeight);
     // A pinned straight edge follows the pointer without a button held.
     setMouseTracking(true);
     // Tab reaches the chart, and a press on it gives it the focus (mousePressEvent), so the keys
-    // that read it work without a pointer, and the copy shortcut is the chart's.
+    // that read it work without a pointer.
     setFocusPolicy(Qt::TabFocus);
     setProperty(FocusMark::kMarksItsOwnFocus, true);
     setAccessibleName(tr("Chart"));
+    // Until the first chart, how to begin; then the readout (edgeChanged).
     setAccessibleDescription(tr("Press a chart button to draw a chart; then Up and Down move the "
                                 "left end of the straight edge, Shift with them the right end."));
-    copyReadings_->setShortcut(QKeySequence::Copy);
-    addAction(copyReadings_);
-    connect(copyReadings_, &QAction::triggered, this, &DrawingArea::copyReadings);
-    connect(showSweepTable_, &QAction::triggered, this, &DrawingArea::showSweepTable);
-    for (QAction*& separator : menuSeparators_) {
-        separator = new QAction(this);
-        separator->setSeparator(true);
-    }
 }
 
 DrawingArea::~DrawingArea() = default;
@@ -69,40 +61,102 @@ QRect DrawingArea::clearedArea() {
     return QRect(QPoint(kAreaLeft, kAreaTop), QPoint(kAreaRight - 1, kAreaBottom - 1));
 }
 
-std::optional<std::string> DrawingArea::draw(const ChartClick& click,
-                                             RecommendationDisplay& labels) {
-    const std::uint64_t fillsBefore = canvas_.fillCount();
-    MarkingCanvas marking(&canvas_);
-    const std::optional<std::string> failure = drawClick(click, marking, labels, vars_);
-    // A chart that failed in its set-up has drawn nothing: the previous one is still shown.
-    if (canvas_.fillCount() != fillsBefore) {
-        shownChart_ = click;
+FrontEnd::Drawn DrawingArea::draw(const ChartEntry& chart) {
+    FrontEnd::Drawn drawn = frontEnd_.draw(chart, canvas_);
+    if (drawn.drewAnything) {
         sharpAreaRatio_ = 0;
-        straightEdge_.setChart(marking.marks(), vars_, &click.chart->relation);
     }
     edgeChanged();
-    return failure;
+    return drawn;
 }
 
-bool DrawingArea::removeStraightEdge() {
-    if (!straightEdge_.isLaid()) {
+FrontEnd::Opened DrawingArea::open(const AddressReading& reading) {
+    FrontEnd::Opened opened = frontEnd_.open(reading, canvas_);
+    if (opened.drawn.drewAnything) {
+        sharpAreaRatio_ = 0;
+    }
+    emit fieldTextsChanged();
+    edgeChanged();
+    return opened;
+}
+
+void DrawingArea::perform(ActionId id) {
+    frontEnd_.perform(id, *this);
+}
+
+bool DrawingArea::performKey(const QKeyEvent& event, bool onChart) {
+    const std::optional<KeyChord> chord = keyChordOf(event);
+    const Action* action = chord ? actionForKey(*chord, onChart) : nullptr;
+    if (action == nullptr) {
         return false;
     }
-    straightEdge_.remove();
-    edgeChanged();
+    // A key that moves or takes away an edge that is not there is left to the widgets, as any
+    // other key; a key of the menu's actions says why it cannot be done.
+    if (action->menuGroup == 0 && frontEnd_.unavailableReason(action->id)) {
+        return false;
+    }
+    if (onChart && action->scope == KeyScope::Chart) {
+        focusMark_ = true;
+    }
+    perform(action->id);
     return true;
 }
 
-void DrawingArea::copyReadings() {
-    const std::string text = straightEdge_.readoutText();
-    if (!text.empty()) {
-        QGuiApplication::clipboard()->setText(qtText(text));
-    }
+void DrawingArea::setHelpDialogs(HelpDialogs dialogs) {
+    helpDialogs_ = std::move(dialogs);
+}
+
+void DrawingArea::copyText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(qtText(text));
+}
+
+void DrawingArea::saveChart() {
+    exportActions_->save();
+}
+
+void DrawingArea::printChart() {
+    exportActions_->print();
+}
+
+void DrawingArea::showSweepTable(const SweepTableView& view) {
+    // The table keeps the sweep it opened with while the edge moves on.
+    auto remake = [shown = *frontEnd_.shownChart(),
+                   edge = frontEnd_.edge()](SweptGraduations graduations) {
+        return sweepTableView(shown, edge, graduations);
+    };
+    auto* table = new SweepTableWindow(view, std::move(remake), window());
+    table->setAttribute(Qt::WA_DeleteOnClose);
+    table->show();
+    sweepTable_ = table;
+}
+
+void DrawingArea::showHelp(const std::string& title, const std::string& text) {
+    helpDialogs_.help(qtText(title), qtText(text));
+}
+
+void DrawingArea::showAbout(const std::string& title, const std::string& text) {
+    helpDialogs_.about(qtText(title), qtText(text));
+}
+
+void DrawingArea::showContextMenu() {
+    const QRect place = frontEnd_.edge().isLaid() ? readoutRect() : visibleChartArea();
+    showMenuAt(mapToGlobal(place.isEmpty() ? clearedArea().center() : place.center()));
+}
+
+void DrawingArea::tell(const std::string& message) {
+    exportActions_->tell(qtText(message));
+}
+
+void DrawingArea::stop() {
+    window()->close();
+}
+
+void DrawingArea::fieldsChanged() {
+    emit fieldTextsChanged();
 }
 
 void DrawingArea::edgeChanged() {
-    const std::string text = straightEdge_.readoutText();
-    const QString readout = text.empty() ? tr("No straight edge laid.") : qtText(text);
+    const QString readout = qtText(frontEnd_.readoutDescription());
     if (readout != accessibleDescription()) {
         setAccessibleDescription(readout);
         QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
@@ -111,37 +165,23 @@ void DrawingArea::edgeChanged() {
     update();
 }
 
+SweepTableWindow* DrawingArea::sweepTableWindow() const {
+    return sweepTable_;
+}
+
 QRect DrawingArea::visibleChartArea() const {
     return visibleRegion().boundingRect().intersected(clearedArea());
 }
 
 QRect DrawingArea::readoutRect() const {
-    return nomogram::readoutRect(straightEdge_, straightEdge_.readout(), areaImage_,
-                                 visibleChartArea());
-}
-
-void DrawingArea::showSweepTable() {
-    const std::optional<SweepOutcome> sweep = straightEdge_.sweep();
-    if (!sweep || !shownChart_) {
-        return;
-    }
-    if (const auto* failure = std::get_if<ReadingFailure>(&*sweep)) {
-        exportActions_->warn(QString::fromStdString(failure->message));
-        return;
-    }
-    auto* table = new SweepTableWindow(*shownChart_, std::get<ChartSweep>(*sweep), window());
-    table->setAttribute(Qt::WA_DeleteOnClose);
-    table->show();
-    sweepTable_ = table;
-}
-
-SweepTableWindow* DrawingArea::sweepTableWindow() const {
-    return sweepTable_;
+    const std::optional<ReadoutBox> box =
+        readoutBox(frontEnd_.edge(), areaImage_, visibleChartArea());
+    return box ? QRect(box->box.left, box->box.top, box->box.width, box->box.height) : QRect();
 }
 
 const QImage& DrawingArea::sharpArea(qreal devicePixelRatio) {
     if (sharpAreaRatio_ != devicePixelRatio) {
-        sharpArea_ = sharpDrawingArea(*shownChart_, devicePixelRatio);
+        sharpArea_ = sharpDrawingArea(*frontEnd_.shownChart(), devicePixelRatio);
         sharpAreaRatio_ = devicePixelRatio;
     }
     return sharpArea_;
@@ -152,7 +192,7 @@ void DrawingArea::paintEvent(QPaintEvent* /*event*/) {
     // Outside the area a chart draws nothing: the window's white shows there.
     painter.fillRect(rect(), Qt::white);
     const qreal ratio = devicePixelRatioF();
-    if (ratio == 1 || !shownChart_) {
+    if (ratio == 1 || !frontEnd_.shownChart()) {
         // At a screen scale of 1 a blit: the very pixels the canvas drew.
         painter.drawImage(clearedArea().topLeft(), imageView(areaImage_));
     } else {
@@ -160,7 +200,8 @@ void DrawingArea::paintEvent(QPaintEvent* /*event*/) {
         // screen shows the chart drawn at its own resolution.
         painter.drawImage(clearedArea().topLeft(), sharpArea(ratio));
     }
-    paintStraightEdge(painter, straightEdge_, areaImage_, clearedArea(), visibleChartArea());
+    paintStraightEdge(painter, frontEnd_.edge(),
+                      readoutBox(frontEnd_.edge(), areaImage_, visibleChartArea()), clearedArea());
     if (focusMark_ && hasFocus()) {
         // A band two pixels wide just outside the chart area, so it hides none of the chart.
         const QRect inner = clearedArea();
@@ -180,7 +221,7 @@ void DrawingArea::mousePressEvent(QMouseEvent* event) {
         setFocus(Qt::MouseFocusReason);
     }
     if (event->button() == Qt::LeftButton && clearedArea().contains(event->position().toPoint())) {
-        straightEdge_.press(pointOf(event), freely(event));
+        frontEnd_.edge().press(pointOf(event), freely(event));
         edgeChanged();
         return;
     }
@@ -188,8 +229,9 @@ void DrawingArea::mousePressEvent(QMouseEvent* event) {
 }
 
 void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
-    if (straightEdge_.isDragging() || straightEdge_.isPinned()) {
-        straightEdge_.drag(pointOf(event), freely(event));
+    StraightEdgeModel& edge = frontEnd_.edge();
+    if (edge.isDragging() || edge.isPinned()) {
+        edge.drag(pointOf(event), freely(event));
         edgeChanged();
         return;
     }
@@ -197,9 +239,10 @@ void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void DrawingArea::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && straightEdge_.isDragging()) {
-        straightEdge_.drag(pointOf(event), freely(event));
-        straightEdge_.release();
+    StraightEdgeModel& edge = frontEnd_.edge();
+    if (event->button() == Qt::LeftButton && edge.isDragging()) {
+        edge.drag(pointOf(event), freely(event));
+        edge.release();
         edgeChanged();
         return;
     }
@@ -208,7 +251,7 @@ void DrawingArea::mouseReleaseEvent(QMouseEvent* event) {
 
 void DrawingArea::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && clearedArea().contains(event->position().toPoint())) {
-        straightEdge_.pin(pointOf(event), freely(event));
+        frontEnd_.edge().pin(pointOf(event), freely(event));
         edgeChanged();
         return;
     }
@@ -216,47 +259,7 @@ void DrawingArea::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void DrawingArea::keyPressEvent(QKeyEvent* event) {
-    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
-    const Qt::KeyboardModifiers others =
-        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if ((event->key() == Qt::Key_F10 && shift && others == Qt::NoModifier) ||
-        event->key() == Qt::Key_Menu) {
-        const QRect place = straightEdge_.isLaid() ? readoutRect() : visibleChartArea();
-        showContextMenu(mapToGlobal(place.isEmpty() ? clearedArea().center() : place.center()));
-        return;
-    }
-    const EdgeEnd end = shift ? EdgeEnd::Right : EdgeEnd::Left;
-    std::optional<StepDirection> direction;
-    StepSize size = StepSize::Graduation;
-    switch (event->key()) {
-    case Qt::Key_Up:
-        direction = StepDirection::Up;
-        break;
-    case Qt::Key_Down:
-        direction = StepDirection::Down;
-        break;
-    case Qt::Key_PageUp:
-        direction = StepDirection::Up;
-        size = StepSize::Labelled;
-        break;
-    case Qt::Key_PageDown:
-        direction = StepDirection::Down;
-        size = StepSize::Labelled;
-        break;
-    case Qt::Key_P:
-        if (others == Qt::NoModifier && straightEdge_.pinEnd(end)) {
-            focusMark_ = true;
-            edgeChanged();
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    if (direction && others == Qt::NoModifier && straightEdge_.hasChart()) {
-        straightEdge_.step(end, *direction, size);
-        focusMark_ = true;
-        edgeChanged();
+    if (performKey(*event, true)) {
         return;
     }
     QWidget::keyPressEvent(event);
@@ -289,21 +292,11 @@ void DrawingArea::contextMenuEvent(QContextMenuEvent* event) {
         event->ignore();
         return;
     }
-    showContextMenu(event->globalPos());
+    showMenuAt(event->globalPos());
 }
 
-void DrawingArea::showContextMenu(const QPoint& globalPos) {
-    QList<QAction*> actions{copyReadings_,
-                            menuSeparators_[0],
-                            exportActions_->saveAction(),
-                            exportActions_->printAction(),
-                            menuSeparators_[1],
-                            helpActions_->helpAction(),
-                            helpActions_->aboutAction()};
-    if (straightEdge_.isPinned()) {
-        actions.insert(1, showSweepTable_);
-    }
-    exportActions_->showMenu(actions, globalPos);
+void DrawingArea::showMenuAt(const QPoint& globalPos) {
+    exportActions_->showMenu(chartMenu_->entries(frontEnd_), globalPos);
 }
 
 } // namespace nomogram

@@ -1,38 +1,36 @@
 #pragma once
 
 #include "canvas/rgb_image.h"
-#include "charts/working_variables.h"
-#include "click/chart_click.h"
-#include "drawing/recommendations.h"
-#include "reading/straight_edge_model.h"
+#include "frontend/front_end.h"
 #include "window/client_area_canvas.h"
+#include "window/help_dialogs.h"
 
-#include <QAction>
 #include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
-#include <array>
 #include <optional>
 #include <string>
 
 namespace nomogram {
 
 class ChartExportActions;
-class HelpActions;
+class ChartMenu;
 class SweepTableWindow;
 
-// Where the charts are drawn and read: it keeps the image of the last chart, so a repaint shows
-// it again, lays the straight edge over it, and saves and prints it (Ctrl+S, Ctrl+P and its
-// context menu). On a screen scaled by more than one device pixel per pixel it shows the same
-// chart drawn again at the screen's resolution, so its lines and text stay sharp.
+// Where the charts are drawn and read, the window's binding of the front-end model: it keeps the
+// image of the last chart, so a repaint shows it again, paints the model's straight edge over it,
+// turns the pointer and the keys into the model's moves and actions, and does for the model what
+// needs widgets (the clipboard, the dialogs, the context menu). On a screen scaled by more than
+// one device pixel per pixel it shows the same chart drawn again at the screen's resolution, so
+// its lines and text stay sharp.
 //
 // A chart draws in client-area coordinates and is cut at the edges of the area its prologue
 // clears: what reaches beyond would stay over the controls for good. This widget spans the whole
 // client area, beneath the other controls, so its coordinates are the client area's. The labels
 // that lie in the cleared area are its children: the first chart paints over them and hides
 // them.
-class DrawingArea final : public QWidget {
+class DrawingArea final : public QWidget, private FrontEndHost {
     Q_OBJECT
 
   public:
@@ -43,18 +41,17 @@ class DrawingArea final : public QWidget {
     // a straight edge is laid from here.
     static QRect clearedArea();
 
-    // Draws the click over the chart shown, with its recommendation captions on `labels`; the
-    // chart's failure message when it failed. A chart that failed in its set-up has drawn
-    // nothing, and the chart shown stays the one before.
-    std::optional<std::string> draw(const ChartClick& click, RecommendationDisplay& labels);
-    // Takes the straight edge away, pinned or not; false when none was laid.
-    bool removeStraightEdge();
-    // Puts the readout's lines on the clipboard as text (Ctrl+C, wherever the focus is unless a
-    // field has text selected); nothing without a readout.
-    void copyReadings();
-    // With an end of the straight edge pinned, opens the table of the sweep from its value in a
-    // window of its own.
-    void showSweepTable();
+    FrontEnd& frontEnd() { return frontEnd_; }
+    const FrontEnd& frontEnd() const { return frontEnd_; }
+    // Draws `chart` with the model's fields over the chart shown. A chart that failed in its
+    // set-up has drawn nothing, and the chart shown stays the one before.
+    FrontEnd::Drawn draw(const ChartEntry& chart);
+    // Opens an address as FrontEnd::open does, on this area.
+    FrontEnd::Opened open(const AddressReading& reading);
+    // Does an action of the table, or tells why it cannot be done now.
+    void perform(ActionId id);
+    // The key's action, where it is one the window offers now; false for any other key.
+    bool performKey(const QKeyEvent& event, bool onChart);
     // The table window opened last, while it is open.
     SweepTableWindow* sweepTableWindow() const;
 
@@ -62,16 +59,19 @@ class DrawingArea final : public QWidget {
     // (335, 3).
     const RgbImage& areaImage() const { return areaImage_; }
     // The click whose chart is shown; nothing before the first chart.
-    const std::optional<ChartClick>& shownChart() const { return shownChart_; }
-    const StraightEdgeModel& straightEdge() const { return straightEdge_; }
+    const std::optional<ChartClick>& shownChart() const { return frontEnd_.shownChart(); }
+    const StraightEdgeModel& straightEdge() const { return frontEnd_.edge(); }
     ChartExportActions& exportActions() const { return *exportActions_; }
-    QAction* copyReadingsAction() const { return copyReadings_; }
-    QAction* sweepTableAction() const { return showSweepTable_; }
-    HelpActions& helpActions() const { return *helpActions_; }
+    ChartMenu& chartMenu() const { return *chartMenu_; }
+    void setHelpDialogs(HelpDialogs dialogs);
     // Whether the focus mark is shown: the focus came from the keyboard, or keys moved the edge.
     bool showsFocusMark() const { return focusMark_; }
     // Where the readout is painted now: in the part of the chart area in view.
     QRect readoutRect() const;
+
+  signals:
+    // The model's field texts changed (RESET, an address opened): the fields show them.
+    void fieldTextsChanged();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -80,20 +80,30 @@ class DrawingArea final : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     // On an outer scale, pins the straight edge there; elsewhere unpins it.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // Reading without a pointer: Up and Down step the left end of the edge along its scale's
-    // graduations, with Shift the right end, Page Up and Page Down to the labelled ones; P pins
-    // the left end, Shift+P the right; Shift+F10 and the Menu key open the context menu.
+    // Reading without a pointer: the keys of the action table's chart actions, and its others.
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    // Right of the control panel, the context menu offers to copy the readings, the table of the
-    // sweep while an end is pinned, to save or print the chart, help and about.
+    // Right of the control panel, the chart's menu at the pointer.
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    // The straight edge moved: repaints and tells assistive tools the new readout.
-    void edgeChanged();
-    void showContextMenu(const QPoint& globalPos);
+    void copyText(const std::string& text) override;
+    void saveChart() override;
+    void printChart() override;
+    void showSweepTable(const SweepTableView& view) override;
+    void showHelp(const std::string& title, const std::string& text) override;
+    void showAbout(const std::string& title, const std::string& text) override;
+    // Beside the readout, or in the middle of the chart in view without one.
+    void showContextMenu() override;
+    void tell(const std::string& message) override;
+    // STOP closes the window.
+    void stop() override;
+    void fieldsChanged() override;
+    // Repaints and tells assistive tools the new readout.
+    void edgeChanged() override;
+
+    void showMenuAt(const QPoint& globalPos);
     // The part of the chart area in view, in this widget's pixels.
     QRect visibleChartArea() const;
     // The shown chart drawn at the screen's resolution, for a screen that is scaled.
@@ -104,19 +114,15 @@ class DrawingArea final : public QWidget {
     QImage sharpArea_;
     // The scale sharpArea_ was drawn for; 0 when it must be drawn anew.
     qreal sharpAreaRatio_ = 0;
-    // One canvas for the window's life: the pen keeps its place and colour between charts.
+    // One canvas for the window's life: the pen keeps its place and colour between charts, as
+    // the model keeps the working variables.
     ClientAreaCanvas canvas_;
-    // The working variables the charts share; they keep their values between clicks.
-    WorkingVariables vars_;
-    std::optional<ChartClick> shownChart_;
-    StraightEdgeModel straightEdge_;
+    FrontEnd frontEnd_{FrontEndKind::Window};
     bool focusMark_ = false;
     ChartExportActions* exportActions_;
-    HelpActions* helpActions_;
-    QAction* copyReadings_;
-    QAction* showSweepTable_;
+    ChartMenu* chartMenu_;
+    HelpDialogs helpDialogs_;
     QPointer<SweepTableWindow> sweepTable_;
-    std::array<QAction*, 2> menuSeparators_{};
 };
 
 } // namespace nomogram

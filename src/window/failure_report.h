@@ -1,16 +1,13 @@
 #pragma once
 
-#include <string>
+#include "frontend/failure_report.h"
 
 class QWidget;
 
 namespace nomogram {
 
-// "MESSAGE.\r\rPress Ok to ignore and risk data corruption.\rPress Cancel to kill the program."
-std::string failureReportText(const std::string& message);
-
 // The modal report of a failed chart: error icon, OK and Cancel, captioned with the program
 // file's name. True when the user chose OK.
-bool showFailureReport(QWidget* parent, const std::string& text);
+bool showFailureReport(QWidget* parent, const FailureReport& report);
 
 } // namespace nomogram

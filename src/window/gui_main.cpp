@@ -7,6 +7,7 @@
 #include "window/tform1.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -53,9 +54,10 @@ extern "C" __attribute__((visibility("default"))) int nomogramGuiMain(int argc, 
     opening.reset();
     // The menu entry's name, so that desktops give the window its icon and group it.
     QGuiApplication::setDesktopFileName(QStringLiteral(NOMOGRAM_APP_ID));
-    // The toolkit has taken its own options out of argv; anything left is unknown.
-    if (argc > 1) {
-        return nomogram::usageError("unknown option \"" + std::string(argv[1]) + "\"");
+    // The toolkit has taken its own options out of argv; what is left is the address to open,
+    // which the command line has read already, and nothing more.
+    if (argc > 2) {
+        return nomogram::usageError("unknown option \"" + std::string(argv[2]) + "\"");
     }
     if (!nomogram::chartFontIsBuiltIn()) {
         std::fprintf(stderr, "nomogram: %s\n", nomogram::kChartFontTakenMessage);
@@ -63,5 +65,11 @@ extern "C" __attribute__((visibility("default"))) int nomogramGuiMain(int argc, 
     }
     nomogram::TForm1 form;
     form.show();
+    if (argc == 2) {
+        const std::string address(argv[1]);
+        // Once the window is on the screen, so that the chart is drawn at its size and any
+        // message box has the window to stand over.
+        QTimer::singleShot(0, &form, [&form, address] { form.openAddress(address); });
+    }
     return QApplication::exec();
 }

@@ -1,52 +1,36 @@
 #include "window/straight_edge.h"
 
-#include "canvas/raster_canvas.h"
-#include "frontend/readout_place.h"
 #include "window/chart_font.h"
 #include "window/qt_text.h"
 
-#include <QFontMetrics>
+#include <QColor>
 #include <QPainter>
-#include <algorithm>
 
 namespace nomogram {
 namespace {
 
-constexpr int kPadding = 4;
-// Between the captions' column and the values' column.
-constexpr int kColumnGap = 12;
-
-int captionsWidth(const QFontMetrics& metrics, const std::vector<ReadoutLine>& lines) {
-    int width = 0;
-    for (const ReadoutLine& line : lines) {
-        width = std::max(width, metrics.horizontalAdvance(qtText(line.caption)));
-    }
-    return width;
+QColor qtColor(const PaintColor& color) {
+    return QColor(color.red, color.green, color.blue, color.alpha);
 }
+
+// The side of the square that marks the pinned end, centred on it.
+constexpr int kPinMarkSize = 5;
 
 } // namespace
 
-QRect readoutRect(const StraightEdgeModel& edge, const std::vector<ReadoutLine>& lines,
-                  const RgbImage& area, const QRect& visible) {
-    const QFontMetrics metrics(chartFont());
-    int values = 0;
-    for (const ReadoutLine& line : lines) {
-        values = std::max(values, metrics.horizontalAdvance(qtText(line.value)));
-    }
-    const int width = captionsWidth(metrics, lines) + kColumnGap + values + 2 * kPadding;
-    const int height = static_cast<int>(lines.size()) * metrics.height() + 2 * kPadding;
-    const PixelBox frame = readoutFrame();
-    PixelBox within = frame.intersected(
-        PixelBox{visible.left(), visible.top(), visible.width(), visible.height()});
-    if (within.isEmpty()) {
-        within = frame;
-    }
-    const PixelBox box = readoutPlace(width, height, within, area, edge.line());
-    return QRect(box.left, box.top, box.width, box.height);
+int FontMeasure::width(std::string_view text) const {
+    return metrics_.horizontalAdvance(qtText(text));
 }
 
-void paintStraightEdge(QPainter& painter, const StraightEdgeModel& edge, const RgbImage& area,
-                       const QRect& clip, const QRect& visible) {
+std::optional<ReadoutBox> readoutBox(const StraightEdgeModel& edge, const RgbImage& area,
+                                     const QRect& visible) {
+    return layoutReadout(
+        edge, FontMeasure(chartFont()), area,
+        PixelBox{visible.left(), visible.top(), visible.width(), visible.height()});
+}
+
+void paintStraightEdge(QPainter& painter, const StraightEdgeModel& edge,
+                       const std::optional<ReadoutBox>& box, const QRect& clip) {
     const std::optional<Line>& line = edge.line();
     if (!line) {
         return;
@@ -54,25 +38,30 @@ void paintStraightEdge(QPainter& painter, const StraightEdgeModel& edge, const R
     painter.save();
     painter.setClipRect(clip);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    const QColor edgeColor = qtColor(kEdgePaint);
     // One device pixel wide on any screen, like the chart's own lines.
-    QPen pen(QColor(rgbOf(kStraightEdgeColor)), 1);
+    QPen pen(edgeColor, 1);
     pen.setCosmetic(true);
     painter.setPen(pen);
     painter.drawLine(QPointF(line->from.x, line->from.y), QPointF(line->to.x, line->to.y));
-    const std::vector<ReadoutLine> lines = edge.readout();
-    if (!lines.empty()) {
-        const QRect box = readoutRect(edge, lines, area, visible);
-        painter.fillRect(box, QColor(255, 255, 255, 230));
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
+    if (edge.isPinned()) {
+        // The pinned end is the edge's first.
+        QRectF mark(0, 0, kPinMarkSize, kPinMarkSize);
+        mark.moveCenter(QPointF(line->from.x, line->from.y));
+        painter.fillRect(mark, edgeColor);
+    }
+    if (box) {
+        const QRect place(box->box.left, box->box.top, box->box.width, box->box.height);
+        painter.fillRect(place, qtColor(kReadoutFill));
+        painter.drawRect(place.adjusted(0, 0, -1, -1));
         painter.setFont(chartFont());
-        painter.setPen(Qt::black);
-        const QFontMetrics metrics(chartFont());
-        const int captions = captionsWidth(metrics, lines);
-        int y = box.top() + kPadding + metrics.ascent();
-        for (const ReadoutLine& text : lines) {
-            painter.drawText(box.left() + kPadding, y, qtText(text.caption));
-            painter.drawText(box.left() + kPadding + captions + kColumnGap, y, qtText(text.value));
-            y += metrics.height();
+        painter.setPen(qtColor(kReadoutText));
+        const int ascent = QFontMetrics(chartFont()).ascent();
+        int top = box->firstLineTop;
+        for (const ReadoutLine& text : box->lines) {
+            painter.drawText(box->captionLeft, top + ascent, qtText(text.caption));
+            painter.drawText(box->valueLeft, top + ascent, qtText(text.value));
+            top += box->lineHeight;
         }
     }
     painter.restore();

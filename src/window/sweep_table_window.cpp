@@ -1,16 +1,11 @@
 #include "window/sweep_table_window.h"
 
 #include "output/output_file.h"
-#include "output/sweep_table.h"
-#include "output/table_csv.h"
-#include "output/table_text.h"
-#include "reading/value_text.h"
-#include "text/format_fixed.h"
 #include "window/chart_export_actions.h"
 #include "window/qt_text.h"
-#include "window/shown_value.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -21,6 +16,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -34,9 +30,10 @@ QString askCsvFileName(QWidget* parent, const QString& suggestedPath) {
 
 } // namespace
 
-SweepTableWindow::SweepTableWindow(const ChartClick& click, const ChartSweep& sweep,
-                                   QWidget* parent)
-    : QDialog(parent), click_(click), sweep_(sweep), heading_(new QLabel(this)),
+SweepTableWindow::SweepTableWindow(SweepTableView view, Remake remake, QWidget* parent)
+    : QDialog(parent), view_(std::move(view)), remake_(std::move(remake)),
+      heading_(new QLabel(this)),
+      everyGraduation_(new QCheckBox(QStringLiteral("Every graduation"), this)),
       table_(new QTableWidget(this)),
       dialogs_{
           .csvFileName = [this](const QString& path) { return askCsvFileName(this, path); },
@@ -46,32 +43,14 @@ SweepTableWindow::SweepTableWindow(const ChartClick& click, const ChartSweep& sw
               },
       } {
     setObjectName(QStringLiteral("sweepTable"));
-    setWindowTitle(tr("Table of the sweep: %1").arg(qtText(click.chart->controlName)));
-    heading_->setText(heading());
     heading_->setTextFormat(Qt::PlainText);
     heading_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    const SweepTable rows = sweepTable(sweep);
-    table_->setColumnCount(static_cast<int>(rows.headings.size()));
-    table_->setRowCount(static_cast<int>(rows.rows.size()));
-    QStringList headings;
-    for (const std::string& heading : rows.headings) {
-        headings << QString::fromStdString(heading);
-    }
-    table_->setHorizontalHeaderLabels(headings);
+    everyGraduation_->setObjectName(QStringLiteral("everyGraduation"));
+    everyGraduation_->setChecked(view_.graduations == SweptGraduations::Every);
+    connect(everyGraduation_, &QCheckBox::toggled, this, &SweepTableWindow::switchGraduations);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int r = 0; r < table_->rowCount(); ++r) {
-        const TableRow& row = rows.rows[static_cast<std::size_t>(r)];
-        int column = 0;
-        for (const auto& value : row.values()) {
-            auto* item = new QTableWidgetItem(value ? shownValue(*value) : QString());
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table_->setItem(r, column++, item);
-        }
-        table_->setItem(r, column, new QTableWidgetItem(QString::fromStdString(row.note)));
-    }
-    table_->resizeColumnsToContents();
+    showView();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* copyButton = buttons->addButton(tr("Copy"), QDialogButtonBox::ActionRole);
@@ -89,9 +68,47 @@ SweepTableWindow::SweepTableWindow(const ChartClick& click, const ChartSweep& sw
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
+    layout->addWidget(everyGraduation_);
     layout->addWidget(table_);
     layout->addWidget(buttons);
     resize(720, 420);
+}
+
+void SweepTableWindow::showView() {
+    setWindowTitle(qtText(view_.title));
+    heading_->setText(heading());
+    table_->clear();
+    table_->setColumnCount(static_cast<int>(view_.headings.size()));
+    table_->setRowCount(static_cast<int>(view_.rows.size()));
+    QStringList headings;
+    for (const std::string& heading : view_.headings) {
+        headings << qtText(heading);
+    }
+    table_->setHorizontalHeaderLabels(headings);
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        const std::vector<std::string>& cells = view_.rows[static_cast<std::size_t>(r)];
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(qtText(cells[column]));
+            // Numbers line up on the right; the note after them reads from the left.
+            if (column + 1 < cells.size()) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            table_->setItem(r, static_cast<int>(column), item);
+        }
+    }
+    table_->resizeColumnsToContents();
+}
+
+void SweepTableWindow::switchGraduations(bool every) {
+    auto remade = remake_(every ? SweptGraduations::Every : SweptGraduations::Labelled);
+    if (const auto* problem = std::get_if<std::string>(&remade)) {
+        const QSignalBlocker blocker(everyGraduation_);
+        everyGraduation_->setChecked(!every);
+        dialogs_.warn(qtText(*problem));
+        return;
+    }
+    view_ = std::get<SweepTableView>(std::move(remade));
+    showView();
 }
 
 void SweepTableWindow::setDialogs(Dialogs dialogs) {
@@ -99,29 +116,11 @@ void SweepTableWindow::setDialogs(Dialogs dialogs) {
 }
 
 QString SweepTableWindow::heading() const {
-    // The lines `nomogram table` prints above its table.
-    const QString text = QString::fromStdString(nomogram::tableText(click_, sweep_));
-    return text.left(text.indexOf(QStringLiteral("\n\n")));
+    return qtText(view_.heading);
 }
 
 QString SweepTableWindow::tableText() const {
-    QString text;
-    const auto line = [&text](const QStringList& cells) {
-        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    };
-    QStringList headings;
-    for (int column = 0; column < table_->columnCount(); ++column) {
-        headings << table_->horizontalHeaderItem(column)->text();
-    }
-    line(headings);
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table_->columnCount(); ++column) {
-            cells << table_->item(row, column)->text();
-        }
-        line(cells);
-    }
-    return text;
+    return qtText(view_.copyText);
 }
 
 void SweepTableWindow::copy() const {
@@ -130,14 +129,13 @@ void SweepTableWindow::copy() const {
 
 void SweepTableWindow::saveCsv() {
     const QString suggested =
-        QDir(ChartExportActions::saveFolder())
-            .filePath(qtText(click_.chart->controlName) + QStringLiteral("-table.csv"));
+        QDir(ChartExportActions::saveFolder()).filePath(qtText(view_.csvFileName));
     const QString path = dialogs_.csvFileName(suggested);
     if (path.isEmpty()) {
         return;
     }
     const std::optional<std::string> problem =
-        writeOutput(QFile::encodeName(path).toStdString(), tableCsv(sweep_));
+        writeOutput(QFile::encodeName(path).toStdString(), view_.csv);
     if (problem) {
         dialogs_.warn(tr("The table was not saved: %1.").arg(QString::fromStdString(*problem)));
         return;

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "click/chart_click.h"
-#include "reading/chart_sweep.h"
+#include "frontend/sweep_table_view.h"
 
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <string>
+#include <variant>
 
+class QCheckBox;
 class QLabel;
 class QTableWidget;
 
@@ -14,8 +16,9 @@ namespace nomogram {
 
 // The table of a sweep in a small window of its own: the value held where the straight edge is
 // pinned, and for each graduation of the other outer scale what the edge reads on the center
-// scale, the exact value and the difference, as `nomogram table` prints them. Its rows can be
-// copied as text and saved as CSV.
+// scale, the exact value and the difference, as `nomogram table` prints them. "Every graduation"
+// switches between the labelled graduations and all of them. Its rows can be copied as text and
+// saved as CSV.
 class SweepTableWindow final : public QDialog {
   public:
     // Where the user is asked and told; replaceable, so that all of it runs without dialogs.
@@ -24,11 +27,14 @@ class SweepTableWindow final : public QDialog {
         std::function<QString(const QString& suggestedPath)> csvFileName;
         std::function<void(const QString& message)> warn;
     };
+    // The view of the same sweep over other graduations, or why there is none.
+    using Remake = std::function<std::variant<SweepTableView, std::string>(SweptGraduations)>;
 
-    SweepTableWindow(const ChartClick& click, const ChartSweep& sweep, QWidget* parent);
+    SweepTableWindow(SweepTableView view, Remake remake, QWidget* parent);
 
     void setDialogs(Dialogs dialogs);
     QTableWidget& table() const { return *table_; }
+    QCheckBox& everyGraduation() const { return *everyGraduation_; }
     // What the window says above the table: the chart and its relation, the fields, the value
     // held and the scale swept.
     QString heading() const;
@@ -42,9 +48,13 @@ class SweepTableWindow final : public QDialog {
     void saveCsv();
 
   private:
-    ChartClick click_;
-    ChartSweep sweep_;
+    void showView();
+    void switchGraduations(bool every);
+
+    SweepTableView view_;
+    Remake remake_;
     QLabel* heading_;
+    QCheckBox* everyGraduation_;
     QTableWidget* table_;
     Dialogs dialogs_;
 };

@@ -1,7 +1,7 @@
 #include "window/tform1.h"
 
-#include "click/chart_click.h"
 #include "layout/layout_table.h"
+#include "window/chart_export_actions.h"
 #include "window/chart_font.h"
 #include "window/drawing_area.h"
 #include "window/failure_report.h"
@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
@@ -51,7 +52,8 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      failureReport_([this](const std::string& text) { return showFailureReport(this, text); }) {
+      failureReport_(
+          [this](const FailureReport& report) { return showFailureReport(this, report); }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Nomogram for sundial design - October 6, 2009 - ") +
                    qtText(kSiteAddress) + QStringLiteral(" - Vedezoz"));
@@ -90,6 +92,8 @@ TForm1::TForm1(QWidget* parent)
     if (std::ranges::find(fields_, nullptr) != fields_.end()) {
         throw std::logic_error("the layout lacks one of the four fields");
     }
+    showFieldTexts();
+    connect(drawingArea_, &DrawingArea::fieldTextsChanged, this, &TForm1::showFieldTexts);
     new FocusMark(*clientArea_);
     // The chart comes last: a keyboard user reaches it after the controls.
     if (!tabbable.empty()) {
@@ -136,9 +140,13 @@ QWidget* TForm1::makeControl(const ControlSpec& item, QWidget* parent) {
     }
     case ControlKind::ParameterField: {
         QLineEdit* edit = makeEdit(item, parent);
-        fields_[indexOf(item.field.value())] = edit;
+        const Field field = item.field.value();
+        fields_[indexOf(field)] = edit;
         edit->setAccessibleName(qtText(item.name));
         edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
+            drawingArea_->frontEnd().setField(field, text.toStdString());
+        });
         return edit;
     }
     case ControlKind::Stop: {
@@ -204,21 +212,16 @@ bool TForm1::event(QEvent* event) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const auto* edit = qobject_cast<QLineEdit*>(watched);
-    const QEvent::Type type = event->type();
-    if (edit == nullptr || (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)) {
+    if (edit == nullptr || event->type() != QEvent::KeyPress) {
         return QWidget::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->matches(QKeySequence::Copy) && !edit->hasSelectedText()) {
         // The field has nothing to copy: the readings are what the user wants.
-        if (type == QEvent::KeyPress) {
-            drawingArea_->copyReadings();
-        }
-        // Left unaccepted, the override lets the copy shortcut run.
-        event->ignore();
+        drawingArea_->performKey(*key, false);
         return true;
     }
-    if (type == QEvent::KeyPress && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
         drawingArea_->shownChart()) {
         chartButtonClick(*drawingArea_->shownChart()->chart);
         return true;
@@ -239,44 +242,60 @@ QLineEdit& TForm1::field(Field which) const {
     return *fields_[indexOf(which)];
 }
 
-void TForm1::setFailureReport(FailureReport report) {
-    failureReport_ = std::move(report);
+void TForm1::setFailureReport(const FailureAnswer& answer) {
+    failureReport_ = [answer](const FailureReport& report) { return answer(report.text); };
 }
 
-ChartClick TForm1::clickWithFields(const ChartEntry& chart) const {
-    ChartClick click(chart);
+void TForm1::showFieldTexts() {
     for (const Field f : kAllFields) {
-        click.setField(f, field(f).text().toStdString());
+        const QString text = qtText(drawingArea_->frontEnd().fields().text(f));
+        if (field(f).text() != text) {
+            field(f).setText(text);
+        }
     }
-    return click;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && drawingArea_->removeStraightEdge()) {
+    if (drawingArea_->performKey(*event, false)) {
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
-void TForm1::chartButtonClick(const ChartEntry& chart) {
-    // The chart runs at once, so the texts it reads are the fields' texts at the click.
-    const auto failure = drawingArea_->draw(clickWithFields(chart), recommendations_);
-    if (failure && !failureReport_(failureReportText(*failure))) {
+void TForm1::showDrawn(const FrontEnd::Drawn& drawn) {
+    if (drawn.recommendations) {
+        recommendations_.showRecommendations(*drawn.recommendations);
+    }
+    if (drawn.failure && !failureReport_(*drawn.failure)) {
         // Cancel ends the program at once.
         hide();
         QCoreApplication::exit(0);
     }
 }
 
+void TForm1::chartButtonClick(const ChartEntry& chart) {
+    // The chart runs at once, so the texts it reads are the fields' texts at the click.
+    showDrawn(drawingArea_->draw(chart));
+}
+
+void TForm1::openAddress(std::string_view address) {
+    const FrontEnd::Opened opened = drawingArea_->open(readAddress(address));
+    if (!opened.problems.empty()) {
+        QStringList lines;
+        for (const std::string& problem : opened.problems) {
+            lines << qtText(problem);
+        }
+        drawingArea_->exportActions().warn(lines.join(QLatin1Char('\n')));
+    }
+    showDrawn(opened.drawn);
+}
+
 void TForm1::StaticText1Click() {
-    close();
+    drawingArea_->perform(ActionId::Stop);
 }
 
 void TForm1::StaticText2Click() {
-    for (const Field f : {Field::mRvalue, Field::yDisp, Field::bValue, Field::vAngle}) {
-        const std::string_view text = initialFieldText(f);
-        field(f).setText(qtText(text));
-    }
+    drawingArea_->perform(ActionId::Reset);
 }
 
 } // namespace nomogram

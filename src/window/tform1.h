@@ -2,6 +2,7 @@
 
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
+#include "frontend/front_end.h"
 #include "window/recommendation_labels.h"
 
 #include <QLineEdit>
@@ -11,10 +12,10 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace nomogram {
 
-struct ChartClick;
 class DrawingArea;
 struct ControlSpec;
 
@@ -24,13 +25,13 @@ class TForm1 final : public QWidget {
     Q_OBJECT
 
   public:
-    // Answers the failure report with true for OK, false for Cancel.
-    using FailureReport = std::function<bool(const std::string& text)>;
+    // Answers the failure report, given its text, with true for OK, false for Cancel.
+    using FailureAnswer = std::function<bool(const std::string& text)>;
 
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void setFailureReport(FailureReport report);
+    void setFailureReport(const FailureAnswer& answer);
     DrawingArea& drawingArea() const { return *drawingArea_; }
     // The 1035 x 698 client area of the layout, which holds every control and the drawing area.
     QWidget& clientArea() const { return *clientArea_; }
@@ -48,13 +49,17 @@ class TForm1 final : public QWidget {
 
     // Every chart button's click: draws its chart with the fields' texts and reports a failure.
     void chartButtonClick(const ChartEntry& chart);
+    // Shows what an address names (`nomogram ADDRESS`): its fields, its chart and its straight
+    // edge; what could not be read of it is told in a message box.
+    void openAddress(std::string_view address);
     // STOP.
     void StaticText1Click();
     // RESET.
     void StaticText2Click();
 
   protected:
-    // Esc reaches the window from whichever control has the focus, none of them using it.
+    // The keys the action table has for anywhere in the window (Esc, Ctrl+S, F1, ...) reach it
+    // from whichever control has the focus, none of them using them.
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Fits the window again once the window manager has put its frame around it.
@@ -66,7 +71,10 @@ class TForm1 final : public QWidget {
   private:
     QWidget* addControl(const ControlSpec& item);
     QWidget* makeControl(const ControlSpec& item, QWidget* parent);
-    ChartClick clickWithFields(const ChartEntry& chart) const;
+    // The fields show the model's texts.
+    void showFieldTexts();
+    // The recommendations a chart drew, and the report of its failure.
+    void showDrawn(const FrontEnd::Drawn& drawn);
     QMargins frameMargins() const;
 
     // The least a window of a small screen may be made.
@@ -81,7 +89,7 @@ class TForm1 final : public QWidget {
     DrawingArea* drawingArea_ = nullptr;
     std::array<QLineEdit*, kAllFields.size()> fields_{};
     RecommendationLabels recommendations_;
-    FailureReport failureReport_;
+    std::function<bool(const FailureReport&)> failureReport_;
 };
 
 } // namespace nomogram

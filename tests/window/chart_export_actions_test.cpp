@@ -7,6 +7,7 @@
 #include "support/window_controls.h"
 #include "window/chart_export.h"
 #include "window/chart_export_actions.h"
+#include "window/chart_menu.h"
 #include "window/drawing_area.h"
 #include "window/tform1.h"
 
@@ -97,16 +98,18 @@ class ExportFromWindow : public ::testing::Test {
 
 TEST_F(ExportFromWindow, BeforeAnyChartThereIsNothingToSaveOrPrint) {
     answer = QStringLiteral("chart.png");
-    form.drawingArea().exportActions().save();
-    form.drawingArea().exportActions().print();
-    EXPECT_EQ(told, QStringList({"There is no chart to save yet: draw one first.",
-                                 "There is no chart to print yet: draw one first."}));
+    form.drawingArea().perform(ActionId::SaveChart);
+    form.drawingArea().perform(ActionId::PrintChart);
+    EXPECT_EQ(told, QStringList({"Draw a chart first.", "Draw a chart first."}));
     EXPECT_TRUE(suggestions.isEmpty());
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("printed.pdf"))));
     // A chart that fails in its set-up draws nothing, so there is still nothing.
     setField(Field::mRvalue, "abc");
     click("testType1");
     EXPECT_FALSE(form.drawingArea().shownChart());
+    form.drawingArea().perform(ActionId::SaveChart);
+    EXPECT_EQ(told.size(), 3);
+    EXPECT_TRUE(suggestions.isEmpty());
 }
 
 TEST_F(ExportFromWindow, SavesThePictureOnScreenInTheFormatOfTheExtension) {
@@ -190,17 +193,20 @@ TEST_F(ExportFromWindow, PrintsThroughThePrinterItSetUp) {
 }
 
 TEST_F(ExportFromWindow, ShortcutsAreCtrlSAndCtrlP) {
-    EXPECT_EQ(form.drawingArea().exportActions().saveAction()->shortcut(),
-              QKeySequence(QStringLiteral("Ctrl+S")));
-    EXPECT_EQ(form.drawingArea().exportActions().printAction()->shortcut(),
-              QKeySequence(QStringLiteral("Ctrl+P")));
+    const ChartMenu& items = form.drawingArea().chartMenu();
+    EXPECT_EQ(items.item(ActionId::SaveChart)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(items.item(ActionId::PrintChart)->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     form.show();
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // Before a chart they say why they do nothing, from the window or a field.
     QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(&form.field(Field::mRvalue), Qt::Key_P, Qt::ControlModifier);
-    EXPECT_EQ(told, QStringList({"There is no chart to save yet: draw one first.",
-                                 "There is no chart to print yet: draw one first."}));
+    EXPECT_EQ(told, QStringList({"Draw a chart first.", "Draw a chart first."}));
+    click("testType3");
+    answer = QString();
+    QTest::keyClick(&form.field(Field::mRvalue), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(suggestions.size(), 1);
 }
 
 TEST_F(ExportFromWindow, TheDrawingAreaHasTheContextMenu) {
@@ -212,7 +218,14 @@ TEST_F(ExportFromWindow, TheDrawingAreaHasTheContextMenu) {
     };
     rightClick(&form.drawingArea(), QPoint(100, 300)); // among the controls
     EXPECT_TRUE(menu.isEmpty());
-    const QStringList offered{"Copy readings", "", "Save chart...", "Print chart...", "", "Help",
+    const QStringList offered{"Copy readings",
+                              "Copy link",
+                              "Table of the sweep...",
+                              "",
+                              "Save chart...",
+                              "Print chart...",
+                              "",
+                              "Help",
                               "About nomogram"};
     rightClick(&form.drawingArea(), QPoint(335, 300));
     EXPECT_EQ(menu, offered);

@@ -9,12 +9,6 @@
 namespace nomogram {
 namespace {
 
-class ShownCaptions final : public RecommendationDisplay {
-  public:
-    void showRecommendations(const Recommendations& captions) override { shown = captions; }
-    std::optional<Recommendations> shown;
-};
-
 ChartClick clickOf(std::string_view chart, Field field, std::string text) {
     ChartClick click(*findChart(chart));
     click.setField(field, std::move(text));
@@ -28,28 +22,36 @@ TEST(DrawingArea, DrawsAClickAsRenderDoesAndKeepsTheLastChartThatClearedIt) {
     covered.setGeometry(344, 16, 358, 271);
     area.show();
     ASSERT_TRUE(covered.isVisible());
-    ShownCaptions captions;
+    FrontEnd& model = area.frontEnd();
 
     const ChartClick hdial = clickOf("hdial", Field::bValue, "150");
-    EXPECT_EQ(area.draw(hdial, captions), std::nullopt);
+    FrontEnd::Drawn drawn = area.draw(*hdial.chart);
+    EXPECT_EQ(drawn.failure, std::nullopt);
     EXPECT_EQ(encodePng(area.areaImage()), renderPng(hdial).bytes);
-    EXPECT_EQ(captions.shown, kRecommendationsA);
+    EXPECT_EQ(drawn.recommendations, kRecommendationsA);
     EXPECT_FALSE(covered.isVisible());
     ASSERT_TRUE(area.shownChart());
     EXPECT_EQ(area.shownChart()->chart, hdial.chart);
 
     // A set-up failure draws nothing: hdial is still the chart shown.
     const RgbImage before = area.areaImage();
-    EXPECT_EQ(area.draw(clickOf("testType4", Field::vAngle, "abc"), captions),
-              "\"abc\" is an invalid integer");
+    model.setField(Field::vAngle, "abc");
+    drawn = area.draw(*findChart("testType4"));
+    ASSERT_TRUE(drawn.failure);
+    EXPECT_TRUE(drawn.failure->text.starts_with("\"abc\" is an invalid integer."));
+    EXPECT_FALSE(drawn.drewAnything);
     EXPECT_EQ(area.areaImage(), before);
     EXPECT_EQ(area.shownChart()->chart, hdial.chart);
 
     // A failure part way shows what the chart drew.
+    model.setField(Field::vAngle, "60");
+    model.setField(Field::yDisp, "x");
     const ChartClick failing = clickOf("testType4", Field::yDisp, "x");
-    EXPECT_EQ(area.draw(failing, captions), "\"x\" is an invalid integer");
+    drawn = area.draw(*failing.chart);
+    ASSERT_TRUE(drawn.failure);
+    EXPECT_TRUE(drawn.failure->text.starts_with("\"x\" is an invalid integer."));
     EXPECT_EQ(area.shownChart()->chart, failing.chart);
-    EXPECT_EQ(captions.shown, kRecommendationsC);
+    EXPECT_EQ(drawn.recommendations, kRecommendationsC);
     EXPECT_EQ(encodePng(area.areaImage()), renderPng(failing).bytes);
 }
 

@@ -46,7 +46,26 @@ class StraightEdgeWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         form.setFailureReport([](const std::string&) { return true; });
+        setDialogs();
         form.show();
+    }
+    // What the window tells and the context menu it opens are recorded: an item the menu offers
+    // disabled is recorded with "(disabled)" after its caption.
+    void setDialogs() {
+        form.drawingArea().exportActions().setDialogs(
+            {.saveFileName = {},
+             .setUpPrinter = {},
+             .tell = [this](const QString& message) { told << message; },
+             .warn = [this](const QString& message) { told << message; },
+             .showMenu =
+                 [this](const QList<QAction*>& offered, const QPoint&) {
+                     menu.clear();
+                     for (const QAction* action : offered) {
+                         menu << action->text() + (action->isEnabled()
+                                                       ? QString()
+                                                       : QStringLiteral(" (disabled)"));
+                     }
+                 }});
     }
 
     void click(std::string_view name) { QTest::mouseClick(control(form, name), Qt::LeftButton); }
@@ -61,6 +80,8 @@ class StraightEdgeWindow : public ::testing::Test {
     QStringList readout() { return linesOf(edge().readout()); }
 
     TForm1 form;
+    QStringList told;
+    QStringList menu;
 };
 
 TEST_F(StraightEdgeWindow, ADragReadsTheThreeScalesAndTheExactAnswer) {
@@ -184,6 +205,29 @@ TEST_F(StraightEdgeWindow, PinningThenMovingReadsTheSweptValues) {
     EXPECT_FALSE(edge().isLaid());
 }
 
+// A pinned end is marked with a small square of the edge's colour.
+TEST_F(StraightEdgeWindow, ThePinnedEndIsMarked) {
+    click("hdial");
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
+    const auto edgePixelsAround = [this](QPointF at) {
+        const QImage image = form.grab().toImage();
+        int count = 0;
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QRgb pixel = image.pixel(qRound(at.x()) + dx, qRound(at.y()) + dy);
+                count += (pixel & 0xFFFFFFU) == 0x0066CCU ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    drag(latitude40, hours3);
+    EXPECT_LT(edgePixelsAround(latitude40), 10);
+    doubleClickAt(area(), latitude40);
+    hover(hours3);
+    ASSERT_TRUE(edge().isPinned());
+    EXPECT_GE(edgePixelsAround(latitude40), 20);
+}
+
 // With Shift the end is pinned to the point of the scale under the pointer, between graduations.
 TEST_F(StraightEdgeWindow, ShiftPinsToThePointItself) {
     click("hdial");
@@ -221,6 +265,7 @@ TEST_F(StraightEdgeWindow, CtrlCCopiesTheReadout) {
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+    EXPECT_EQ(told, QStringList{"Lay a straight edge across the chart first."});
 }
 
 // Left, center and right, whatever order the chart draws its scales in (hdial3 and mPdial2 draw
@@ -390,23 +435,10 @@ class KeyboardReading : public StraightEdgeWindow {
         StraightEdgeWindow::SetUp();
         QApplication::setActiveWindow(&form);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-        form.drawingArea().exportActions().setDialogs(
-            {.saveFileName = {},
-             .setUpPrinter = {},
-             .tell = {},
-             .warn = {},
-             .showMenu = [this](const QList<QAction*>& offered, const QPoint&) {
-                 menu.clear();
-                 for (const QAction* action : offered) {
-                     menu << action->text();
-                 }
-             }});
     }
     void key(Qt::Key which, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), which, modifiers);
     }
-
-    QStringList menu;
 };
 
 // Tab reaches the chart after the controls and marks it; the arrow keys lay and move the edge,
@@ -440,6 +472,11 @@ TEST_F(KeyboardReading, TabReachesTheChartAndTheKeysReadIt) {
     key(Qt::Key_PageUp);
     key(Qt::Key_PageDown);
     EXPECT_EQ(readout()[0], QString::fromUtf8("Latitude | 40°"));
+    // A screen reader is told which end is pinned.
+    key(Qt::Key_P);
+    EXPECT_EQ(form.drawingArea().accessibleDescription(),
+              QString::fromStdString(form.drawingArea().frontEnd().readoutDescription()));
+    EXPECT_TRUE(form.drawingArea().accessibleDescription().contains(QStringLiteral("pinned")));
 
     // Esc takes it away.
     key(Qt::Key_Escape);
@@ -450,18 +487,18 @@ TEST_F(KeyboardReading, TheMenuKeysOpenTheContextMenuAndPKeysPin) {
     click("hdial");
     form.drawingArea().setFocus(Qt::TabFocusReason);
     key(Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(menu.value(0), QStringLiteral("Copy readings"));
-    EXPECT_FALSE(menu.contains(QStringLiteral("Table of the sweep...")));
+    EXPECT_EQ(menu.value(0), QStringLiteral("Copy readings (disabled)"));
+    EXPECT_TRUE(menu.contains(QStringLiteral("Table of the sweep... (disabled)")));
     menu.clear();
     key(Qt::Key_Menu);
-    EXPECT_EQ(menu.value(0), QStringLiteral("Copy readings"));
+    EXPECT_EQ(menu.value(2), QStringLiteral("Table of the sweep... (disabled)"));
 
     key(Qt::Key_Up);
     key(Qt::Key_P);
     ASSERT_TRUE(edge().isPinned());
     EXPECT_EQ(edge().pinnedEnd()->role, ScaleRole::Left);
     key(Qt::Key_Menu);
-    EXPECT_TRUE(menu.contains(QStringLiteral("Table of the sweep...")));
+    EXPECT_EQ(menu.mid(0, 3), QStringList({"Copy readings", "Copy link", "Table of the sweep..."}));
     key(Qt::Key_P, Qt::ShiftModifier);
     EXPECT_EQ(edge().pinnedEnd()->role, ScaleRole::Right);
 }

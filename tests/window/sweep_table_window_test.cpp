@@ -1,17 +1,20 @@
 #include "charts/chart_registry.h"
 #include "click/marked_run.h"
+#include "frontend/sweep_table_view.h"
 #include "output/sweep_table.h"
 #include "output/table_csv.h"
 #include "support/pointer.h"
 #include "support/window_controls.h"
 #include "text/format_fixed.h"
 #include "window/chart_export_actions.h"
+#include "window/chart_menu.h"
 #include "window/drawing_area.h"
 #include "window/sweep_table_window.h"
 #include "window/tform1.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -26,9 +29,10 @@ namespace nomogram {
 namespace {
 
 // The table the command line makes for the same chart and held value.
-ChartSweep commandLineSweep(const char* chart, ScaleRole held, long double value) {
+ChartSweep commandLineSweep(const char* chart, ScaleRole held, long double value,
+                            SweptGraduations graduations = SweptGraduations::Labelled) {
     const FieldTexts fields;
-    return std::get<ChartSweep>(sweepChart(*findChart(chart), fields, {held, value}));
+    return std::get<ChartSweep>(sweepChart(*findChart(chart), fields, {held, value, graduations}));
 }
 
 class SweepTableFromWindow : public ::testing::Test {
@@ -40,7 +44,8 @@ class SweepTableFromWindow : public ::testing::Test {
 
     void click(const char* name) { QTest::mouseClick(control(form, name), Qt::LeftButton); }
 
-    // The context menu's entries, as the drawing area offers them.
+    // The context menu's entries, as the drawing area offers them, with "(disabled)" after an
+    // entry that cannot be chosen now.
     QStringList menu() {
         QStringList texts;
         auto& actions = form.drawingArea().exportActions();
@@ -50,7 +55,9 @@ class SweepTableFromWindow : public ::testing::Test {
                             .warn = {},
                             .showMenu = [&texts](const QList<QAction*>& offered, const QPoint&) {
                                 for (const QAction* action : offered) {
-                                    texts << action->text();
+                                    texts << action->text() + (action->isEnabled()
+                                                                   ? QString()
+                                                                   : QStringLiteral(" (disabled)"));
                                 }
                             }});
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(600, 300),
@@ -60,7 +67,7 @@ class SweepTableFromWindow : public ::testing::Test {
     }
 
     SweepTableWindow* openTable() {
-        form.drawingArea().sweepTableAction()->trigger();
+        form.drawingArea().chartMenu().item(ActionId::SweepTable)->trigger();
         return form.drawingArea().sweepTableWindow();
     }
 
@@ -71,11 +78,15 @@ class SweepTableFromWindow : public ::testing::Test {
 // hour-line angle for every labelled hour.
 TEST_F(SweepTableFromWindow, PinnedAtALatitudeItListsEveryLabelledHour) {
     click("hdial");
-    EXPECT_FALSE(menu().contains("Table of the sweep..."));
+    EXPECT_TRUE(menu().contains("Table of the sweep... (disabled)"));
+    const QAction* item = form.drawingArea().chartMenu().item(ActionId::SweepTable);
+    EXPECT_EQ(item->toolTip().toStdString(), kNoPinnedEnd);
     const auto [latitude40, hours3] = testing::outerPoints("hdial", 40, 3);
     testing::doubleClickAt(form.drawingArea(), latitude40);
     ASSERT_TRUE(form.drawingArea().straightEdge().isPinned());
-    EXPECT_EQ(menu().mid(0, 2), QStringList({"Copy readings", "Table of the sweep..."}));
+    // Pinned, the edge has no other end yet and so no readings to copy.
+    EXPECT_EQ(menu().mid(0, 3), QStringList({"Copy readings (disabled)", "Copy link",
+                                             "Table of the sweep..."}));
 
     SweepTableWindow* window = openTable();
     ASSERT_NE(window, nullptr);
@@ -148,6 +159,29 @@ TEST_F(SweepTableFromWindow, PinnedOnTheRightScaleItSweepsTheLeftOne) {
         decimalComma = decimalComma || window->table().item(row, 4)->text().contains(',');
     }
     EXPECT_TRUE(decimalComma);
+}
+
+// "Every graduation" switches the table between the labelled graduations and all of them, as
+// `nomogram table --every` lists them, and back.
+TEST_F(SweepTableFromWindow, EveryGraduationListsThemAll) {
+    click("hdial");
+    testing::doubleClickAt(form.drawingArea(), testing::outerPoints("hdial", 40, 3).first);
+    SweepTableWindow* window = openTable();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->everyGraduation().isChecked());
+    const auto labelled = sweepTable(commandLineSweep("hdial", ScaleRole::Left, 40));
+    const auto every =
+        sweepTable(commandLineSweep("hdial", ScaleRole::Left, 40, SweptGraduations::Every));
+    ASSERT_GT(every.rows.size(), labelled.rows.size());
+    window->everyGraduation().setChecked(true);
+    EXPECT_EQ(window->table().rowCount(), static_cast<int>(every.rows.size()));
+    EXPECT_EQ(window->tableText().count(QLatin1Char('\n')), every.rows.size() + 1);
+    window->everyGraduation().setChecked(false);
+    EXPECT_EQ(window->table().rowCount(), static_cast<int>(labelled.rows.size()));
+    // The table keeps the sweep it opened with when the edge moves on.
+    testing::doubleClickAt(form.drawingArea(), QPointF(800, 300));
+    window->everyGraduation().setChecked(true);
+    EXPECT_EQ(window->table().rowCount(), static_cast<int>(every.rows.size()));
 }
 
 } // namespace

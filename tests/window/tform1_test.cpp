@@ -382,8 +382,8 @@ TEST_F(WindowTest, AFieldHoldingAbcIsReportedBeforeAnythingChanges) {
     edit("mRvalue")->setText("abc");
     click("testType1");
     ASSERT_EQ(reports.size(), 1U);
-    EXPECT_EQ(reports.front(), "\"abc\" is an invalid integer.\r\rPress Ok to ignore and risk data "
-                               "corruption.\rPress Cancel to kill the program.");
+    EXPECT_EQ(reports.front(), "\"abc\" is an invalid integer.\n\nPress Ok to ignore and risk data "
+                               "corruption.\nPress Cancel to kill the program.");
     EXPECT_EQ(clientImage(), before);
     EXPECT_EQ(caption("recmRvalue"), "-0-");
 }
