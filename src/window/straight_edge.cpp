@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <cstddef>
 
 namespace nomogram {
 namespace {
@@ -15,6 +16,11 @@ QColor qtColor(const PaintColor& color) {
 
 // The side of the square that marks the pinned end, centred on it.
 constexpr int kPinMarkSize = 5;
+
+// The readout's line of an end's scale: the left scale's first, the right's after the center's.
+std::size_t pinnedLine(EdgeEnd end) {
+    return end == EdgeEnd::Left ? 0 : 2;
+}
 
 } // namespace
 
@@ -56,11 +62,18 @@ void paintStraightEdge(QPainter& painter, const StraightEdgeModel& edge,
         painter.drawRect(place.adjusted(0, 0, -1, -1));
         painter.setFont(chartFont());
         painter.setPen(qtColor(kReadoutText));
-        const int ascent = QFontMetrics(chartFont()).ascent();
+        const QFontMetrics metrics(chartFont());
         int top = box->firstLineTop;
-        for (const ReadoutLine& text : box->lines) {
-            painter.drawText(box->captionLeft, top + ascent, qtText(text.caption));
-            painter.drawText(box->valueLeft, top + ascent, qtText(text.value));
+        for (std::size_t i = 0; i < box->lines.size(); ++i) {
+            const ReadoutLine& text = box->lines[i];
+            const int baseline = top + metrics.ascent();
+            painter.drawText(box->captionLeft, baseline, qtText(text.caption));
+            painter.drawText(box->valueLeft, baseline, qtText(text.value));
+            if (box->pinned && i == pinnedLine(*box->pinned)) {
+                // The pinned end's value underlined in the edge's colour, as its end is marked.
+                const int width = metrics.horizontalAdvance(qtText(text.value));
+                painter.fillRect(box->valueLeft, baseline + 1, width, 1, edgeColor);
+            }
             top += box->lineHeight;
         }
     }

@@ -205,27 +205,31 @@ TEST_F(StraightEdgeWindow, PinningThenMovingReadsTheSweptValues) {
     EXPECT_FALSE(edge().isLaid());
 }
 
-// A pinned end is marked with a small square of the edge's colour.
+// A pinned end is marked with a small square of the edge's colour, and its value in the readout
+// is underlined in it.
 TEST_F(StraightEdgeWindow, ThePinnedEndIsMarked) {
     click("hdial");
     const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
-    const auto edgePixelsAround = [this](QPointF at) {
+    const auto edgePixelsIn = [this](const QRect& place) {
         const QImage image = form.grab().toImage();
         int count = 0;
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                const QRgb pixel = image.pixel(qRound(at.x()) + dx, qRound(at.y()) + dy);
-                count += (pixel & 0xFFFFFFU) == 0x0066CCU ? 1 : 0;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                count += (image.pixel(x, y) & 0xFFFFFFU) == 0x0066CCU ? 1 : 0;
             }
         }
         return count;
     };
+    const QRect aroundLatitude40(latitude40.toPoint() - QPoint(2, 2), QSize(5, 5));
     drag(latitude40, hours3);
-    EXPECT_LT(edgePixelsAround(latitude40), 10);
+    const int unpinnedEnd = edgePixelsIn(aroundLatitude40);
+    const int unpinnedReadout = edgePixelsIn(form.drawingArea().readoutRect());
+    EXPECT_LT(unpinnedEnd, 10);
     doubleClickAt(area(), latitude40);
     hover(hours3);
     ASSERT_TRUE(edge().isPinned());
-    EXPECT_GE(edgePixelsAround(latitude40), 20);
+    EXPECT_GE(edgePixelsIn(aroundLatitude40), 20);
+    EXPECT_GT(edgePixelsIn(form.drawingArea().readoutRect()), unpinnedReadout + 10);
 }
 
 // With Shift the end is pinned to the point of the scale under the pointer, between graduations.
