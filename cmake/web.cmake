@@ -26,8 +26,10 @@ set_target_properties(nomogram_node PROPERTIES OUTPUT_NAME nomogram SUFFIX ".js"
 # started by src/web/wasm_loader.js from the gzip stream scripts/build-web.sh appends to the script.
 # -Os, not -Oz: at -Oz the C library's memset and memcpy copy a byte at a time, and a click fills
 # and copies the 680 x 680 pixels.
-add_executable(nomogram_page src/web/page_bindings.cpp src/web/page_bytes.cpp src/web/shown_chart.cpp
-               src/web/sweep_table_bindings.cpp src/web/fresh_area_canvas.cpp)
+add_executable(nomogram_page src/web/page_bindings.cpp src/web/page_layout_bindings.cpp
+               src/web/page_front_end.cpp src/web/page_host.cpp src/web/dom_key.cpp
+               src/web/page_bytes.cpp src/web/sweep_table_bindings.cpp
+               src/web/sweep_table_value.cpp src/web/fresh_area_canvas.cpp)
 target_link_libraries(nomogram_page PRIVATE nomogram_frontend)
 target_link_options(nomogram_page PRIVATE ${NOMOGRAM_WEB_LINK_OPTIONS} -Os --bind
                     -sMODULARIZE=1 -sEXPORT_NAME=createNomogram -sENVIRONMENT=web

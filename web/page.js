@@ -1,27 +1,32 @@
 'use strict';
-// The page: the window's controls laid out from the core's own layout table, each chart drawn by
-// the same core the window and `render` use, compiled to WebAssembly (nomogram-page.js).
+// The page: a binding of the front-end model the window shares (nomogram-page.js, the core
+// compiled to WebAssembly). The controls come from the layout table, the buttons, the chart's
+// menu and the keys from the action table, and what an action does from the model; this file
+// holds the DOM and its events.
 (function () {
   const areaCanvas = document.getElementById('area');
   const areaBox = document.getElementById('area-box');
   const areaLabels = document.getElementById('area-labels');
   const panel = document.getElementById('panel');
+  const actionBar = document.getElementById('actions');
   const failureDialog = document.getElementById('failure');
   const status = document.getElementById('status');
   const savePng = document.getElementById('save-png');
   const saveSvg = document.getElementById('save-svg');
+  const saveDialog = document.getElementById('save-chart');
   const edgeCanvas = document.getElementById('edge');
   const readoutStatus = document.getElementById('readout');
-  const showTable = document.getElementById('show-table');
   const sweepDialog = document.getElementById('sweep-table');
   const sweepEvery = document.getElementById('sweep-every');
   const sweepStatus = document.getElementById('sweep-status');
+  const infoDialog = document.getElementById('info');
+  const chartMenu = document.getElementById('chart-menu');
 
   let core = null;
   let layout = null;
   const fields = {};          // field name -> its <input>
   const recommendations = {}; // field name -> its yellow label
-  let shown = null;           // { chart, fields } of the chart on show, null before any
+  const actionElements = [];  // every button and menu item made for an action
   let svgOverlay = null;
 
   // The browser language's decimal separator, for the numbers the core writes.
@@ -33,6 +38,39 @@
     if (element.textContent !== text) element.textContent = text;
   }
 
+  function tell(message) {
+    setText(status, message);
+  }
+
+  function shown() {
+    return core.shownChart();
+  }
+
+  // The chart area's geometry, from the layout table: the panel left of it, the chart area's
+  // place and size in pixels.
+  function applyGeometry() {
+    const style = document.documentElement.style;
+    style.setProperty('--panel-width', layout.area.left + 'px');
+    style.setProperty('--panel-height', layout.clientHeight + 'px');
+    style.setProperty('--area-top', layout.area.top + 'px');
+    style.setProperty('--area-size', layout.area.size + 'px');
+    areaCanvas.width = areaCanvas.height = layout.area.size;
+    edgeCanvas.width = edgeCanvas.height = layout.area.size;
+  }
+
+  function clickable(element, onClick) {
+    element.setAttribute('role', 'button');
+    element.className = 'clickable';
+    element.tabIndex = 0;
+    element.addEventListener('click', onClick);
+    element.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' || event.key === ' ') {
+        event.preventDefault();
+        element.click();
+      }
+    });
+  }
+
   function controlElement(control) {
     let element;
     switch (control.kind) {
@@ -40,29 +78,24 @@
         element = document.createElement('button');
         element.type = 'button';
         element.textContent = control.caption;
-        element.addEventListener('click', () => drawFromControls(control.name));
+        element.addEventListener('click', () => draw(control.name, fieldTexts(), 'push'));
         break;
-      case 'field':
+      case 'field': {
+        const field = layout.fields.find((candidate) => candidate.name === control.field);
         element = document.createElement('input');
         element.value = control.caption;
-        element.setAttribute('aria-label', control.name);
+        element.setAttribute('aria-label', field.shownName);
+        element.dataset.field = field.name;
         element.spellcheck = false;
         fields[control.field] = element;
         break;
+      }
       case 'stop':
       case 'reset':
         element = document.createElement('div');
         element.textContent = control.caption;
-        element.setAttribute('role', 'button');
-        element.className = 'clickable';
-        element.tabIndex = 0;
-        element.addEventListener('click', control.kind === 'stop' ? stop : reset);
-        element.addEventListener('keydown', (event) => {
-          if (event.key === 'Enter' || event.key === ' ') {
-            event.preventDefault();
-            element.click();
-          }
-        });
+        element.dataset.action = control.action;
+        clickable(element, () => run(control.action));
         break;
       default:
         element = document.createElement('div');
@@ -101,36 +134,141 @@
     return texts;
   }
 
-  function setFieldTexts(texts) {
-    for (const field of layout.fields) {
-      if (texts[field.name] !== undefined) fields[field.name].value = texts[field.name];
+  function showFieldTexts() {
+    const texts = core.fieldTexts();
+    for (const field of layout.fields) fields[field.name].value = texts[field.name];
+  }
+
+  // The actions: each one's button or menu item, enabled or disabled with the model's reason.
+  function actionByName(name) {
+    return layout.actions.find((action) => action.name === name);
+  }
+
+  function describe(action) {
+    return action.keys.length > 0 ? `${action.help} (${action.keysText})` : action.help;
+  }
+
+  function actionButton(action, role = null) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = action.caption;
+    button.dataset.action = action.name;
+    if (role) button.setAttribute('role', role);
+    button.addEventListener('click', () => {
+      closeMenu();
+      run(action.name);
+    });
+    actionElements.push(button);
+    return button;
+  }
+
+  function updateActions() {
+    for (const element of actionElements) {
+      if (!element.isConnected) continue;
+      const action = actionByName(element.dataset.action);
+      const reason = core.unavailableReason(action.name);
+      element.disabled = reason !== null;
+      const title = reason ?? describe(action);
+      if (element.title !== title) element.title = title;
     }
   }
 
-  // "#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60": the chart and its four field texts.
-  // A laid straight edge adds "&edge=40,3": the left and right values it reads.
-  function addressOf(chart, texts, edge = null) {
-    let address = '#' + encodeURIComponent(chart);
-    for (const field of layout.fields) {
-      address += '&' + field.name + '=' + encodeURIComponent(texts[field.name]);
+  // The bar under the chart: the page's two downloads for "Save chart", then a button for every
+  // other action of the chart's menu, and the menu itself.
+  function buildActionBar() {
+    const save = actionByName('save-chart');
+    for (const [button, format] of [[savePng, 'png'], [saveSvg, 'svg']]) {
+      button.dataset.action = save.name;
+      button.addEventListener('click', () => run(save.name, format));
+      actionElements.push(button);
     }
-    if (edge !== null) address += '&edge=' + encodeURIComponent(edge);
-    return address;
+    for (const action of layout.actions) {
+      if (action.menuGroup > 0 && action !== save) {
+        const button = actionButton(action);
+        button.id = 'action-' + action.name;
+        actionBar.appendChild(button);
+      }
+    }
+    const menu = actionButton(actionByName('context-menu'));
+    menu.setAttribute('aria-haspopup', 'menu');
+    menu.id = 'action-' + menu.dataset.action;
+    actionBar.appendChild(menu);
+    actionBar.appendChild(status);
+    const chartKeys = layout.actions.filter((action) => action.scope === 'chart')
+      .flatMap((action) => action.keys);
+    edgeCanvas.setAttribute('aria-keyshortcuts', chartKeys.map(ariaShortcut).join(' '));
   }
 
-  function parseAddress(hash) {
-    const parts = hash.replace(/^#/, '').split('&').filter((part) => part !== '');
-    if (parts.length === 0) return null;
-    const result = { chart: decodeURIComponent(parts[0]), fields: {}, edge: null };
-    for (const part of parts.slice(1)) {
-      const equals = part.indexOf('=');
-      if (equals < 0) continue;
-      const name = decodeURIComponent(part.slice(0, equals));
-      const value = decodeURIComponent(part.slice(equals + 1));
-      if (name === 'edge') result.edge = value;
-      else if (layout.fields.some((field) => field.name === name)) result.fields[name] = value;
+  // A chord as ARIA names its keys: "Ctrl+C" is "Control+C", "Shift+Up" "Shift+ArrowUp".
+  function ariaShortcut(keys) {
+    return keys.split('+').map((part) => ({ Ctrl: 'Control', Up: 'ArrowUp', Down: 'ArrowDown',
+      Menu: 'ContextMenu' })[part] ?? part).join('+');
+  }
+
+  // What the model asks of the page while it does an action.
+  const host = {
+    copyText(text) {
+      copyText(text).then((copied) => { if (!copied) tell('The text could not be copied.'); });
+    },
+    link(address) {
+      return location.href.replace(/#.*$/, '') + '#' + address;
+    },
+    saveChart() {
+      if (saveFormat) downloadChart(saveFormat);
+      else saveDialog.showModal();
+    },
+    printChart() {
+      window.print();
+    },
+    showSweepTable(view) {
+      sweepEvery.checked = view.every;
+      fillSweepTable(view);
+      if (!sweepDialog.open) sweepDialog.showModal();
+    },
+    showHelp(title, text) {
+      showInfo(title, text);
+    },
+    showAbout(title, text) {
+      showInfo(title, text);
+    },
+    showContextMenu() {
+      openMenu();
+    },
+    tell,
+    stop() {
+      showCleared();
+      addPendingAddress();
+      history.pushState(null, '', location.pathname + location.search);
+      // A page may not close a tab the user opened; where the browser lets it, it closes.
+      window.close();
+    },
+    fieldsChanged() {
+      showFieldTexts();
+    },
+    edgeChanged() {
+      showEdge();
+      keepEdgeInAddress();
+    },
+  };
+
+  let saveFormat = null; // the page's form of "Save chart" a download button asked for
+
+  function run(name, format = null) {
+    page.ran.push(name);
+    tell('');
+    saveFormat = format;
+    try {
+      core.perform(name, host);
+    } finally {
+      saveFormat = null;
     }
-    return result;
+    updateActions();
+  }
+
+  function showInfo(title, text) {
+    document.getElementById('info-title').textContent = title;
+    document.getElementById('info-text').textContent = text;
+    if (!infoDialog.open) infoDialog.showModal();
   }
 
   function showPixels(drawn) {
@@ -138,8 +276,6 @@
     const image = new ImageData(new Uint8ClampedArray(drawn.rgba.buffer, drawn.rgba.byteOffset,
                                                       size * size * 4), size, size);
     areaCanvas.getContext('2d').putImageData(image, 0, 0);
-    areaLabels.hidden = true;
-    showSharpCopy();
   }
 
   // At another device pixel ratio the pixels would be scaled and blurred: the same chart as
@@ -151,26 +287,26 @@
       svgOverlay.remove();
       svgOverlay = null;
     }
-    if (shown && window.devicePixelRatio !== 1) {
-      const svg = core.svgFile(shown.chart, shown.fields);
-      svgOverlay = document.createElement('img');
-      svgOverlay.id = 'area-svg';
-      svgOverlay.alt = '';
-      svgOverlay.src = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
-      areaBox.appendChild(svgOverlay);
-    }
+    if (window.devicePixelRatio === 1) return;
+    const svg = core.chartSvg();
+    if (svg === null) return;
+    svgOverlay = document.createElement('img');
+    svgOverlay.id = 'area-svg';
+    svgOverlay.alt = '';
+    svgOverlay.src = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+    areaBox.appendChild(svgOverlay);
   }
 
-  function clearArea() {
+  // The page as it opened: no chart, the layout's labels over the empty area.
+  function showCleared() {
     const context = areaCanvas.getContext('2d');
     context.fillStyle = '#ffffff';
     context.fillRect(0, 0, areaCanvas.width, areaCanvas.height);
     areaLabels.hidden = false;
-    shown = null;
     showSharpCopy();
     showEdge();
     nameChartInTitle();
-    savePng.disabled = saveSvg.disabled = true;
+    updateActions();
   }
 
   // A click's address is added to the history once its chart is on screen: the browser takes
@@ -191,6 +327,11 @@
     if (location.hash !== address) history.pushState(null, '', address);
   }
 
+  function addressNow() {
+    const address = core.address();
+    return address === null ? null : '#' + address;
+  }
+
   // The tab's title names the chart from the frame after it: setting it costs the browser more
   // than drawing the chart does.
   let titleScheduled = false;
@@ -200,98 +341,90 @@
     titleScheduled = true;
     requestAnimationFrame(() => setTimeout(() => {
       titleScheduled = false;
-      const title = shown ? 'nomogram: ' + shown.chart : 'nomogram';
+      const chart = shown();
+      const title = chart ? 'nomogram: ' + chart.chart : 'nomogram';
       if (document.title !== title) document.title = title;
     }));
   }
 
-  // Draws the chart with the field texts; `how` is 'push' for a click (a step back returns to
-  // the chart before), 'replace' for an address opened, 'none' for a step back or forward.
-  function draw(chart, texts, how) {
-    const started = performance.now();
-    const drawn = core.drawChart(chart, texts);
-    if (drawn.error) {
-      setText(status, drawn.error);
-      return;
+  // Shows what a drawing came to: its pixels first, while their view of the module's memory
+  // holds, then its recommendations, the (new chart's absent) edge and the actions.
+  function showDrawn(drawn) {
+    if (drawn.drewAnything) {
+      showPixels(drawn);
+      areaLabels.hidden = true;
+      showSharpCopy();
     }
-    shown = { chart, fields: texts };
-    showPixels(drawn);
-    showEdge();
     if (drawn.recommendations) {
       for (const [field, caption] of Object.entries(drawn.recommendations)) {
         if (recommendations[field]) setText(recommendations[field], caption);
       }
     }
-    savePng.disabled = saveSvg.disabled = false;
-    const address = addressOf(chart, texts);
-    if (how === 'push') addAddressLater(address);
-    if (how === 'replace') {
-      addPendingAddress();
-      history.replaceState(null, '', address);
-    }
+    showEdge();
     nameChartInTitle();
-    setText(status, '');
+    updateActions();
+  }
+
+  // Draws the chart with the field texts; `how` is 'push' for a click (a step back returns to
+  // the chart before), 'none' otherwise.
+  function draw(chart, texts, how) {
+    const started = performance.now();
+    const drawn = core.drawChart(chart, texts);
+    if (drawn.error) {
+      tell(drawn.error);
+      return;
+    }
+    showDrawn(drawn);
+    if (how === 'push' && drawn.drewAnything) addAddressLater(addressNow());
+    tell('');
     page.lastDrawMs = performance.now() - started;
     if (drawn.failure !== null) reportFailure(drawn.failure);
   }
 
-  function drawFromControls(chart) {
-    draw(chart, fieldTexts(), 'push');
-  }
-
-  // The window's report of a failed chart. OK keeps what the chart drew; Cancel, which ends the
-  // program in the window, puts the page back as it opened: the chart is taken away.
-  function reportFailure(message) {
-    document.getElementById('failure-text').textContent = core.failureReportText(message)
-      .replace(/\r/g, '\n');
-    failureDialog.returnValue = '';
+  // The model's report of a failed chart. OK (and Esc) keeps what the chart drew; Cancel takes
+  // the chart away, the page back as it opened.
+  function reportFailure(report) {
+    document.getElementById('failure-title-text').textContent = report.title;
+    document.getElementById('failure-text').textContent = report.text;
+    document.getElementById('failure-ok').textContent = report.okCaption;
+    document.getElementById('failure-cancel').textContent = report.cancelCaption;
+    failureDialog.returnValue = 'ok';
     failureDialog.showModal();
   }
 
   failureDialog.addEventListener('close', () => {
-    if (failureDialog.returnValue !== 'ok') {
-      clearArea();
-      addPendingAddress();
-      history.pushState(null, '', location.pathname + location.search);
-    }
-  });
-
-  // STOP closes the window; a page may not close a tab the user opened, so it ends the drawing
-  // instead: the page is back as it opened, and the tab closes where the browser lets it.
-  function stop() {
-    clearArea();
+    if (failureDialog.returnValue !== 'cancel') return;
+    core.clearChart();
+    showCleared();
     addPendingAddress();
     history.pushState(null, '', location.pathname + location.search);
-    window.close();
-  }
+  });
 
-  function reset() {
-    for (const field of layout.fields) fields[field.name].value = field.initial;
-  }
-
+  // Opens the page's address: what could be read of it is drawn, and what was wrong is told.
+  // `how` is 'replace' on opening (the address becomes the one of what is shown), 'none' for a
+  // step back or forward.
   function showAddress(how) {
-    const wanted = parseAddress(location.hash);
-    if (wanted === null) {
-      clearArea();
+    if (location.hash === '' || location.hash === '#') {
+      core.clearChart();
+      showCleared();
       return;
     }
-    setFieldTexts(wanted.fields);
-    draw(wanted.chart, fieldTexts(), how);
-    if (shown && wanted.edge !== null && core.layEdge(wanted.edge)) {
-      showEdge();
-      // The values as the link gave them, not as read back from the edge laid through them.
-      const address = addressOf(shown.chart, shown.fields, wanted.edge);
-      if (how === 'replace' && location.hash !== address) history.replaceState(null, '', address);
+    const opened = core.openAddress(location.hash);
+    showDrawn(opened.drawn);
+    showFieldTexts();
+    tell(opened.problems.join(' '));
+    const address = addressNow();
+    if (how === 'replace' && address !== null && location.hash !== address) {
+      addPendingAddress();
+      history.replaceState(null, '', address);
     }
+    if (opened.drawn.failure !== null) reportFailure(opened.drawn.failure);
   }
 
-  // The straight edge over the chart, in the chart area's pixels (the core's points are in the
+  // The straight edge over the chart, in the chart area's pixels (the model's points are in the
   // client area's, where the chart area starts at (area.left, area.top)).
-  const edgeColor = '#cc6600';
   const readoutFont = '12px sans-serif';
   const readoutLineHeight = 15;
-  const readoutPadding = 4;
-  const readoutColumnGap = 12;
 
   // The part of the chart area in view, in client-area pixels.
   function visibleArea() {
@@ -319,50 +452,55 @@
   }
 
   let edgeOnCanvas = false; // whether the edge's canvas holds an edge
+  let readoutOnPage = null; // the readout box drawn, in client-area pixels
 
   function showEdge() {
-    const state = shown ? core.edgeState() : null;
-    setText(readoutStatus, state ? state.text.trim().replace(/\t/g, ' ')
-      : 'No straight edge laid.');
-    showTable.disabled = !state?.pinned;
+    setText(readoutStatus, core.readoutDescription());
+    const state = core.edgeState();
+    readoutOnPage = null;
     // A canvas with nothing on it needs no clearing (a new chart comes without an edge).
     if (!state && !edgeOnCanvas) return;
     const context = edgeContext();
     edgeOnCanvas = state !== null;
     if (!state) return;
+    const paint = layout.paint;
     const dx = layout.area.left;
     const dy = layout.area.top;
     const [x1, y1, x2, y2] = state.line;
     context.save();
-    context.strokeStyle = edgeColor;
+    context.strokeStyle = paint.edge;
     context.lineWidth = 1;
     // Through the middles of the pixels, so that the line is one pixel wide.
     context.beginPath();
     context.moveTo(Math.round(x1 - dx) + 0.5, Math.round(y1 - dy) + 0.5);
     context.lineTo(Math.round(x2 - dx) + 0.5, Math.round(y2 - dy) + 0.5);
     context.stroke();
-    const lines = state.readout;
-    if (lines.length > 0) {
-      context.font = readoutFont;
-      const widest = (key) => Math.max(...lines.map((line) => context.measureText(line[key]).width));
-      const captions = Math.ceil(widest('caption'));
-      const width = captions + readoutColumnGap + Math.ceil(widest('value')) + 2 * readoutPadding;
-      const height = lines.length * readoutLineHeight + 2 * readoutPadding;
-      const visible = visibleArea();
-      const box = core.readoutBox(width, height, visible.left, visible.top, visible.width,
-                                  visible.height);
-      const left = box.left - dx;
-      const top = box.top - dy;
-      context.fillStyle = 'rgba(255, 255, 255, 0.9)';
-      context.fillRect(left, top, box.width, box.height);
-      context.strokeRect(left + 0.5, top + 0.5, box.width - 1, box.height - 1);
-      context.fillStyle = '#000000';
+    context.font = readoutFont;
+    const visible = visibleArea();
+    const laid = core.readoutBox((text) => Math.ceil(context.measureText(text).width),
+      readoutLineHeight, visible.left, visible.top, visible.width, visible.height);
+    // The pinned end, which the edge is laid from, is marked.
+    if (laid?.pinned) {
+      context.fillStyle = paint.edge;
+      context.beginPath();
+      context.arc(Math.round(x1 - dx) + 0.5, Math.round(y1 - dy) + 0.5, 3, 0, 2 * Math.PI);
+      context.fill();
+    }
+    if (laid) {
+      const box = laid.box;
+      readoutOnPage = box;
+      context.fillStyle = paint.readoutFill;
+      context.globalAlpha = paint.readoutFillOpacity;
+      context.fillRect(box.left - dx, box.top - dy, box.width, box.height);
+      context.globalAlpha = 1;
+      context.strokeRect(box.left - dx + 0.5, box.top - dy + 0.5, box.width - 1, box.height - 1);
+      context.fillStyle = paint.readoutText;
       context.textBaseline = 'top';
-      let y = top + readoutPadding;
-      for (const line of lines) {
-        context.fillText(line.caption, left + readoutPadding, y);
-        context.fillText(line.value, left + readoutPadding + captions + readoutColumnGap, y);
-        y += readoutLineHeight;
+      let y = laid.firstLineTop - dy;
+      for (const line of laid.lines) {
+        context.fillText(line.caption, laid.captionLeft - dx, y);
+        context.fillText(line.value, laid.valueLeft - dx, y);
+        y += laid.lineHeight;
       }
     }
     context.restore();
@@ -370,11 +508,17 @@
 
   // The address keeps the edge laid, so that a link shows the same reading.
   function keepEdgeInAddress() {
-    if (!shown) return;
+    const address = addressNow();
+    if (address === null) return;
     addPendingAddress();
-    const state = core.edgeState();
-    const address = addressOf(shown.chart, shown.fields, state ? state.values : null);
     if (location.hash !== address) history.replaceState(null, '', address);
+  }
+
+  // After the pointer or a key moved the edge.
+  function edgeMoved() {
+    showEdge();
+    keepEdgeInAddress();
+    updateActions();
   }
 
   // A pointer position in client-area pixels, whatever the chart area's size on screen.
@@ -384,72 +528,66 @@
       (event.clientY - box.top) * layout.area.size / box.height + layout.area.top];
   }
 
-  let dragging = false;
-
   edgeCanvas.addEventListener('pointerdown', (event) => {
-    if (!shown || event.button !== 0) return;
+    if (!shown() || event.button !== 0) return;
     edgeCanvas.focus({ preventScroll: true });
     edgeCanvas.setPointerCapture(event.pointerId);
     const wasPinned = core.edgeState()?.pinned;
     core.edgePress(...clientPoint(event), event.shiftKey);
-    dragging = true;
-    showEdge();
-    if (wasPinned) keepEdgeInAddress();
+    if (wasPinned) edgeMoved();
+    else showEdge();
   });
   edgeCanvas.addEventListener('pointermove', (event) => {
-    if (!shown || !(dragging || core.edgeState()?.pinned)) return;
+    if (!core.edgeDragging() && !core.edgeState()?.pinned) return;
     core.edgeDrag(...clientPoint(event), event.shiftKey);
     showEdge();
   });
   edgeCanvas.addEventListener('pointerup', (event) => {
-    if (!shown || !dragging || event.button !== 0) return;
-    dragging = false;
+    if (!core.edgeDragging() || event.button !== 0) return;
     core.edgeDrag(...clientPoint(event), event.shiftKey);
     core.edgeRelease();
-    showEdge();
-    keepEdgeInAddress();
+    edgeMoved();
   });
   edgeCanvas.addEventListener('pointercancel', () => {
-    if (!dragging) return;
-    dragging = false;
+    if (!core.edgeDragging()) return;
     core.edgeRelease();
-    showEdge();
+    edgeMoved();
   });
   // A double click pins the edge's end to the scale there; the other end follows the pointer.
   edgeCanvas.addEventListener('dblclick', (event) => {
-    if (!shown) return;
+    if (!shown()) return;
     core.edgePin(...clientPoint(event), event.shiftKey);
-    showEdge();
+    edgeMoved();
+  });
+  let menuAt = null; // where the pointer asked for the menu, in the window's pixels
+  edgeCanvas.addEventListener('contextmenu', (event) => {
+    event.preventDefault();
+    menuAt = { x: event.clientX, y: event.clientY };
+    run('context-menu');
+    menuAt = null;
   });
 
-  // Up and Down move the left end a graduation, PageUp and PageDown to the next labelled one;
-  // with Shift the right end. P pins the end; T shows the table of the sweep from a pinned end.
-  const stepKeys = {
-    ArrowUp: ['up', 'graduation'],
-    ArrowDown: ['down', 'graduation'],
-    PageUp: ['up', 'labelled'],
-    PageDown: ['down', 'labelled'],
-  };
-  edgeCanvas.addEventListener('keydown', (event) => {
-    if (!shown || event.ctrlKey || event.altKey || event.metaKey) return;
-    const end = event.shiftKey ? 'right' : 'left';
-    const step = stepKeys[event.key];
-    if (step) {
-      core.edgeStep(end, step[0], step[1]);
-    } else if (event.key === 'p' || event.key === 'P') {
-      if (!core.edgePinEnd(end)) return;
-    } else if ((event.key === 't' || event.key === 'T') && !event.shiftKey) {
-      event.preventDefault();
-      openSweepTable();
-      return;
-    } else {
-      return;
+  // The keys of the action table: where the focus is decides between the chart's keys and the
+  // page's. A text the user selected is copied as the browser copies it.
+  function selectedText() {
+    const focused = document.activeElement;
+    if (focused instanceof HTMLInputElement) {
+      return focused.selectionStart !== focused.selectionEnd;
     }
+    return String(window.getSelection()) !== '';
+  }
+
+  document.addEventListener('keydown', (event) => {
+    if (core === null || event.defaultPrevented || event.altKey) return;
+    if (document.querySelector('dialog[open]') || !chartMenu.hidden) return;
+    const name = core.actionForKey(event.key, event.shiftKey, event.ctrlKey || event.metaKey,
+      document.activeElement === edgeCanvas);
+    if (name === null || (name === 'copy-readings' && selectedText())) return;
     event.preventDefault();
-    showEdge();
-    keepEdgeInAddress();
+    run(name);
   });
-  window.addEventListener('resize', () => { if (shown) showEdge(); });
+
+  window.addEventListener('resize', () => showEdge());
   // A new device pixel ratio (the page zoomed, the window moved to another screen) needs the sharp
   // copy and the edge drawn again.
   function watchPixelRatio() {
@@ -460,7 +598,72 @@
     }, { once: true });
   }
   watchPixelRatio();
-  areaBox.addEventListener('scroll', () => { if (shown) showEdge(); });
+  areaBox.addEventListener('scroll', () => showEdge());
+
+  // The chart's menu, made from the action table's menu groups: beside the readout when an edge
+  // is laid, where the pointer asked for it, or over the chart.
+  function buildMenu() {
+    let group = null;
+    for (const action of layout.actions.filter((candidate) => candidate.menuGroup > 0)) {
+      if (group !== null && action.menuGroup !== group) {
+        const separator = document.createElement('div');
+        separator.setAttribute('role', 'separator');
+        chartMenu.appendChild(separator);
+      }
+      group = action.menuGroup;
+      chartMenu.appendChild(actionButton(action, 'menuitem'));
+    }
+  }
+
+  function menuItems() {
+    return [...chartMenu.querySelectorAll('[role="menuitem"]:not(:disabled)')];
+  }
+
+  function openMenu() {
+    updateActions();
+    const box = edgeCanvas.getBoundingClientRect();
+    const scale = box.width / layout.area.size;
+    let at = menuAt;
+    if (!at && readoutOnPage) {
+      at = { x: box.left + (readoutOnPage.left - layout.area.left + readoutOnPage.width) * scale,
+        y: box.top + (readoutOnPage.top - layout.area.top) * scale };
+    }
+    at ??= { x: box.left + box.width / 4, y: box.top + box.height / 4 };
+    chartMenu.hidden = false;
+    const menu = chartMenu.getBoundingClientRect();
+    chartMenu.style.left = Math.max(0, Math.min(at.x, window.innerWidth - menu.width)) + 'px';
+    chartMenu.style.top = Math.max(0, Math.min(at.y, window.innerHeight - menu.height)) + 'px';
+    menuReturn = document.activeElement;
+    menuItems()[0]?.focus();
+  }
+
+  let menuReturn = null;
+
+  function closeMenu() {
+    if (chartMenu.hidden) return;
+    chartMenu.hidden = true;
+    menuReturn?.focus?.({ preventScroll: true });
+    menuReturn = null;
+  }
+
+  chartMenu.addEventListener('keydown', (event) => {
+    const items = menuItems();
+    const at = items.indexOf(document.activeElement);
+    const moves = { ArrowDown: 1, ArrowUp: -1 };
+    if (event.key in moves) {
+      event.preventDefault();
+      items[(at + moves[event.key] + items.length) % items.length]?.focus();
+    } else if (event.key === 'Home' || event.key === 'End') {
+      event.preventDefault();
+      items[event.key === 'Home' ? 0 : items.length - 1]?.focus();
+    } else if (event.key === 'Escape' || event.key === 'Tab') {
+      event.preventDefault();
+      closeMenu();
+    }
+  });
+  document.addEventListener('pointerdown', (event) => {
+    if (!chartMenu.hidden && !chartMenu.contains(event.target)) closeMenu();
+  }, true);
 
   function download(bytes, name, type) {
     const link = document.createElement('a');
@@ -472,14 +675,21 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
 
-  savePng.addEventListener('click', () => {
-    if (shown) download(core.pngFile(shown.chart, shown.fields), shown.chart + '.png', 'image/png');
-  });
-  saveSvg.addEventListener('click', () => {
-    if (shown) {
-      download(core.svgFile(shown.chart, shown.fields), shown.chart + '.svg', 'image/svg+xml');
-    }
-  });
+  const fileTypes = { png: 'image/png', svg: 'image/svg+xml' };
+
+  function downloadChart(format) {
+    const file = core.savedFile(format);
+    if (file) download(file.bytes, file.name, fileTypes[format]);
+  }
+
+  for (const format of Object.keys(fileTypes)) {
+    document.getElementById('save-chart-' + format).addEventListener('click', () => {
+      saveDialog.close();
+      downloadChart(format);
+    });
+  }
+  document.getElementById('save-chart-cancel').addEventListener('click', () => saveDialog.close());
+  document.getElementById('info-close').addEventListener('click', () => infoDialog.close());
 
   // The table of the sweep from the pinned end over the other outer scale, as the window shows it;
   // Copy and Save as CSV take the table shown, whatever the edge does meanwhile.
@@ -511,18 +721,11 @@
     sweepStatus.textContent = '';
   }
 
-  // The table with the graduations asked for; false, and why told in `told`, when there is none.
-  function showSweepTable(told) {
-    const table = shown ? core.sweepTable(sweepEvery.checked) : null;
-    if (table?.error) told.textContent = table.error;
-    if (table === null || table.error) return false;
-    fillSweepTable(table);
-    return true;
-  }
-
-  function openSweepTable() {
-    if (showSweepTable(status) && !sweepDialog.open) sweepDialog.showModal();
-  }
+  sweepEvery.addEventListener('change', () => {
+    const table = core.sweepTable(sweepEvery.checked);
+    if (table.error) sweepStatus.textContent = table.error;
+    else fillSweepTable(table);
+  });
 
   // Where the asynchronous clipboard is refused (an older browser, or a page the browser does not
   // trust with it), the text is copied as a selection.
@@ -535,7 +738,7 @@
       area.value = text;
       area.setAttribute('readonly', '');
       area.style.cssText = 'position:fixed;left:-9999px;top:0';
-      sweepDialog.appendChild(area);
+      (document.querySelector('dialog[open]') ?? document.body).appendChild(area);
       area.select();
       const copied = document.execCommand('copy');
       area.remove();
@@ -550,11 +753,9 @@
       : 'The table could not be copied.';
   }
 
-  showTable.addEventListener('click', openSweepTable);
-  sweepEvery.addEventListener('change', () => showSweepTable(sweepStatus));
   document.getElementById('sweep-copy').addEventListener('click', copySweepTable);
   document.getElementById('sweep-save').addEventListener('click', () => {
-    if (sweepShown) download(sweepShown.csv, sweepShown.csvName, 'text/csv');
+    if (sweepShown) download(sweepShown.csv, sweepShown.csvFileName, 'text/csv');
   });
   document.getElementById('sweep-close').addEventListener('click', () => sweepDialog.close());
   // Ctrl+C copies the whole table, unless the user selected some of it.
@@ -569,8 +770,12 @@
   const page = {
     ready: null,
     lastDrawMs: null,
-    shown: () => shown,
-    edge: () => (shown ? core.edgeState() : null),
+    // The names of the actions run, in order: what the keys, buttons and menu items asked for.
+    ran: [],
+    shown: () => shown(),
+    edge: () => core.edgeState(),
+    layout: () => layout,
+    unavailableReason: (name) => core.unavailableReason(name),
     draw: (chart, texts) => draw(chart, texts, 'push'),
   };
   window.nomogramPage = page;
@@ -578,9 +783,12 @@
   page.ready = createNomogram().then((module) => {
     core = module;
     core.setDecimalSeparator(decimalSeparator);
-    layout = JSON.parse(core.layoutJson());
+    layout = core.pageLayout();
+    applyGeometry();
     buildControls();
-    clearArea();
+    buildActionBar();
+    buildMenu();
+    showCleared();
     window.addEventListener('popstate', () => {
       // A step back before the click's address was added leaves that click out of the history.
       pendingAddress = null;

@@ -26,11 +26,11 @@ class FreshAreaCanvas final : public Canvas {
     void arc(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
              std::int32_t startAngle, std::int32_t angleLength) override;
 
-    // Makes the image white if nothing was drawn yet: a chart that fails before drawing shows
-    // an empty area.
+  private:
+    // Makes the image white before the first drawing that does not cover it all. A chart that
+    // draws nothing leaves the image as it was: the chart shown stays the one before.
     void finish();
 
-  private:
     Canvas& canvas_;
     RgbImage& image_;
     std::int32_t left_;

@@ -1,264 +1,189 @@
 #include "canvas/raster_canvas.h"
-#include "canvas/rgb_image.h"
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
-#include "click/chart_click.h"
 #include "click/isopleth_drawing.h"
-#include "drawing/prologue.h"
-#include "frontend/readout_place.h"
-#include "layout/layout_table.h"
+#include "frontend/actions.h"
+#include "frontend/address.h"
+#include "frontend/front_end.h"
+#include "frontend/readout_box.h"
 #include "output/chart_images.h"
-#include "output/json_text.h"
-#include "reading/chart_reading.h"
-#include "reading/marking_canvas.h"
-#include "reading/straight_edge_model.h"
-#include "reading/value_text.h"
-#include "text/decimal_reading.h"
 #include "text/format_fixed.h"
+#include "web/dom_key.h"
 #include "web/fresh_area_canvas.h"
 #include "web/page_bytes.h"
-#include "web/shown_chart.h"
+#include "web/page_front_end.h"
+#include "web/page_host.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
-// What the page calls: the window's layout, and a click drawn by the same core the window and
-// `render` use.
+// The page's front end as page.js calls it: the chart drawn into the page's pixels, the address,
+// the straight edge and its readout, and the actions, all done by the model the window shares.
 namespace nomogram {
 namespace {
 
 using emscripten::val;
 
-std::string kindName(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::Label:
-        return "label";
-    case ControlKind::Recommendation:
-        return "recommendation";
-    case ControlKind::ChartButton:
-        return "chart";
-    case ControlKind::ParameterField:
-        return "field";
-    case ControlKind::Stop:
-        return "stop";
-    case ControlKind::Reset:
-        return "reset";
-    }
-    return "label";
+FrontEnd& frontEnd() {
+    return pageFrontEnd().frontEnd;
 }
 
-std::string colorText(Color color) {
-    const std::uint32_t rgb = rgbOf(color) & 0xFFFFFFU;
-    std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "#%06x", rgb);
-    return text.data();
+val textArray(const std::vector<std::string>& texts) {
+    val array = val::array();
+    for (const std::string& text : texts) {
+        array.call<void>("push", text);
+    }
+    return array;
 }
 
-// The controls in the window's order, each chart button's tooltip completed with its relation,
-// and the chart area's place: JSON for the page to lay out.
-std::string layoutJson() {
-    std::string json = "{\"clientWidth\":" + std::to_string(kClientWidth) +
-                       ",\"clientHeight\":" + std::to_string(kClientHeight) +
-                       ",\"area\":{\"left\":" + std::to_string(kAreaLeft) +
-                       ",\"top\":" + std::to_string(kAreaTop) +
-                       ",\"size\":" + std::to_string(kAreaSize) + "},\"fields\":[";
-    for (const Field field : kAllFields) {
-        json += std::string(field == kAllFields.front() ? "" : ",") +
-                "{\"name\":" + jsonString(fieldName(field)) +
-                ",\"initial\":" + jsonString(initialFieldText(field)) + "}";
-    }
-    json += "],\"controls\":[";
-    bool first = true;
-    for (const ControlSpec& control : layoutTable()) {
-        std::string toolTip(control.toolTip);
-        if (control.kind == ControlKind::ChartButton) {
-            if (const ChartEntry* chart = findChart(control.name)) {
-                toolTip += ", " + std::string(chart->relation.formula);
-            }
-        }
-        json += std::string(first ? "" : ",") + "{\"kind\":\"" + kindName(control.kind) +
-                "\",\"name\":" + jsonString(control.name) +
-                ",\"caption\":" + jsonString(control.caption) +
-                ",\"left\":" + std::to_string(control.left) +
-                ",\"top\":" + std::to_string(control.top) +
-                ",\"width\":" + std::to_string(control.width) +
-                ",\"height\":" + std::to_string(control.height) + ",\"tabOrder\":" +
-                (control.tabOrder ? std::to_string(*control.tabOrder) : std::string("null")) +
-                ",\"field\":" +
-                (control.field ? jsonString(fieldName(*control.field)) : std::string("null")) +
-                ",\"background\":" +
-                (control.background ? "\"" + colorText(*control.background) + "\"" : "null") +
-                ",\"fontColor\":" +
-                (control.fontColor ? "\"" + colorText(*control.fontColor) + "\"" : "null") +
-                ",\"fontHeight\":" +
-                (control.fontHeight ? std::to_string(*control.fontHeight) : std::string("null")) +
-                ",\"toolTip\":" + jsonString(toolTip) + "}";
-        first = false;
-    }
-    return json + "]}";
-}
-
-// The click of the chart named `chart` with the four field texts (by Field); nullopt for a name
-// no chart has.
-std::optional<ChartClick> clickOf(const std::string& chart, const val& fields) {
-    const ChartEntry* entry = findChart(chart);
-    if (entry == nullptr) {
-        return std::nullopt;
-    }
-    ChartClick click(*entry);
-    for (const Field field : kAllFields) {
-        const val text = fields[std::string(fieldName(field))];
-        if (text.isString()) {
-            click.setField(field, text.as<std::string>());
-        }
-    }
-    return click;
-}
-
-// Keeps the captions the chart shows on its recommendation labels.
-class RecordedRecommendations final : public RecommendationDisplay {
-  public:
-    void showRecommendations(const Recommendations& captions) override { captions_ = captions; }
-    const std::optional<Recommendations>& captions() const { return captions_; }
-
-  private:
-    std::optional<Recommendations> captions_;
-};
-
-// The chart area's pixels as RGBA rows (what a canvas takes), the failure message, and the
-// recommendations the chart showed. The raster writes the page's byte order straight into the
-// shown chart's image, and the pixels are a view of the module's memory, not a copy: the view
-// holds until the next call into the module (the page puts it on its canvas at once).
-val drawChart(const std::string& chart, const val& fields) {
+val failureValue(const FailureReport& report) {
     val result = val::object();
-    const auto click = clickOf(chart, fields);
-    if (!click) {
-        result.set("error", "no chart is named " + chart);
-        return result;
-    }
-    ShownChart& shown = shownChart();
-    RasterCanvas raster(shown.area, kAreaLeft, kAreaTop, PixelOrder::RgbaBytes);
-    FreshAreaCanvas canvas(raster, shown.area, kAreaLeft, kAreaTop);
-    RecordedRecommendations recommendations;
-    MarkingCanvas marking(&canvas);
-    WorkingVariables vars;
-    const std::optional<std::string> failure = drawClick(*click, marking, recommendations, vars);
-    canvas.finish();
-    shown.edge.setChart(marking.marks(), vars, &click->chart->relation);
-    shown.marks = marking.marks();
-    shown.vars = vars;
-    shown.relation = &click->chart->relation;
-    shown.click = *click;
+    result.set("title", report.title);
+    result.set("text", report.text);
+    result.set("okCaption", report.okCaption);
+    result.set("cancelCaption", report.cancelCaption);
+    return result;
+}
+
+// The captions by the field each recommendation label stands beside.
+val recommendationsValue(const Recommendations& captions) {
+    val byField = val::object();
+    byField.set(std::string(fieldName(Field::mRvalue)), captions.mRvalue);
+    byField.set(std::string(fieldName(Field::bValue)), captions.bValue);
+    byField.set(std::string(fieldName(Field::yDisp)), captions.displaceY);
+    byField.set(std::string(fieldName(Field::vAngle)), captions.vAngle);
+    return byField;
+}
+
+// What a drawing came to: whether it drew anything, its failure report, the recommendations, and
+// the chart area's pixels as RGBA rows (what a canvas takes). The pixels are a view of the
+// module's memory, not a copy: the view holds until the next call into the module (the page puts
+// it on its canvas at once).
+val drawnValue(const FrontEnd::Drawn& drawn) {
+    val result = val::object();
+    result.set("drewAnything", drawn.drewAnything);
     result.set("size", kAreaSize);
-    result.set("failure", failure ? val(*failure) : val::null());
-    if (const auto& captions = recommendations.captions()) {
-        // By the field each label stands beside.
-        val byField = val::object();
-        byField.set(std::string(fieldName(Field::mRvalue)), captions->mRvalue);
-        byField.set(std::string(fieldName(Field::bValue)), captions->bValue);
-        byField.set(std::string(fieldName(Field::yDisp)), captions->displaceY);
-        byField.set(std::string(fieldName(Field::vAngle)), captions->vAngle);
-        result.set("recommendations", byField);
-    }
+    result.set("failure", drawn.failure ? failureValue(*drawn.failure) : val::null());
+    result.set("recommendations",
+               drawn.recommendations ? recommendationsValue(*drawn.recommendations) : val::null());
     // Last: growing the memory for anything above would leave an earlier view empty.
-    const std::vector<std::uint32_t>& pixels = shown.area.pixels;
+    const std::vector<std::uint32_t>& pixels = pageFrontEnd().area.pixels;
     result.set("rgba", val(emscripten::typed_memory_view(
                            pixels.size() * sizeof(std::uint32_t),
                            reinterpret_cast<const std::uint8_t*>(pixels.data()))));
     return result;
 }
 
-// `render --format png` and `--format svg`'s bytes of the click.
-val pngFile(const std::string& chart, const val& fields) {
-    const auto click = clickOf(chart, fields);
-    return click ? bytesOf(renderPng(*click).bytes) : val::null();
+// Runs `draw` with a canvas over the page's chart area; the raster writes the page's byte order.
+template <typename Draw> auto drawOnArea(Draw draw) {
+    RgbImage& area = pageFrontEnd().area;
+    RasterCanvas raster(area, kAreaLeft, kAreaTop, PixelOrder::RgbaBytes);
+    FreshAreaCanvas canvas(raster, area, kAreaLeft, kAreaTop);
+    return draw(canvas);
 }
 
-val svgFile(const std::string& chart, const val& fields) {
-    const auto click = clickOf(chart, fields);
-    return click ? bytesOf(renderSvg(*click).bytes) : val::null();
+// Draws the chart named `chart` with the four field texts (by field name): { error } for a name
+// no chart has.
+val drawChart(const std::string& chart, const val& fields) {
+    const ChartEntry* entry = findChart(chart);
+    if (entry == nullptr) {
+        val result = val::object();
+        result.set("error", "no chart is named " + chart);
+        return result;
+    }
+    for (const Field field : kAllFields) {
+        const val text = fields[std::string(fieldName(field))];
+        if (text.isString()) {
+            frontEnd().setField(field, text.as<std::string>());
+        }
+    }
+    return drawnValue(
+        drawOnArea([entry](Canvas& canvas) { return frontEnd().draw(*entry, canvas); }));
 }
 
-// The same text as the window's report.
-std::string failureReportText(const std::string& message) {
-    const std::string sentence = message.ends_with('.') ? message : message + ".";
-    return sentence + "\r\r" + "Press Ok to ignore and risk data corruption." + "\r" +
-           "Press Cancel to kill the program.";
+// Opens the address (all of a page's location or what follows its '#'): { problems, drawn }.
+val openAddress(const std::string& text) {
+    const FrontEnd::Opened opened =
+        drawOnArea([&text](Canvas& canvas) { return frontEnd().open(readAddress(text), canvas); });
+    val result = val::object();
+    result.set("problems", textArray(opened.problems));
+    result.set("drawn", drawnValue(opened.drawn));
+    return result;
 }
 
-// The straight edge: points in client-area pixels, as the chart draws them.
+void clearChart() {
+    frontEnd().clearChart();
+}
+
+// The address of what is shown, without its '#'; null before a chart.
+val addressNow() {
+    const std::optional<Address> address = frontEnd().address();
+    return address ? val(addressText(*address)) : val::null();
+}
+
+// The chart shown and the fields it was drawn with; null before a chart.
+val shownChart() {
+    const auto& shown = frontEnd().shownChart();
+    if (!shown) {
+        return val::null();
+    }
+    val result = val::object();
+    result.set("chart", std::string(shown->chart->controlName));
+    val fields = val::object();
+    const std::optional<Address> address = frontEnd().address();
+    for (const Field field : kAllFields) {
+        fields.set(std::string(fieldName(field)), address->fields.text(field));
+    }
+    result.set("fields", fields);
+    return result;
+}
+
+// The fields' texts by field name, as the model holds them.
+val fieldTexts() {
+    val texts = val::object();
+    for (const Field field : kAllFields) {
+        texts.set(std::string(fieldName(field)), frontEnd().fields().text(field));
+    }
+    return texts;
+}
+
+// The straight edge, in client-area pixels as the chart draws them.
 void edgePress(double x, double y, bool freely) {
-    shownChart().edge.press(Point{x, y}, freely);
+    frontEnd().edge().press(Point{x, y}, freely);
 }
 
 void edgeDrag(double x, double y, bool freely) {
-    shownChart().edge.drag(Point{x, y}, freely);
+    frontEnd().edge().drag(Point{x, y}, freely);
 }
 
 void edgeRelease() {
-    shownChart().edge.release();
+    frontEnd().edge().release();
 }
 
 bool edgePin(double x, double y, bool freely) {
-    return shownChart().edge.pin(Point{x, y}, freely);
+    return frontEnd().edge().pin(Point{x, y}, freely);
 }
 
-bool edgePinEnd(const std::string& end) {
-    return shownChart().edge.pinEnd(end == "right" ? EdgeEnd::Right : EdgeEnd::Left);
+bool edgeDragging() {
+    return frontEnd().edge().isDragging();
 }
 
-void edgeRemove() {
-    shownChart().edge.remove();
+// What a screen reader is told of the edge.
+std::string readoutDescription() {
+    return frontEnd().readoutDescription();
 }
 
-// `end` "left" or "right", `direction` "up" or "down", `size` "graduation" or "labelled".
-bool edgeStep(const std::string& end, const std::string& direction, const std::string& size) {
-    return shownChart().edge.step(end == "right" ? EdgeEnd::Right : EdgeEnd::Left,
-                                  direction == "up" ? StepDirection::Up : StepDirection::Down,
-                                  size == "labelled" ? StepSize::Labelled : StepSize::Graduation);
-}
-
-// "L,R" of an address: lays the edge as `render --isopleth L,R` draws it. False when the text is
-// no pair of numbers or the values do not read on the chart.
-bool layEdge(const std::string& text) {
-    ShownChart& shown = shownChart();
-    const std::string_view values(text);
-    const auto comma = values.find(',');
-    if (comma == std::string_view::npos || !shown.edge.hasChart()) {
-        return false;
-    }
-    const auto left = parseDecimal(values.substr(0, comma));
-    const auto right = parseDecimal(values.substr(comma + 1));
-    if (!left || !right) {
-        return false;
-    }
-    const ReadingOutcome outcome =
-        readMarks(shown.marks, *shown.relation, shown.vars, Extended(*left), Extended(*right));
-    const auto* reading = std::get_if<ChartReading>(&outcome);
-    if (reading == nullptr) {
-        return false;
-    }
-    // Laid as a drag without snapping from one end of the isopleth to the other.
-    shown.edge.press(reading->isopleth.from, true);
-    shown.edge.drag(reading->isopleth.to, true);
-    shown.edge.release();
-    return shown.edge.isLaid();
-}
-
-// The edge's line, the readout's lines, the two outer values it reads as "L,R" and whether an
-// end is pinned; null without an edge.
+// The edge's line, the readout's lines, the two outer values as the address writes them ("L,R")
+// and whether an end is pinned; null without an edge.
 val edgeState() {
-    const StraightEdgeModel& edge = shownChart().edge;
+    const StraightEdgeModel& edge = frontEnd().edge();
     const std::optional<Line>& line = edge.line();
     if (!line) {
         return val::null();
@@ -277,33 +202,132 @@ val edgeState() {
         lines.call<void>("push", text);
     }
     state.set("readout", lines);
-    state.set("text", edge.readoutText());
-    const std::optional<ChartReading> through = edge.isopleth();
-    state.set("values", through && through->left.value && through->right.value
-                            ? val(isoplethText({*through->left.value, *through->right.value}))
+    const std::optional<Address> address = frontEnd().address();
+    state.set("values", address && address->edge
+                            ? val(address->edge->left + "," + address->edge->right)
                             : val::null());
     state.set("pinned", edge.isPinned());
     return state;
 }
 
-// Where the readout box of `width` x `height` pixels goes, in client-area pixels, the part of the
-// chart in view given likewise.
-val readoutBox(int width, int height, int visibleLeft, int visibleTop, int visibleWidth,
-               int visibleHeight) {
-    const ShownChart& shown = shownChart();
-    const PixelBox frame = readoutFrame();
-    PixelBox within =
-        frame.intersected(PixelBox{visibleLeft, visibleTop, visibleWidth, visibleHeight});
-    if (within.isEmpty()) {
-        within = frame;
+// How wide the page's canvas draws a text: page.js's measure function.
+class CanvasTextMeasure final : public TextMeasure {
+  public:
+    CanvasTextMeasure(val measure, int lineHeight)
+        : measure_(std::move(measure)), lineHeight_(lineHeight) {}
+    int width(std::string_view text) const override {
+        return measure_(std::string(text)).as<int>();
     }
-    const PixelBox box = readoutPlace(width, height, within, shown.area, shown.edge.line());
+    int lineHeight() const override { return lineHeight_; }
+
+  private:
+    val measure_;
+    int lineHeight_;
+};
+
+val boxValue(const PixelBox& box) {
     val result = val::object();
     result.set("left", box.left);
     result.set("top", box.top);
     result.set("width", box.width);
     result.set("height", box.height);
     return result;
+}
+
+// The readout box laid out in the part of the chart in view (client-area pixels), with texts as
+// wide as `measure` says: its box, the left of its two columns, its lines and which end is
+// pinned; null without a readout.
+val readoutBox(const val& measure, int lineHeight, int visibleLeft, int visibleTop,
+               int visibleWidth, int visibleHeight) {
+    const std::optional<ReadoutBox> laid = layoutReadout(
+        frontEnd().edge(), CanvasTextMeasure(measure, lineHeight), pageFrontEnd().area,
+        PixelBox{visibleLeft, visibleTop, visibleWidth, visibleHeight});
+    if (!laid) {
+        return val::null();
+    }
+    val result = val::object();
+    result.set("box", boxValue(laid->box));
+    result.set("captionLeft", laid->captionLeft);
+    result.set("valueLeft", laid->valueLeft);
+    result.set("firstLineTop", laid->firstLineTop);
+    result.set("lineHeight", laid->lineHeight);
+    val lines = val::array();
+    for (const ReadoutLine& line : laid->lines) {
+        val text = val::object();
+        text.set("caption", line.caption);
+        text.set("value", line.value);
+        lines.call<void>("push", text);
+    }
+    result.set("lines", lines);
+    result.set("pinned",
+               laid->pinned ? val(laid->pinned == EdgeEnd::Left ? "left" : "right") : val::null());
+    return result;
+}
+
+const Action* actionNamed(const std::string& name) {
+    for (const Action& action : actionTable()) {
+        if (action.name == name) {
+            return &action;
+        }
+    }
+    return nullptr;
+}
+
+// Why the action cannot be done now; null when it can.
+val unavailableReason(const std::string& name) {
+    const Action* action = actionNamed(name);
+    if (action == nullptr) {
+        return val("no action is named " + name);
+    }
+    const std::optional<std::string> reason = frontEnd().unavailableReason(action->id);
+    return reason ? val(*reason) : val::null();
+}
+
+// Does the action, with `page` (page.js's host object) for the DOM's part.
+void perform(const std::string& name, val page) {
+    if (const Action* action = actionNamed(name)) {
+        PageHost host(std::move(page));
+        frontEnd().perform(action->id, host);
+    }
+}
+
+// The name of the action a key runs (`key` as the browser names it), the chart having the
+// keyboard focus or not; null for none.
+val actionForDomKey(const std::string& key, bool shift, bool ctrl, bool onChart) {
+    const std::optional<KeyChord> chord = chordOfDomKey(key, shift, ctrl);
+    const Action* action = chord ? actionForKey(*chord, onChart) : nullptr;
+    return action != nullptr ? val(std::string(action->name)) : val::null();
+}
+
+// The straight edge laid through the address's values, as `render --isopleth` takes them.
+StraightEdges savedEdges() {
+    const std::optional<Address> address = frontEnd().address();
+    if (!address || !address->edge) {
+        return {};
+    }
+    return StraightEdges{{isoplethValues(*address->edge)}, std::nullopt};
+}
+
+// The shown chart as `render --format png` or `--format svg` writes it, with the straight edge
+// when it crosses both outer scales: { bytes, name }; null before a chart.
+val savedFile(const std::string& format) {
+    const auto& shown = frontEnd().shownChart();
+    if (!shown) {
+        return val::null();
+    }
+    const StraightEdges edges = savedEdges();
+    const Rendered rendered = format == "svg" ? renderSvg(*shown, edges) : renderPng(*shown, edges);
+    val result = val::object();
+    result.set("bytes", bytesOf(rendered.bytes));
+    result.set("name", std::string(shown->chart->controlName) + "." + format);
+    return result;
+}
+
+// The shown chart alone as vector graphics: the page lays it over the pixels at other pixel
+// ratios, under its own straight edge.
+val chartSvg() {
+    const auto& shown = frontEnd().shownChart();
+    return shown ? bytesOf(renderSvg(*shown).bytes) : val::null();
 }
 
 void useDecimalSeparator(const std::string& separator) {
@@ -314,20 +338,24 @@ void useDecimalSeparator(const std::string& separator) {
 } // namespace nomogram
 
 EMSCRIPTEN_BINDINGS(nomogram_page) {
-    emscripten::function("layoutJson", &nomogram::layoutJson);
     emscripten::function("drawChart", &nomogram::drawChart);
-    emscripten::function("pngFile", &nomogram::pngFile);
-    emscripten::function("svgFile", &nomogram::svgFile);
-    emscripten::function("failureReportText", &nomogram::failureReportText);
-    emscripten::function("setDecimalSeparator", &nomogram::useDecimalSeparator);
+    emscripten::function("openAddress", &nomogram::openAddress);
+    emscripten::function("clearChart", &nomogram::clearChart);
+    emscripten::function("address", &nomogram::addressNow);
+    emscripten::function("shownChart", &nomogram::shownChart);
+    emscripten::function("fieldTexts", &nomogram::fieldTexts);
     emscripten::function("edgePress", &nomogram::edgePress);
     emscripten::function("edgeDrag", &nomogram::edgeDrag);
     emscripten::function("edgeRelease", &nomogram::edgeRelease);
     emscripten::function("edgePin", &nomogram::edgePin);
-    emscripten::function("edgePinEnd", &nomogram::edgePinEnd);
-    emscripten::function("edgeRemove", &nomogram::edgeRemove);
-    emscripten::function("edgeStep", &nomogram::edgeStep);
-    emscripten::function("layEdge", &nomogram::layEdge);
+    emscripten::function("edgeDragging", &nomogram::edgeDragging);
     emscripten::function("edgeState", &nomogram::edgeState);
+    emscripten::function("readoutDescription", &nomogram::readoutDescription);
     emscripten::function("readoutBox", &nomogram::readoutBox);
+    emscripten::function("unavailableReason", &nomogram::unavailableReason);
+    emscripten::function("perform", &nomogram::perform);
+    emscripten::function("actionForKey", &nomogram::actionForDomKey);
+    emscripten::function("savedFile", &nomogram::savedFile);
+    emscripten::function("chartSvg", &nomogram::chartSvg);
+    emscripten::function("setDecimalSeparator", &nomogram::useDecimalSeparator);
 }

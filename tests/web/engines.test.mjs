@@ -6,13 +6,12 @@ import { execFile } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
+import { charts } from './charts.mjs';
 import { native, webDir } from './paths.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const nodeCli = path.join(webDir, 'nomogram.js');
 
-const charts = ['hdial', 'vdial', 'mPdial', 'sunRiseSet', 'vdecSD', 'vdecSH', 'vdecDL', 'mPdial2',
-  'testType1', 'testType2', 'testType4', 'testType3', 'hdial3', 'anaXY', 'anaGnomon'];
 // Each case starts node and compiles the WebAssembly again, so the grid is kept small: the
 // defaults, ordinary and extreme fields, a tie case of testType2 and a field that is no number.
 const fieldSets = [

@@ -1,6 +1,8 @@
 // The page in the system's Chromium: the chart area shows exactly the native PNG's pixels, a
-// failing field is reported, the address holds what is shown, a download is render's file, the
-// straight edge snaps and pins as the window's does, and the table of a sweep is `table`'s.
+// failing field is reported, the address holds what is shown and any address leaves the page
+// working, a download is render's file, the straight edge snaps and pins as the window's does and
+// is painted in its colour, every action of the table is reached, and the table of a sweep is
+// `table`'s.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -9,12 +11,11 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { charts } from './charts.mjs';
 import { native, webDir } from './paths.mjs';
 import { pngPixels } from './png_pixels.mjs';
 
 const pageUrl = pathToFileURL(path.join(webDir, 'index.html')).href;
-const charts = ['hdial', 'vdial', 'mPdial', 'sunRiseSet', 'vdecSD', 'vdecSH', 'vdecDL', 'mPdial2',
-  'testType1', 'testType2', 'testType4', 'testType3', 'hdial3', 'anaXY', 'anaGnomon'];
 const defaults = { mRvalue: '10', bValue: '150', yDisp: '-150', vAngle: '60' };
 const others = [
   { mRvalue: '40', bValue: '100', yDisp: '-100', vAngle: '30' },
@@ -87,7 +88,7 @@ async function canvasRgb() {
 
 async function setFields(fields) {
   for (const [name, value] of Object.entries(fields)) {
-    await page.$eval(`input[aria-label="${name}"]`, (input, text) => { input.value = text; },
+    await page.$eval(`input[data-field="${name}"]`, (input, text) => { input.value = text; },
       value);
   }
 }
@@ -110,23 +111,40 @@ test('every chart shows the native PNG pixel for pixel', async () => {
   }
 });
 
-test('a failing field is reported; Cancel takes the chart away, OK keeps it', async () => {
-  await open();
-  await setFields({ mRvalue: 'abc' });
-  await clickChart('hdial');
-  await page.waitForSelector('#failure[open]');
-  const text = await page.$eval('#failure-text', (p) => p.textContent);
-  assert.match(text, /\n\nPress Ok to ignore and risk data corruption\.\nPress Cancel to kill the program\.$/);
-  await page.click('#failure-ok');
-  assert.equal(await page.$eval('#failure', (d) => d.open), false);
-  assert.ok((await canvasRgb()).equals(pngPixels(nativePng('hdial', { mRvalue: 'abc' })).rgb));
-  await clickChart('hdial');
-  await page.waitForSelector('#failure[open]');
-  await page.click('#failure-cancel');
-  const blank = await canvasRgb();
-  assert.ok(blank.every((byte) => byte === 255));
-  assert.equal(await page.evaluate(() => location.hash), '');
-});
+test('a failing field is reported; OK and Esc keep the chart, Cancel takes it away',
+  async () => {
+    const failing = { mRvalue: 'abc' };
+    const expected = pngPixels(nativePng('hdial', failing)).rgb;
+    const message = spawnSync(native, nativeArgs('hdial', failing), { encoding: 'utf8' }).stderr;
+    for (const keep of [() => page.click('#failure-ok'), () => page.keyboard.press('Escape')]) {
+      await open();
+      await setFields(failing);
+      await clickChart('hdial');
+      await page.waitForSelector('#failure[open]');
+      const report = await page.evaluate(() => ({
+        title: document.getElementById('failure-title-text').textContent,
+        text: document.getElementById('failure-text').textContent,
+        ok: document.getElementById('failure-ok').textContent,
+        cancel: document.getElementById('failure-cancel').textContent,
+      }));
+      // The chart's own message, then what the page's two buttons do.
+      const firstWords = message.replace(/^nomogram: hdial: /, '').split(/[.\n]/)[0].trim();
+      assert.ok(firstWords !== '' && report.text.includes(firstWords), JSON.stringify(report));
+      assert.ok(report.title !== '' && report.ok !== '' && report.cancel !== '');
+      assert.doesNotMatch(report.text, /kill the program/);
+      await keep();
+      assert.equal(await page.$eval('#failure', (d) => d.open), false);
+      assert.ok((await canvasRgb()).equals(expected));
+      assert.match(await page.evaluate(() => location.hash), /^#hdial&/);
+    }
+    await clickChart('hdial');
+    await page.waitForSelector('#failure[open]');
+    await page.click('#failure-cancel');
+    const blank = await canvasRgb();
+    assert.ok(blank.every((byte) => byte === 255));
+    assert.equal(await page.evaluate(() => location.hash), '');
+    assert.equal(await page.evaluate(() => window.nomogramPage.shown()), null);
+  });
 
 test('the address holds the chart and its fields, and the back button steps through charts',
   async () => {
@@ -148,7 +166,7 @@ test('the address holds the chart and its fields, and the back button steps thro
     await page.goBack();
     await page.waitForFunction(() => window.nomogramPage.shown()?.chart === 'hdial');
     assert.ok((await canvasRgb()).equals(pngPixels(nativePng('hdial', fields)).rgb));
-    assert.equal(await page.$eval('input[aria-label="mRvalue"]', (input) => input.value), '40');
+    assert.equal(await page.$eval('input[data-field="mRvalue"]', (input) => input.value), '40');
   });
 
 // The file a click on `button` downloads, once the browser has finished writing it.
@@ -208,7 +226,7 @@ test('a drag on hdial from latitude 40 to 3 h reads 33 degrees, exactly 32.7324'
   assert.match(readoutValue(edge, 'exact'), /^32\.7324/);
   assert.equal(edge.values, '40,3');
   assert.equal(await page.evaluate(() => location.hash),
-    '#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60&edge=40%2C3');
+    '#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60&edge=40,3');
   assert.match(await page.$eval('#readout', (status) => status.textContent), /exact 32\.7324/);
   // The edge is drawn over the chart, not into its pixels.
   assert.ok((await canvasRgb()).equals(pngPixels(nativePng('hdial', defaults)).rgb));
@@ -235,11 +253,12 @@ test('keys on the focused chart step the edge as the window does', async () => {
 test('an address with an edge lays it on load', async () => {
   await open('#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60&edge=40,3');
   const edge = await page.evaluate(() => window.nomogramPage.edge());
-  const [left, right] = edge.values.split(',').map(Number);
-  assert.ok(Math.abs(left - 40) < 1e-9 && Math.abs(right - 3) < 1e-9, edge.values);
+  assert.equal(edge.values, '40,3');
   assert.match(readoutValue(edge, 'exact'), /^32\.7324/);
+  // Laid as a hand lays it: from the left scale's point to the right scale's, not past them.
+  assert.deepEqual(edge.line, [400, 437, 700, 485]);
   assert.equal(await page.evaluate(() => location.hash),
-    '#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60&edge=40%2C3');
+    '#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60&edge=40,3');
 });
 
 const hdialAddress = '#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60';
@@ -291,7 +310,7 @@ test('a pinned end stays while the other follows the pointer, and the readout an
       await open(hdialAddress);
       await pin();
       assert.equal((await edgeNow())?.pinned, true, name);
-      assert.equal(await page.$eval('#show-table', (button) => button.disabled), false, name);
+      assert.equal(await page.$eval('#action-sweep-table', (button) => button.disabled), false, name);
       // No button held: the free end follows the pointer to 4 h, and snaps there.
       const near4h = await areaPoint(702, 543);
       await page.mouse.move(near4h.x, near4h.y);
@@ -358,7 +377,7 @@ test("the table of the sweep is the command line's, copied as shown and saved as
       if (pinRight) await page.keyboard.down('Shift');
       await page.keyboard.press('P');
       if (pinRight) await page.keyboard.up('Shift');
-      await page.click('#show-table');
+      await page.click('#action-sweep-table');
       await page.waitForSelector('#sweep-table[open]');
       if (every) await page.click('#sweep-every');
 
@@ -389,16 +408,16 @@ test("the table of the sweep is the command line's, copied as shown and saved as
       // Escape closes it, and the keyboard is back where the table was asked for.
       await page.keyboard.press('Escape');
       assert.equal((await shownSweepTable()).open, false, name);
-      assert.equal(await page.evaluate(() => document.activeElement.id), 'show-table', name);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'action-sweep-table', name);
       await page.removeScriptToEvaluateOnNewDocument(languages.identifier);
     }
   });
 
 test('without a pinned end there is no table to show', async () => {
   await open(hdialAddress);
-  assert.equal(await page.$eval('#show-table', (button) => button.disabled), true);
+  assert.equal(await page.$eval('#action-sweep-table', (button) => button.disabled), true);
   await dragEdge([400, 437], [700, 485]);
-  assert.equal(await page.$eval('#show-table', (button) => button.disabled), true);
+  assert.equal(await page.$eval('#action-sweep-table', (button) => button.disabled), true);
   await page.focus('#edge');
   await page.keyboard.press('t');
   assert.equal((await shownSweepTable()).open, false);
@@ -476,5 +495,201 @@ test('at a device pixel ratio of 2 the chart is sharp and in its place', async (
     assert.equal(new Set(printed).size, 1, printed.join('\n'));
   } finally {
     await sharp.close();
+  }
+});
+
+test('a download with a straight edge laid is render --isopleth through its values', async () => {
+  await open(hdialAddress + '&edge=40,3');
+  for (const [button, format] of [['#save-png', 'png'], ['#save-svg', 'svg']]) {
+    const file = await download(button, `hdial.${format}`);
+    const expected = spawnSync(native, [...nativeArgs('hdial', defaults), '--isopleth', '40,3',
+      '--format', format], { maxBuffer: 16 << 20 }).stdout;
+    assert.ok(file.equals(expected), format);
+  }
+});
+
+test('the straight edge is painted in the colour of the window and render --isopleth',
+  async () => {
+    await open(hdialAddress);
+    // Laid freely along a row, through the middles of its pixels: fully covered pixels.
+    await dragEdge([420, 300], [680, 300], true);
+    const pixel = await page.evaluate(() => {
+      const canvas = document.getElementById('edge');
+      return [...canvas.getContext('2d').getImageData(550 - 335, 300 - 3, 1, 1).data];
+    });
+    assert.deepEqual(pixel, [0, 102, 204, 255]);
+  });
+
+// Where each action is offered in the page: its first key (on the chart for the chart's keys),
+// and every button, menu item or panel control made for it.
+async function reachAction(action, way) {
+  if (way === 'key') {
+    if (action.scope === 'chart') await page.focus('#edge');
+    else await page.evaluate(() => document.activeElement?.blur());
+    const parts = action.keys[0].split('+');
+    const key = { Ctrl: 'Control', Up: 'ArrowUp', Down: 'ArrowDown', Menu: 'ContextMenu' };
+    const modifiers = parts.slice(0, -1).map((part) => key[part] ?? part);
+    for (const modifier of modifiers) await page.keyboard.down(modifier);
+    const last = parts.at(-1);
+    await page.keyboard.press(key[last] ?? (last.length === 1 ? last.toLowerCase() : last));
+    for (const modifier of modifiers.reverse()) await page.keyboard.up(modifier);
+  } else if (way.menuItem) {
+    await page.click('#action-context-menu');
+    await page.click(`#chart-menu [data-action="${action.name}"]`);
+  } else {
+    await page.click(way.selector);
+  }
+}
+
+// What each action visibly did, asked of the page.
+const effects = {
+  'copy-readings': async () => /exact/.test(await page.evaluate(() => navigator.clipboard.readText())),
+  'copy-link': async () => (await page.evaluate(() => navigator.clipboard.readText())) ===
+    (await page.evaluate(() => location.href)),
+  'sweep-table': () => page.$eval('#sweep-table', (dialog) => dialog.open),
+  'save-chart': async () => (await page.$eval('#save-chart', (dialog) => dialog.open)) ||
+    (await page.evaluate(() => document.querySelector('dialog[open]') === null)),
+  'print-chart': () => page.evaluate(() => window.printed === true),
+  'remove-edge': () => page.evaluate(() => window.nomogramPage.edge() === null),
+  'context-menu': () => page.$eval('#chart-menu', (menu) => !menu.hidden),
+  help: () => page.evaluate(() => {
+    const text = document.getElementById('info-text').textContent;
+    return document.getElementById('info').open &&
+      window.nomogramPage.layout().actions.every((action) => text.includes(action.help));
+  }),
+  about: () => page.evaluate(() => document.getElementById('info').open &&
+    document.getElementById('info-text').textContent !== ''),
+  reset: () => page.evaluate(() => [...document.querySelectorAll('input[data-field]')]
+    .every((input) => input.value === window.nomogramPage.layout().fields
+      .find((field) => field.name === input.dataset.field).initial)),
+  stop: () => page.evaluate(() => window.nomogramPage.shown() === null && location.hash === ''),
+  'pin-left': () => page.evaluate(() => window.nomogramPage.edge()?.pinned === true),
+  'pin-right': () => page.evaluate(() => window.nomogramPage.edge()?.pinned === true),
+};
+// The steps move one end of the edge off 40 (left) or 3 (right).
+for (const [name, end] of [['step-left-up', 0], ['step-left-down', 0],
+  ['step-left-up-labelled', 0], ['step-left-down-labelled', 0], ['step-right-up', 1],
+  ['step-right-down', 1], ['step-right-up-labelled', 1], ['step-right-down-labelled', 1]]) {
+  effects[name] = async () => {
+    const values = (await page.evaluate(() => window.nomogramPage.edge()?.values))?.split(',');
+    return values !== undefined && values[end] !== ['40', '3'][end];
+  };
+}
+
+test('every action of the table is offered in the page, and runs there', async () => {
+  await open(hdialAddress);
+  const actions = await page.evaluate(() => window.nomogramPage.layout().actions);
+  assert.deepEqual(Object.keys(effects).sort(), actions.map((action) => action.name).sort());
+  for (const action of actions) {
+    const ways = [];
+    if (action.keys.length > 0) ways.push('key');
+    if (action.menuGroup > 0) ways.push({ menuItem: true });
+    const selectors = await page.$$eval(`[data-action="${action.name}"]:not(#chart-menu *)`,
+      (elements) => elements.map((element) => '#' + element.id));
+    ways.push(...selectors.map((selector) => ({ selector })));
+    assert.ok(ways.length > 0, `${action.name} is offered nowhere`);
+    for (const way of ways) {
+      const name = `${action.name} by ${JSON.stringify(way)}`;
+      // Everything available: a chart, an edge from 40 to 3, its left end pinned for the sweep.
+      await open(hdialAddress + '&edge=40,3');
+      await page.evaluate(() => {
+        window.print = () => { window.printed = true; };
+        window.close = () => {};
+        return navigator.clipboard.writeText('');
+      });
+      if (action.name === 'sweep-table') {
+        await page.focus('#edge');
+        await page.keyboard.press('p');
+      }
+      const before = (await page.evaluate(() => window.nomogramPage.ran.length));
+      await reachAction(action, way);
+      await page.waitForFunction((wanted, count) => window.nomogramPage.ran.slice(count)
+        .includes(wanted), { timeout: 2000 }, action.name, before);
+      if (action.name.startsWith('copy-')) {
+        await page.waitForFunction(() => navigator.clipboard.readText().then((t) => t !== ''));
+      }
+      assert.ok(await effects[action.name](), name);
+      assert.equal(await page.$eval('#status', (status) => status.textContent), '', name);
+    }
+  }
+});
+
+test('unavailable actions are disabled with their reason, and their keys tell it', async () => {
+  const states = [
+    { name: 'before a chart', hash: '' },
+    { name: 'a chart without an edge', hash: hdialAddress },
+    { name: 'an edge, no end pinned', hash: hdialAddress + '&edge=40,3' },
+  ];
+  for (const { name, hash } of states) {
+    await open(hash);
+    const offered = await page.$$eval('[data-action]', (elements) => elements.map((element) => ({
+      action: element.dataset.action, disabled: element.disabled ?? false, title: element.title,
+      reason: window.nomogramPage.unavailableReason(element.dataset.action),
+    })));
+    for (const { action, disabled, title, reason } of offered) {
+      if (reason === null) {
+        assert.equal(disabled, false, `${name}: ${action}`);
+      } else {
+        assert.equal(disabled, true, `${name}: ${action}`);
+        assert.equal(title, reason, `${name}: ${action}`);
+      }
+    }
+  }
+  await open(hdialAddress + '&edge=40,3');
+  assert.equal(await page.$eval('#action-sweep-table', (button) => button.title),
+    'Pin an end of the straight edge first: double-click an outer scale or press P.');
+  await open(hdialAddress);
+  await page.keyboard.press('Escape');
+  assert.equal(await page.$eval('#status', (status) => status.textContent),
+    'There is no straight edge to take away.');
+  await open();
+  for (const selector of ['#save-png', '#save-svg', '#action-copy-link']) {
+    assert.equal(await page.$eval(selector, (button) => button.title), 'Draw a chart first.');
+  }
+});
+
+// Each address leaves the page working: what could be read of it is drawn, and what was wrong is
+// told in the status; nothing in it runs.
+test('good, malformed and hostile addresses', async () => {
+  const cases = [
+    { hash: hdialAddress + '&edge=40,3', chart: 'hdial', edge: '40,3', told: false },
+    { hash: '#HDIAL&mRvalue=40', chart: 'hdial', edge: null, told: false },
+    { hash: '#hdial&edge=400,99', chart: 'hdial', edge: null, told: true },
+    { hash: '#hdial&edge=abc', chart: 'hdial', edge: null, told: true },
+    { hash: '#hdial&edge=40,3,5', chart: 'hdial', edge: null, told: true },
+    { hash: '#hdial&nosuchfield=1', chart: 'hdial', edge: null, told: true },
+    { hash: '#hdial&mRvalue=50%', chart: 'hdial', edge: null, told: true },
+    { hash: '#%', chart: null, edge: null, told: true },
+    { hash: '#%zz&mRvalue=1', chart: null, edge: null, told: true },
+    { hash: '#nosuchchart', chart: null, edge: null, told: true },
+    { hash: '#<img src=x onerror="window.hacked=1">', chart: null, edge: null, told: true },
+    { hash: '#hdial&mRvalue=%3Cimg%20src%3Dx%20onerror%3D%22window.hacked%3D1%22%3E',
+      chart: 'hdial', edge: null, told: false },
+    { hash: '#javascript:window.hacked=1', chart: null, edge: null, told: true },
+    { hash: '#hdial&mRvalue=' + '9'.repeat(5000), chart: null, edge: null, told: true },
+  ];
+  for (const { hash, chart, edge, told } of cases) {
+    const name = hash.slice(0, 80);
+    const errors = [];
+    const onError = (error) => errors.push(String(error));
+    page.on('pageerror', onError);
+    await open(hash);
+    await page.evaluate(() => document.querySelector('dialog[open]')?.close('ok'));
+    const state = await page.evaluate(() => ({ shown: window.nomogramPage.shown(),
+      edge: window.nomogramPage.edge()?.values ?? null, hacked: window.hacked,
+      images: document.querySelectorAll('img:not(#area-svg)').length,
+      status: document.getElementById('status').textContent }));
+    assert.equal(state.shown?.chart ?? null, chart, name);
+    assert.equal(state.edge, edge, name);
+    assert.equal(state.status !== '', told, `${name}: ${state.status}`);
+    assert.equal(state.hacked, undefined, name);
+    assert.equal(state.images, 0, name);
+    // The page still draws.
+    await setFields(defaults);
+    await clickChart('vdial');
+    await page.evaluate(() => document.querySelector('dialog[open]')?.close('ok'));
+    assert.ok((await canvasRgb()).equals(pngPixels(nativePng('vdial', defaults)).rgb), name);
+    page.off('pageerror', onError);
+    assert.deepEqual(errors, [], name);
   }
 });
