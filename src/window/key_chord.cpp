@@ -1,10 +1,27 @@
 #include "window/key_chord.h"
 
 #include <QKeyEvent>
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace nomogram {
 namespace {
+
+struct NamedKey {
+    int key;
+    std::string_view name;
+};
+
+constexpr std::array<NamedKey, 8> kNamedKeys{{{Qt::Key_Up, "Up"},
+                                              {Qt::Key_Down, "Down"},
+                                              {Qt::Key_PageUp, "PageUp"},
+                                              {Qt::Key_PageDown, "PageDown"},
+                                              {Qt::Key_Escape, "Escape"},
+                                              {Qt::Key_F1, "F1"},
+                                              {Qt::Key_F10, "F10"},
+                                              {Qt::Key_Menu, "Menu"}}};
 
 std::optional<std::string_view> keyName(int key) {
     // Views into this literal outlive the chord, as the table's own names do.
@@ -12,26 +29,11 @@ std::optional<std::string_view> keyName(int key) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
         return kLetters.substr(static_cast<std::size_t>(key - Qt::Key_A), 1);
     }
-    switch (key) {
-    case Qt::Key_Up:
-        return "Up";
-    case Qt::Key_Down:
-        return "Down";
-    case Qt::Key_PageUp:
-        return "PageUp";
-    case Qt::Key_PageDown:
-        return "PageDown";
-    case Qt::Key_Escape:
-        return "Escape";
-    case Qt::Key_F1:
-        return "F1";
-    case Qt::Key_F10:
-        return "F10";
-    case Qt::Key_Menu:
-        return "Menu";
-    default:
+    const auto* named = std::ranges::find(kNamedKeys, key, &NamedKey::key);
+    if (named == kNamedKeys.end()) {
         return std::nullopt;
     }
+    return named->name;
 }
 
 } // namespace
