@@ -70,5 +70,7 @@ const Action& action(ActionId id);
 const Action* actionForKey(const KeyChord& chord, bool onChart);
 // "Ctrl+C", "Shift+PageUp": a chord as the help, the menus and the README write it.
 std::string keyText(const KeyChord& chord);
+// An action's keys as the help and the README's key list write them: "Shift+F10 or Menu".
+std::string keysText(const Action& action);
 
 } // namespace nomogram

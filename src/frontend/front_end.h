@@ -98,6 +98,9 @@ class FrontEnd {
     std::string aboutText() const;
 
   private:
+    // Lays the edge through an address's values; why it could not be laid.
+    std::optional<std::string> layEdge(const EdgeValues& values);
+
     FrontEndKind kind_;
     FieldTexts fields_;
     std::optional<ChartClick> shown_;

@@ -5,6 +5,7 @@
 #include "reading/straight_edge_model.h"
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct SweepTableView {
     std::string csvFileName; // "hdial-table.csv"
     SweptGraduations graduations;
 };
+
+// Why there is no table of the sweep while no end of the straight edge is pinned.
+inline constexpr std::string_view kNoPinnedEnd =
+    "Pin an end of the straight edge first: double-click an outer scale or press P.";
 
 // The view of the sweep from `edge`'s pinned end over the other outer scale's graduations
 // (labelled or every one); why there is none otherwise (no end pinned, or the sweep failed).

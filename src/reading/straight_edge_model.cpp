@@ -380,11 +380,12 @@ std::optional<ChartReading> StraightEdgeModel::isopleth() const {
     return std::nullopt;
 }
 
-std::optional<SweepOutcome> StraightEdgeModel::sweep() const {
+std::optional<SweepOutcome> StraightEdgeModel::sweep(SweptGraduations graduations) const {
     if (!pinned_ || !hasChart()) {
         return std::nullopt;
     }
-    return sweepMarks(*marks_, *relation_, vars_, SweepSettings{pinned_->role, pinned_->value});
+    return sweepMarks(*marks_, *relation_, vars_,
+                      SweepSettings{pinned_->role, pinned_->value, graduations});
 }
 
 } // namespace nomogram

@@ -44,6 +44,8 @@ class StraightEdgeModel {
     // The chart now shown, with what it marked while it was drawn; takes any edge away.
     void setChart(ChartMarks marks, const WorkingVariables& vars, const ChartRelation* relation);
     bool hasChart() const { return marks_.has_value() && relation_ != nullptr; }
+    // What the chart shown marked; nullptr before a chart.
+    const ChartMarks* marks() const { return marks_ ? &*marks_ : nullptr; }
 
     // `freely`: the end goes exactly where the pointer is, without snapping (Shift held).
     void press(Point at, bool freely);
@@ -87,8 +89,9 @@ class StraightEdgeModel {
     // draws one; nothing when it does not cross both outer scales.
     std::optional<ChartReading> isopleth() const;
     // The table of the sweep from the pinned end's value over the other outer scale's labelled
-    // graduations; nothing when no end is pinned.
-    std::optional<SweepOutcome> sweep() const;
+    // graduations (or every one); nothing when no end is pinned.
+    std::optional<SweepOutcome>
+    sweep(SweptGraduations graduations = SweptGraduations::Labelled) const;
 
   private:
     // The point of the outer scales' graduation within the snapping distance of `at`, or `at`.
