@@ -113,7 +113,8 @@ test('every chart shows the native PNG pixel for pixel', async () => {
 
 test('a failing field is reported; OK and Esc keep the chart, Cancel takes it away',
   async () => {
-    const failing = { mRvalue: 'abc' };
+    // hdial draws its frame, then fails at this field.
+    const failing = { yDisp: 'abc' };
     const expected = pngPixels(nativePng('hdial', failing)).rgb;
     const message = spawnSync(native, nativeArgs('hdial', failing), { encoding: 'utf8' }).stderr;
     for (const keep of [() => page.click('#failure-ok'), () => page.keyboard.press('Escape')]) {
@@ -128,7 +129,7 @@ test('a failing field is reported; OK and Esc keep the chart, Cancel takes it aw
         cancel: document.getElementById('failure-cancel').textContent,
       }));
       // The chart's own message, then what the page's two buttons do.
-      const firstWords = message.replace(/^nomogram: hdial: /, '').split(/[.\n]/)[0].trim();
+      const firstWords = message.replace(/^nomogram: (hdial: )?/, '').split(/[.\n]/)[0].trim();
       assert.ok(firstWords !== '' && report.text.includes(firstWords), JSON.stringify(report));
       assert.ok(report.title !== '' && report.ok !== '' && report.cancel !== '');
       assert.doesNotMatch(report.text, /kill the program/);
@@ -227,7 +228,7 @@ test('a drag on hdial from latitude 40 to 3 h reads 33 degrees, exactly 32.7324'
   assert.equal(edge.values, '40,3');
   assert.equal(await page.evaluate(() => location.hash),
     '#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60&edge=40,3');
-  assert.match(await page.$eval('#readout', (status) => status.textContent), /exact 32\.7324/);
+  assert.match(await page.$eval('#readout', (status) => status.textContent), /exact\s+32\.7324/);
   // The edge is drawn over the chart, not into its pixels.
   assert.ok((await canvasRgb()).equals(pngPixels(nativePng('hdial', defaults)).rgb));
 });
@@ -663,12 +664,13 @@ test('good, malformed and hostile addresses', async () => {
     { hash: '#%zz&mRvalue=1', chart: null, edge: null, told: true },
     { hash: '#nosuchchart', chart: null, edge: null, told: true },
     { hash: '#<img src=x onerror="window.hacked=1">', chart: null, edge: null, told: true },
+    // A field is shown as the text it is; hdial draws nothing with a field that is no number.
     { hash: '#hdial&mRvalue=%3Cimg%20src%3Dx%20onerror%3D%22window.hacked%3D1%22%3E',
-      chart: 'hdial', edge: null, told: false },
+      chart: null, edge: null, told: false, mRvalue: '<img src=x onerror="window.hacked=1">' },
     { hash: '#javascript:window.hacked=1', chart: null, edge: null, told: true },
     { hash: '#hdial&mRvalue=' + '9'.repeat(5000), chart: null, edge: null, told: true },
   ];
-  for (const { hash, chart, edge, told } of cases) {
+  for (const { hash, chart, edge, told, mRvalue } of cases) {
     const name = hash.slice(0, 80);
     const errors = [];
     const onError = (error) => errors.push(String(error));
@@ -678,7 +680,9 @@ test('good, malformed and hostile addresses', async () => {
     const state = await page.evaluate(() => ({ shown: window.nomogramPage.shown(),
       edge: window.nomogramPage.edge()?.values ?? null, hacked: window.hacked,
       images: document.querySelectorAll('img:not(#area-svg)').length,
-      status: document.getElementById('status').textContent }));
+      status: document.getElementById('status').textContent,
+      mRvalue: document.querySelector('input[data-field="mRvalue"]').value }));
+    if (mRvalue !== undefined) assert.equal(state.mRvalue, mRvalue, name);
     assert.equal(state.shown?.chart ?? null, chart, name);
     assert.equal(state.edge, edge, name);
     assert.equal(state.status !== '', told, `${name}: ${state.status}`);
