@@ -1,5 +1,6 @@
 #include "window/tform1.h"
 
+#include "frontend/panel.h"
 #include "layout/layout_table.h"
 #include "window/chart_export_actions.h"
 #include "window/chart_font.h"
@@ -133,8 +134,7 @@ QWidget* TForm1::makeControl(const ControlSpec& item, QWidget* parent) {
     case ControlKind::ChartButton: {
         const ChartEntry& chart = chartOf(item);
         QPushButton* button = makeButton(item, parent);
-        const std::string_view formula = chart.relation.formula;
-        button->setToolTip(button->toolTip() + QStringLiteral(", ") + qtText(formula));
+        button->setToolTip(qtText(chartToolTip(chart)));
         connect(button, &QPushButton::clicked, this, [this, &chart] { chartButtonClick(chart); });
         return button;
     }
