@@ -85,8 +85,8 @@ TEST_F(SweepTableFromWindow, PinnedAtALatitudeItListsEveryLabelledHour) {
     testing::doubleClickAt(form.drawingArea(), latitude40);
     ASSERT_TRUE(form.drawingArea().straightEdge().isPinned());
     // Pinned, the edge has no other end yet and so no readings to copy.
-    EXPECT_EQ(menu().mid(0, 3), QStringList({"Copy readings (disabled)", "Copy link",
-                                             "Table of the sweep..."}));
+    EXPECT_EQ(menu().mid(0, 3),
+              QStringList({"Copy readings (disabled)", "Copy link", "Table of the sweep..."}));
 
     SweepTableWindow* window = openTable();
     ASSERT_NE(window, nullptr);
