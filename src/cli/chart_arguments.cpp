@@ -2,6 +2,7 @@
 
 #include "charts/chart_registry.h"
 #include "cli/window_arguments.h"
+#include "click/marked_run.h"
 #include "text/text_escaping.h"
 
 #include <algorithm>
@@ -36,6 +37,23 @@ std::optional<Field> fieldOption(std::string_view name) {
     return std::nullopt;
 }
 
+// Why an address's edge cannot be laid on the chart its click draws; nothing when it can, or
+// when the chart itself fails, which the command then reports as it reports any chart's failure.
+std::optional<std::string> edgeOffChart(const ChartClick& click, const EdgeValues& edge) {
+    const MarkedRun run = runMarked(*click.chart, click.fieldTexts);
+    if (run.failure) {
+        return std::nullopt;
+    }
+    const IsoplethValues values = isoplethValues(edge);
+    const ReadingOutcome outcome =
+        readMarks(run.marks, click.chart->relation, run.vars, values.left, values.right);
+    if (const auto* failure = std::get_if<ReadingFailure>(&outcome)) {
+        return "the address's edge " + quotedText(edge.left + "," + edge.right) +
+               " does not lie across the chart: " + failure->message;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string formatContradiction(std::string_view given, std::string_view path,
@@ -55,6 +73,14 @@ std::optional<std::string> readOutputPath(std::string_view name, std::string_vie
         path = std::string(value);
     }
     return std::nullopt;
+}
+
+std::string addressProblems(const std::vector<std::string>& problems) {
+    std::string text = "bad address: ";
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        text += (i == 0 ? "" : "; ") + problems[i];
+    }
+    return text;
 }
 
 std::string chartNames(std::string_view separator) {
@@ -146,16 +172,32 @@ ChartArguments parseChartArguments(std::span<const std::string_view> args,
     if (!chartName) {
         return UsageError{"which chart? One of: " + chartNames(", ")};
     }
-    const ChartEntry* chart = findChart(*chartName);
+    std::optional<Address> address;
+    if (looksLikeAddress(*chartName)) {
+        AddressReading reading = readAddress(*chartName);
+        if (!reading.problems.empty()) {
+            return UsageError{addressProblems(reading.problems)};
+        }
+        address = std::move(reading.address);
+    }
+    const ChartEntry* chart = address ? address->chart : findChart(*chartName);
     if (chart == nullptr) {
         return UsageError{"unknown chart " + quotedText(*chartName) +
                           "; the charts are: " + chartNames(", ")};
     }
-    ChartClick click(*chart);
-    for (auto& [field, text] : fields) {
-        click.setField(field, std::move(text));
+    ChartChoice choice{ChartClick(*chart), address ? address->edge : std::nullopt};
+    if (address) {
+        choice.click.fieldTexts = address->fields;
     }
-    return click;
+    for (auto& [field, text] : fields) {
+        choice.click.setField(field, std::move(text));
+    }
+    if (choice.edge) {
+        if (auto problem = edgeOffChart(choice.click, *choice.edge)) {
+            return UsageError{std::move(*problem)};
+        }
+    }
+    return choice;
 }
 
 } // namespace nomogram

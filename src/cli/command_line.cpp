@@ -5,6 +5,7 @@
 #include "cli/table_options.h"
 #include "cli/window_arguments.h"
 #include "click/marked_run.h"
+#include "frontend/address.h"
 #include "output/chart_format.h"
 #include "output/output_file.h"
 #include "output/reading_text.h"
@@ -162,7 +163,7 @@ std::optional<int> runCommandLine(std::span<const std::string_view> args,
         }
         return printText(versionText());
     }
-    if (!first.starts_with('-')) {
+    if (!first.starts_with('-') && !looksLikeAddress(first)) {
         return usageError("unknown command " + quotedText(first) +
                           " (the commands are render, read and table)");
     }

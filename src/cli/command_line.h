@@ -17,7 +17,7 @@ using ImageRenderer = std::function<Rendered(const RenderRequest&)>;
 // `table ...`, --help, --version, or an unknown command; `images` draws the formats that need the
 // graphics library, which are a failure where it is empty (an edition without that library). The
 // exit status; nothing when the window is to open (no arguments, or options of the window's
-// toolkit).
+// toolkit and an address for it to open).
 std::optional<int> runCommandLine(std::span<const std::string_view> args,
                                   const ImageRenderer& images);
 

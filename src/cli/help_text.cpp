@@ -101,12 +101,13 @@ std::string tableFormatOption() {
 } // namespace
 
 std::string helpText() {
-    return "Usage: nomogram                      open the window\n"
-           "       nomogram render CHART [OPTION]...\n"
+    return "Usage: nomogram [ADDRESS]            open the window (at the address)\n"
+           "       nomogram render CHART|ADDRESS [OPTION]...\n"
            "                                     draw a chart without a window\n"
            "       nomogram read CHART --left L --right R [FIELD OPTION]...\n"
+           "       nomogram read ADDRESS [--left L] [--right R] [FIELD OPTION]...\n"
            "                                     read a chart with a straight edge\n"
-           "       nomogram table CHART (--left L | --right R) [OPTION]...\n"
+           "       nomogram table CHART|ADDRESS (--left L | --right R) [OPTION]...\n"
            "                                     hold one value, sweep the other scale\n"
            "\n"
            "render draws the chart of the button CHART as one click on a fresh window\n"
@@ -127,6 +128,16 @@ std::string helpText() {
            "(x, y) where the edge crosses the center scale, the center value read from its\n"
            "graduations there, the exact value by the chart's relation, and the difference,\n"
            "read minus exact; a row whose edge misses the center scale says \"off scale\".\n"
+           "\n"
+           "An ADDRESS is what Copy link copies in the window and the page: a chart,\n"
+           "its fields and the straight edge laid over it, such as\n"
+           "  'hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60&edge=40,3'\n"
+           "or a whole page address with that after a '#'. An argument that holds '&',\n"
+           "'#' or '=' is an address; a plain name is a chart's. render draws the\n"
+           "address's edge as --isopleth does, before any --isopleth given; read reads\n"
+           "it; table takes the chart and fields. Field options, --left and --right\n"
+           "given beside an address override its values. A malformed address, or one\n"
+           "whose edge does not lie across the chart, is a usage error.\n"
            "\n"
            "Charts (the names of their buttons, in any case):\n" +
            wrappedChartNames() +

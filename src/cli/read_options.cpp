@@ -21,11 +21,18 @@ ReadCommand parseReadArguments(std::span<const std::string_view> args) {
     if (auto other = unlessClick<ReadCommand>(parsed)) {
         return std::move(*other);
     }
-    if (!left || !right) {
-        return UsageError{
-            "a reading needs a value on each outer scale: give --left L and --right R"};
+    ChartChoice& choice = std::get<ChartChoice>(parsed);
+    // --left and --right override the values of an address's edge.
+    if (choice.edge) {
+        const IsoplethValues edge = isoplethValues(*choice.edge);
+        left = left.value_or(edge.left);
+        right = right.value_or(edge.right);
     }
-    return ReadRequest{std::get<ChartClick>(std::move(parsed)), *left, *right};
+    if (!left || !right) {
+        return UsageError{"a reading needs a value on each outer scale: give --left L and "
+                          "--right R, or an address with an edge"};
+    }
+    return ReadRequest{std::move(choice.click), *left, *right};
 }
 
 } // namespace nomogram

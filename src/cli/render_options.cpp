@@ -2,8 +2,8 @@
 
 #include "cli/decimal_number.h"
 #include "cli/table_options.h"
+#include "frontend/address.h"
 #include "output/format_table.h"
-#include "text/decimal_reading.h"
 #include "text/text_escaping.h"
 
 #include <array>
@@ -16,20 +16,6 @@ namespace {
 constexpr std::array<std::string_view, 6> kRenderOptions{"--format",   "-o",         "--output",
                                                          "--isopleth", "--fan-left", "--fan-right"};
 constexpr std::array<std::string_view, 1> kRenderFlags{"--every"};
-
-// "L,R": two decimal numbers.
-std::optional<IsoplethValues> isoplethValues(std::string_view text) {
-    const auto comma = text.find(',');
-    if (comma == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const auto left = parseDecimal(text.substr(0, comma));
-    const auto right = parseDecimal(text.substr(comma + 1));
-    if (!left || !right) {
-        return std::nullopt;
-    }
-    return IsoplethValues{*left, *right};
-}
 
 // The format --format names, else the one the output file's extension names; ops for standard
 // output and for a file without an extension.
@@ -76,13 +62,13 @@ RenderCommand parseRenderArguments(std::span<const std::string_view> args) {
                        listOf(chartFormats(), &ChartFormatEntry::name) + ")";
             }
         } else if (name == "--isopleth") {
-            const auto values = isoplethValues(value);
+            const std::optional<EdgeValues> values = readEdgeValues(value);
             if (!values) {
                 return "option \"--isopleth\" takes two decimal numbers L,R such as 40,3.5, "
                        "not " +
                        quotedText(value);
             }
-            isopleths.push_back(*values);
+            isopleths.push_back(isoplethValues(*values));
         } else {
             return readOutputPath(name, value, output);
         }
@@ -103,8 +89,13 @@ RenderCommand parseRenderArguments(std::span<const std::string_view> args) {
     if (const auto* error = std::get_if<UsageError>(&chosen)) {
         return *error;
     }
-    return RenderRequest{std::get<ChartClick>(std::move(parsed)), std::get<ChartFormat>(chosen),
-                         output, StraightEdges{std::move(isopleths), fan}};
+    ChartChoice& choice = std::get<ChartChoice>(parsed);
+    // An address's edge is drawn first, then those --isopleth adds.
+    if (choice.edge) {
+        isopleths.insert(isopleths.begin(), isoplethValues(*choice.edge));
+    }
+    return RenderRequest{std::move(choice.click), std::get<ChartFormat>(chosen), output,
+                         StraightEdges{std::move(isopleths), fan}};
 }
 
 } // namespace nomogram

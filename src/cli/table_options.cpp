@@ -87,7 +87,7 @@ TableCommand parseTableArguments(std::span<const std::string_view> args) {
     if (const auto* error = std::get_if<UsageError>(&chosen)) {
         return *error;
     }
-    return TableRequest{std::get<ChartClick>(std::move(parsed)), *sweep,
+    return TableRequest{std::get<ChartChoice>(std::move(parsed)).click, *sweep,
                         std::get<TableFormat>(chosen), output};
 }
 

@@ -1,6 +1,7 @@
 #include "cli/window_arguments.h"
 
 #include "cli/chart_arguments.h"
+#include "frontend/address.h"
 #include "text/text_escaping.h"
 
 #include <algorithm>
@@ -56,9 +57,20 @@ std::optional<std::string> flagValueError(std::string_view arg) {
 }
 
 std::optional<std::string> windowArgumentsError(std::span<const std::string_view> args) {
+    bool addressGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (auto error = flagValueError(args[i])) {
             return error;
+        }
+        if (!args[i].starts_with('-') && looksLikeAddress(args[i])) {
+            if (addressGiven) {
+                return std::string("the window opens one address at a time");
+            }
+            addressGiven = true;
+            if (const AddressReading reading = readAddress(args[i]); !reading.problems.empty()) {
+                return addressProblems(reading.problems);
+            }
+            continue;
         }
         const std::optional<std::string_view> name = toolkitName(args[i]);
         const auto named = [&name](const auto& names) {

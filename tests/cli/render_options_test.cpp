@@ -197,9 +197,10 @@ TEST(RenderOptions, HelpAndVersionWinOverErrors) {
 TEST(RenderOptions, HelpNamesEveryChartBothCommandsAndTheScale) {
     const std::string help = helpText();
     for (const char* usage :
-         {"nomogram render CHART", "nomogram read CHART --left L --right R",
-          "nomogram table CHART (--left L | --right R)", "--isopleth L,R", "--left L", "--right R",
-          "--fan-left L", "--fan-right R", "--every", "text, csv or json"}) {
+         {"nomogram render CHART|ADDRESS", "nomogram read CHART --left L --right R",
+          "nomogram read ADDRESS [--left L] [--right R]",
+          "nomogram table CHART|ADDRESS (--left L | --right R)", "--isopleth L,R", "--left L",
+          "--right R", "--fan-left L", "--fan-right R", "--every", "text, csv or json"}) {
         EXPECT_NE(help.find(usage), std::string::npos) << usage;
     }
     for (const ChartEntry& chart : allCharts()) {
