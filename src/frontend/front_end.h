@@ -65,7 +65,8 @@ class FrontEnd {
         std::optional<Recommendations> recommendations;
     };
     // Draws `chart` with the fields on `canvas` (the binding's raster over its chart area) and
-    // makes it the chart shown, without an edge. `vars` live as long as the binding's canvas.
+    // makes it the chart shown, without an edge. The working variables carry over from chart to
+    // chart, as a window's do; every chart sets those it reads.
     Drawn draw(const ChartEntry& chart, Canvas& canvas);
     // Cancel in a page's failure report, and STOP there: nothing is shown.
     void clearChart();
