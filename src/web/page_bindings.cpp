@@ -10,6 +10,7 @@
 #include "text/format_fixed.h"
 #include "web/dom_key.h"
 #include "web/fresh_area_canvas.h"
+#include "web/js_values.h"
 #include "web/page_bytes.h"
 #include "web/page_front_end.h"
 #include "web/page_host.h"
@@ -33,14 +34,6 @@ using emscripten::val;
 
 FrontEnd& frontEnd() {
     return pageFrontEnd().frontEnd;
-}
-
-val textArray(const std::vector<std::string>& texts) {
-    val array = val::array();
-    for (const std::string& text : texts) {
-        array.call<void>("push", text);
-    }
-    return array;
 }
 
 val failureValue(const FailureReport& report) {
@@ -154,6 +147,13 @@ val fieldTexts() {
     return texts;
 }
 
+val readoutLineValue(const ReadoutLine& line) {
+    val result = val::object();
+    result.set("caption", line.caption);
+    result.set("value", line.value);
+    return result;
+}
+
 // The straight edge, in client-area pixels as the chart draws them.
 void edgePress(double x, double y, bool freely) {
     frontEnd().edge().press(Point{x, y}, freely);
@@ -194,14 +194,7 @@ val edgeState() {
         ends.call<void>("push", at);
     }
     state.set("line", ends);
-    val lines = val::array();
-    for (const ReadoutLine& readout : edge.readout()) {
-        val text = val::object();
-        text.set("caption", readout.caption);
-        text.set("value", readout.value);
-        lines.call<void>("push", text);
-    }
-    state.set("readout", lines);
+    state.set("readout", arrayOf(edge.readout(), readoutLineValue));
     const std::optional<Address> address = frontEnd().address();
     state.set("values", address && address->edge
                             ? val(address->edge->left + "," + address->edge->right)
@@ -251,14 +244,7 @@ val readoutBox(const val& measure, int lineHeight, int visibleLeft, int visibleT
     result.set("valueLeft", laid->valueLeft);
     result.set("firstLineTop", laid->firstLineTop);
     result.set("lineHeight", laid->lineHeight);
-    val lines = val::array();
-    for (const ReadoutLine& line : laid->lines) {
-        val text = val::object();
-        text.set("caption", line.caption);
-        text.set("value", line.value);
-        lines.call<void>("push", text);
-    }
-    result.set("lines", lines);
+    result.set("lines", arrayOf(laid->lines, readoutLineValue));
     result.set("pinned",
                laid->pinned ? val(laid->pinned == EdgeEnd::Left ? "left" : "right") : val::null());
     return result;

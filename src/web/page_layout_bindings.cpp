@@ -5,6 +5,7 @@
 #include "frontend/panel.h"
 #include "frontend/readout_box.h"
 #include "layout/layout_table.h"
+#include "web/js_values.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -98,11 +99,7 @@ val fieldValue(const PanelField& field) {
 val actionValue(const Action& action) {
     val result = val::object();
     result.set("name", std::string(action.name));
-    val keys = val::array();
-    for (const KeyChord& chord : action.keys) {
-        keys.call<void>("push", keyText(chord));
-    }
-    result.set("keys", keys);
+    result.set("keys", arrayOf(action.keys, keyText));
     result.set("keysText", keysText(action));
     result.set("scope", action.scope == KeyScope::Chart ? "chart" : "anywhere");
     result.set("caption", std::string(action.caption));
@@ -118,14 +115,6 @@ val paintValue() {
     result.set("readoutFillOpacity", kReadoutFill.alpha / 255.0);
     result.set("readoutText", cssColor(kReadoutText));
     return result;
-}
-
-template <typename Range, typename Convert> val arrayOf(const Range& range, Convert convert) {
-    val array = val::array();
-    for (const auto& item : range) {
-        array.call<void>("push", convert(item));
-    }
-    return array;
 }
 
 val pageLayout() {
