@@ -653,8 +653,12 @@ test('unavailable actions are disabled with their reason, and their keys tell it
 // told in the status; nothing in it runs.
 test('good, malformed and hostile addresses', async () => {
   const cases = [
-    { hash: hdialAddress + '&edge=40,3', chart: 'hdial', edge: '40,3', told: false },
-    { hash: '#HDIAL&mRvalue=40', chart: 'hdial', edge: null, told: false },
+    { hash: hdialAddress + '&edge=40,3', chart: 'hdial', edge: '40,3', told: false,
+      address: hdialAddress + '&edge=40,3' },
+    { hash: '#HDIAL&mRvalue=40', chart: 'hdial', edge: null, told: false,
+      address: '#hdial&mRvalue=40&bValue=150&yDisp=-150&vAngle=60' },
+    { hash: '#vdial&vAngle=4%2C5', chart: 'vdial', edge: null, told: false,
+      address: '#vdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=4%2C5' },
     { hash: '#hdial&edge=400,99', chart: 'hdial', edge: null, told: true },
     { hash: '#hdial&edge=abc', chart: 'hdial', edge: null, told: true },
     { hash: '#hdial&edge=40,3,5', chart: 'hdial', edge: null, told: true },
@@ -670,7 +674,7 @@ test('good, malformed and hostile addresses', async () => {
     { hash: '#javascript:window.hacked=1', chart: null, edge: null, told: true },
     { hash: '#hdial&mRvalue=' + '9'.repeat(5000), chart: null, edge: null, told: true },
   ];
-  for (const { hash, chart, edge, told, mRvalue } of cases) {
+  for (const { hash, chart, edge, told, mRvalue, address } of cases) {
     const name = hash.slice(0, 80);
     const errors = [];
     const onError = (error) => errors.push(String(error));
@@ -683,6 +687,8 @@ test('good, malformed and hostile addresses', async () => {
       status: document.getElementById('status').textContent,
       mRvalue: document.querySelector('input[data-field="mRvalue"]').value }));
     if (mRvalue !== undefined) assert.equal(state.mRvalue, mRvalue, name);
+    // The address of what is shown, as the page now holds it.
+    if (address !== undefined) assert.equal(await page.evaluate(() => location.hash), address, name);
     assert.equal(state.shown?.chart ?? null, chart, name);
     assert.equal(state.edge, edge, name);
     assert.equal(state.status !== '', told, `${name}: ${state.status}`);
