@@ -161,7 +161,7 @@ for (let round = 0; round < 7; ++round) {
 const [core, coreFirsts] = await page.evaluate(async (names) => {
   const module = await createNomogram();
   const fields = {};
-  for (const field of JSON.parse(module.layoutJson()).fields) fields[field.name] = field.initial;
+  for (const field of module.pageLayout().fields) fields[field.name] = field.initial;
   const firsts = {};
   for (const name of names) {
     const before = performance.now();
