@@ -9,15 +9,15 @@ scripts/install-deps.sh test
 export QT_QPA_PLATFORM=offscreen
 jobs=${NOMOGRAM_JOBS:-$(nproc)}
 
-scripts/build.sh build -DNOMOGRAM_TESTS=ON
-
-# The web edition builds while the native tests run: fetching its dependencies' sources waits on
-# the network, and the tests leave cores idle as their last ones finish.
+# The web edition builds beside the native program: fetching its dependencies' sources waits on
+# the network, their small libraries compile a file at a time, and a build's last links run
+# alone, so each fills the cores the other leaves idle.
 mkdir -p build
 scripts/build-web.sh > build/web-build.log 2>&1 &
 web_build=$!
 native=0
-ctest --test-dir build --output-on-failure --parallel "$jobs" || native=$?
+{ scripts/build.sh build -DNOMOGRAM_TESTS=ON &&
+    ctest --test-dir build --output-on-failure --parallel "$jobs"; } || native=$?
 web=0
 wait "$web_build" || web=$?
 if [ "$web" != 0 ]; then
@@ -30,7 +30,9 @@ fi
 (cd tests/web && npm ci --no-audit --no-fund --ignore-scripts > /dev/null &&
    NOMOGRAM_NATIVE="$PWD/../../build/nomogram" node --test)
 
-scripts/build.sh build-sanitize -DNOMOGRAM_TESTS=ON -DNOMOGRAM_SANITIZE=ON
+# Only the tests and what they run: the package, the icons and the benchmarks are the normal
+# build's.
+scripts/build.sh build-sanitize -DNOMOGRAM_TESTS=ON -DNOMOGRAM_SANITIZE=ON -- core_tests qt_tests
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
 
