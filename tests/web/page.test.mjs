@@ -7,6 +7,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -701,5 +702,32 @@ test('good, malformed and hostile addresses', async () => {
     assert.ok((await canvasRgb()).equals(pngPixels(nativePng('vdial', defaults)).rgb), name);
     page.off('pageerror', onError);
     assert.deepEqual(errors, [], name);
+  }
+});
+
+// Served over http, as a host serves it: every request the server gets is for a file of the page.
+test('the page asks for nothing outside its folder, not even an icon', async () => {
+  const asked = [];
+  const server = createServer((request, response) => {
+    asked.push(request.url);
+    const name = path.basename(new URL(request.url, 'http://host').pathname);
+    try {
+      response.end(readFileSync(path.join(webDir, name)));
+    } catch {
+      response.statusCode = 404;
+      response.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  try {
+    const served = `http://127.0.0.1:${server.address().port}/nomogram/index.html`;
+    await page.goto('about:blank');
+    await page.goto(served + hdialAddress);
+    await page.waitForSelector('body[data-ready="true"]');
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const outside = asked.filter((url) => !url.startsWith('/nomogram/'));
+    assert.deepEqual(outside, []);
+  } finally {
+    server.close();
   }
 });
