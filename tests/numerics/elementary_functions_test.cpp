@@ -2,6 +2,7 @@
 #include "numerics/logarithm.h"
 #include "numerics/trigonometry.h"
 #include "support/elementary_arguments.h"
+#include "support/hardware_references.h"
 
 #include <gtest/gtest.h>
 
@@ -225,5 +226,15 @@ TEST(ElementaryFunctions, HypotenuseOfDoublesRoundedOnceMore) {
 
 } // namespace
 } // namespace nomogram
+
+#else
+
+TEST(ElementaryFunctions, ComparedWithQuadruplePrecision) {
+#ifdef NOMOGRAM_QUADMATH
+    GTEST_SKIP() << nomogram::test::noHardwareExtended();
+#else
+    GTEST_SKIP() << nomogram::test::kNoQuadruplePrecision;
+#endif
+}
 
 #endif

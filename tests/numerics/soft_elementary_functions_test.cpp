@@ -2,6 +2,7 @@
 #include "numerics/logarithm.h"
 #include "numerics/trigonometry.h"
 #include "support/elementary_arguments.h"
+#include "support/hardware_references.h"
 #include "support/soft_elementary_functions.h"
 
 #include <gtest/gtest.h>
@@ -112,5 +113,11 @@ TEST(SoftElementaryFunctions, TwoArgumentsGiveTheSameBitsAsTheHardwareType) {
 
 } // namespace
 } // namespace nomogram
+
+#else
+
+TEST(SoftElementaryFunctions, ComparedWithTheHardwareType) {
+    GTEST_SKIP() << nomogram::test::noHardwareExtended();
+}
 
 #endif

@@ -1,6 +1,7 @@
 #include "numerics/soft_extended.h"
 
 #include "numerics/extended_pair.h"
+#include "support/hardware_references.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,8 @@ TEST(SoftExtended, AgreesWithTheX87UnitAtEveryDistanceBetweenExponents) {
     }
 }
 
+// The charts' pairs are the x87 unit's only where Extended is that unit's type.
+#ifndef NOMOGRAM_EXTENDED_IS_SOFT
 // The one-step pairs against the operations they stand for, computed by the x87 unit: the same
 // hi and lo bits wherever a step is taken, and a step refused only where the operations are
 // needed (the ordered sum with the smaller one first, exponents near the ends, zeros).
@@ -307,6 +310,11 @@ TEST(SoftExtended, MakesPairsInOneStepAsTheOperationsDo) {
     expectPairsAsHardware(0x1p7999L, 0x1.8p7999L);
     expectPairsAsHardware(0x1p-7999L, -0x1.8p-7999L);
 }
+#else
+TEST(SoftExtended, MakesPairsInOneStepAsTheOperationsDo) {
+    GTEST_SKIP() << test::noHardwareExtended();
+}
+#endif
 
 TEST(SoftExtended, TakesSquareRootsOfSquaresAndTheirNeighboursAsTheX87UnitDoes) {
     // Exact squares, a unit in the last place either side (where the root lies just off an
@@ -418,9 +426,19 @@ TEST(SoftExtended, ReadsBinary128FieldsAsTheX87UnitRoundsThem) {
         }
     }
 }
+#else
+TEST(SoftExtended, ReadsBinary128FieldsAsTheX87UnitRoundsThem) {
+    GTEST_SKIP() << test::kNoQuadruplePrecision;
+}
 #endif
 
 } // namespace
 } // namespace nomogram
+
+#else
+
+TEST(SoftExtended, ComparedWithTheX87Unit) {
+    GTEST_SKIP() << nomogram::test::kNoX87LongDouble;
+}
 
 #endif

@@ -1,4 +1,5 @@
 #include "reading/value_text.h"
+#include "support/hardware_references.h"
 #include "support/soft_texts.h"
 #include "text/decimal_reading.h"
 #include "text/float_text.h"
@@ -80,5 +81,11 @@ TEST(SoftTexts, TypedNumbersAreReadAsTheHardwareReadsThem) {
 
 } // namespace
 } // namespace nomogram
+
+#else
+
+TEST(SoftTexts, ComparedWithTheHardwareType) {
+    GTEST_SKIP() << nomogram::test::noHardwareExtended();
+}
 
 #endif

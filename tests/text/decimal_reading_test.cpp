@@ -1,5 +1,6 @@
 #include "text/decimal_reading.h"
 
+#include "support/hardware_references.h"
 #include "text/float_text.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,10 @@ TEST(DecimalReading, ReadsLikeTheLibrary) {
     expectLikeTheLibrary(exactDigits(LDBL_MIN));
     // Halfway from the greatest to the next power of two, which is out of range.
     EXPECT_EQ(readLongDouble(exactSum(LDBL_MAX, 16319)), std::nullopt);
+}
+#else
+TEST(DecimalReading, ComparedWithTheLibraryOnTheX87Type) {
+    GTEST_SKIP() << test::kNoX87LongDouble;
 }
 #endif
 
