@@ -47,6 +47,23 @@ prepare_apt() {
 # into $deps/src/NAME-VERSION, once, and prints that folder. Stops when the archive no longer has
 # that version: a library built from other sources than the native program's could draw
 # differently.
+# With NOMOGRAM_WEB_SOURCES=nearest: fetches into $3 the newest of the offered versions ($4...) of
+# the source package $1 that has the upstream version of $2 and can be fetched, and prints it.
+fetch_same_upstream() {
+  local source=$1 version=$2 work=$3 candidate
+  shift 3
+  for candidate in $(printf '%s\n' "$@" | sort -r -V); do
+    [ "${candidate%-*}" = "${version%-*}" ] || continue
+    rm -rf "$work" && mkdir -p "$work"
+    if (cd "$work" && apt-get "${apt_options[@]}" source -qq "$source=$candidate") \
+         >> "$work.log" 2>&1; then
+      echo "$candidate"
+      return 0
+    fi
+  done
+  return 1
+}
+
 fetch_source() {
   local source=$1 binary=$2 version folder
   version=$(dpkg-query -W -f='${source:Version}' "$binary" 2>/dev/null || true)
@@ -67,15 +84,22 @@ fetch_source() {
     local offered
     offered=$(apt-cache "${apt_options[@]}" showsrc "$source" 2>/dev/null |
               sed -n 's/^Version: //p' | sort -u -V | paste -sd ' ' -)
-    if [[ " $offered " == *" $version "* ]]; then
-      cat "$work.log" >&2
-      echo "build-web: fetching the source package $source $version failed" >&2
+    local nearest
+    if [ "${NOMOGRAM_WEB_SOURCES:-exact}" = nearest ] &&
+       nearest=$(fetch_same_upstream "$source" "$version" "$work" $offered); then
+      folder=$deps/src/$source-${nearest#*:}
+      echo "build-web: the source of $source $version cannot be fetched (the archive offers:" \
+           "${offered:-none}); building $source $nearest, the same upstream version, as" \
+           "NOMOGRAM_WEB_SOURCES=nearest allows" >&2
     else
+      cat "$work.log" >&2
       echo "build-web: the installed $binary was built from the source package $source" \
-           "$version, which the archive no longer has (it offers: ${offered:-none});" \
-           "upgrade $binary to a version whose source it has (apt-get install $binary)" >&2
+           "$version, whose source cannot be fetched (the archive offers: ${offered:-none})." \
+           "Install $binary at a version the archive has the source of, or set" \
+           "NOMOGRAM_WEB_SOURCES=nearest to build the newest Debian revision of the same" \
+           "upstream version that can be fetched." >&2
+      exit 1
     fi
-    exit 1
   fi
   rm -rf "$folder"
   mv "$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$folder"

@@ -52,24 +52,3 @@ if [ "${#missing[@]}" -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
     "${missing[@]}"
 fi
-
-# The web edition builds FreeType, libpng and zlib from the Debian sources of exactly the versions
-# installed here (scripts/build-web.sh), so that the page draws as the native program does. An
-# image may come with a version the archive no longer offers: bring those three to the archive's.
-if [ "$profile" = test ]; then
-  stale=()
-  for package in libfreetype6 libpng16-16 zlib1g; do
-    installed=$(dpkg-query -W -f='${Version}' "$package" 2>/dev/null || true)
-    candidate=$(apt-cache policy "$package" | sed -n 's/^ *Candidate: //p')
-    if [ -n "$candidate" ] && [ "$candidate" != "(none)" ] && [ "$installed" != "$candidate" ]; then
-      stale+=("$package")
-    fi
-  done
-  if [ "${#stale[@]}" -gt 0 ]; then
-    echo "Upgrading to the archive's versions: ${stale[*]}"
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --only-upgrade \
-      "${stale[@]}"
-  fi
-fi

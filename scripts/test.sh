@@ -12,8 +12,11 @@ jobs=${NOMOGRAM_JOBS:-$(nproc)}
 # The web edition builds beside the native program: fetching its dependencies' sources waits on
 # the network, their small libraries compile a file at a time, and a build's last links run
 # alone, so each fills the cores the other leaves idle.
+# Where the archive no longer has the source of an installed library's exact Debian revision, the
+# web edition takes the newest revision of the same upstream version: the engine tests below
+# compare its every output with the native program's byte for byte, so a difference fails them.
 mkdir -p build
-scripts/build-web.sh > build/web-build.log 2>&1 &
+NOMOGRAM_WEB_SOURCES=nearest scripts/build-web.sh > build/web-build.log 2>&1 &
 web_build=$!
 native=0
 { scripts/build.sh build -DNOMOGRAM_TESTS=ON &&
