@@ -2,8 +2,8 @@
 # Builds and runs the benchmarks: every chart's operations, raster, PNG and SVG output (medians of
 # five repetitions), then whole `nomogram render hdial` processes, each beside its floor: a
 # statically linked C++ program that does nothing, and a minimal libpng program that writes a
-# 680 × 680 PNG. The table at the end is in the form of docs/performance.md. RUNS sets how many times each
-# process runs (default 51); a first argument filters the chart benchmarks.
+# 680 × 680 PNG. The table at the end is in the form of docs/performance.md. RUNS sets how many
+# times each process runs (default 51); a first argument filters the chart benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
