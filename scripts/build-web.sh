@@ -191,11 +191,15 @@ cmake --build build/web-build --parallel "${NOMOGRAM_JOBS:-$(nproc)}"
 
 # The page and everything it needs, beside each other.
 mkdir -p "$out"
+# The program's icon is the page's.
 for file in build/web-build/nomogram.js build/web-build/nomogram.wasm \
-            web/index.html web/page.js web/page.css; do
+            web/index.html web/page.js web/page.css web/manifest.webmanifest \
+            web/service-worker.js data/icons/org.example.nomogram.svg=favicon.svg; do
+  name=$(basename "${file#*=}")
+  file=${file%=*}
   [ -f "$file" ] || continue
-  cp "$file" "$out/$(basename "$file").tmp"
-  mv "$out/$(basename "$file").tmp" "$out/$(basename "$file")"
+  cp "$file" "$out/$name.tmp"
+  mv "$out/$name.tmp" "$out/$name"
 done
 # The page's script with its WebAssembly inside, gzipped in base64 for src/web/wasm_loader.js.
 {

@@ -7,7 +7,8 @@
   const areaCanvas = document.getElementById('area');
   const areaBox = document.getElementById('area-box');
   const areaLabels = document.getElementById('area-labels');
-  const panel = document.getElementById('panel');
+  const areaStage = document.getElementById('area-stage');
+  const printChart = document.getElementById('print-chart');
   const actionBar = document.getElementById('actions');
   const failureDialog = document.getElementById('failure');
   const status = document.getElementById('status');
@@ -46,85 +47,199 @@
     return core.shownChart();
   }
 
-  // The chart area's geometry, from the layout table: the panel left of it, the chart area's
-  // place and size in pixels.
+  // The chart area's size in pixels, from the layout table.
   function applyGeometry() {
-    const style = document.documentElement.style;
-    style.setProperty('--panel-width', layout.area.left + 'px');
-    style.setProperty('--panel-height', layout.clientHeight + 'px');
-    style.setProperty('--area-top', layout.area.top + 'px');
-    style.setProperty('--area-size', layout.area.size + 'px');
+    document.documentElement.style.setProperty('--area-size', layout.area.size + 'px');
     areaCanvas.width = areaCanvas.height = layout.area.size;
     edgeCanvas.width = edgeCanvas.height = layout.area.size;
   }
 
-  function clickable(element, onClick) {
-    element.setAttribute('role', 'button');
-    element.className = 'clickable';
-    element.tabIndex = 0;
-    element.addEventListener('click', onClick);
-    element.addEventListener('keydown', (event) => {
-      if (event.key === 'Enter' || event.key === ' ') {
-        event.preventDefault();
-        element.click();
+  // The charts grouped by what they answer, each with a plain name; the layout table's labels
+  // that name a chart type and give its formula go with that type's example chart.
+  const chartGroups = [
+    { title: 'Horizontal and vertical dials', charts: { hdial: 'Horizontal dial',
+      vdial: 'Vertical dial', hdial3: 'Horizontal dial, circular chart' } },
+    { title: 'Declining dials', charts: { vdecSD: 'Declining dial: angle SD',
+      vdecSH: 'Declining dial: angle SH', vdecDL: 'Declining dial: angle DL' } },
+    { title: 'Polar and meridian dials', charts: { mPdial: 'Polar and meridian dial',
+      mPdial2: 'Polar and meridian dial, Z chart' } },
+    { title: 'Analemmatic dials', charts: { anaXY: 'Analemmatic dial: hour points',
+      anaGnomon: "Analemmatic dial: the gnomon's place" } },
+    { title: 'Sunrise and sunset', charts: { sunRiseSet: 'Hours of sunrise and sunset' } },
+    { title: 'Examples of the chart types', charts: { testType1: 'Type 1: parallel scales',
+      testType2: 'Type 2: N or Z chart', testType3: 'Type 3: circular',
+      testType4: 'Type 4: angled' } },
+  ];
+  const formulaLabels = { testType1: ['Label1', 'Label14'], testType2: ['Label2', 'Label17'],
+    testType3: ['Label22', 'Label23'], testType4: ['Label12', 'Label18'] };
+  // The labels over the empty chart area, and the notes under the panel.
+  const areaLabelNames = ['advisory', 'Label7'];
+  const notesLabel = 'Label4';
+
+  // A caption's lines as one line of words: the window's captions are laid out with spaces.
+  function oneLine(caption) {
+    return caption.split('\n').map((line) => line.trim()).filter((line) => line !== '')
+      .join(' ').replace(/ {2,}/g, ' ');
+  }
+
+  function control(name) {
+    return layout.controls.find((candidate) => candidate.name === name);
+  }
+
+  function chartButton(chart, plainName) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'chart-button';
+    button.id = 'control-' + chart.name;
+    button.dataset.name = chart.name;
+    button.setAttribute('aria-pressed', 'false');
+    button.title = chart.toolTip;
+    const name = document.createElement('span');
+    name.className = 'chart-name';
+    name.textContent = chart.caption;
+    button.append(plainName, name);
+    button.addEventListener('click', () => {
+      draw(chart.name, fieldTexts(), 'push');
+      bringChartIntoView();
+    });
+    return button;
+  }
+
+  function buildChartGroups() {
+    const charts = layout.controls.filter((candidate) => candidate.kind === 'chart');
+    const grouped = new Set();
+    const groups = chartGroups.map((group) => ({ title: group.title,
+      charts: charts.filter((chart) => chart.name in group.charts)
+        .map((chart) => [chart, group.charts[chart.name]]) }));
+    for (const group of groups) group.charts.forEach(([chart]) => grouped.add(chart));
+    // A chart no group names still has its button.
+    const others = charts.filter((chart) => !grouped.has(chart));
+    if (others.length > 0) {
+      groups.push({ title: 'Other charts',
+        charts: others.map((chart) => [chart, chart.toolTip.split(':')[0]]) });
+    }
+    const box = document.getElementById('chart-groups');
+    groups.forEach((group, index) => {
+      if (group.charts.length === 0) return;
+      const section = document.createElement('section');
+      section.className = 'chart-group';
+      const heading = document.createElement('h2');
+      heading.id = 'chart-group-' + index;
+      heading.textContent = group.title;
+      section.setAttribute('aria-labelledby', heading.id);
+      const buttons = document.createElement('div');
+      buttons.className = 'chart-buttons';
+      for (const [chart, plainName] of group.charts) {
+        const item = document.createElement('div');
+        item.append(chartButton(chart, plainName));
+        for (const label of (formulaLabels[chart.name] ?? []).map(control).filter(Boolean)) {
+          const formula = document.createElement('p');
+          formula.className = 'formula';
+          formula.textContent = oneLine(label.caption);
+          item.append(formula);
+        }
+        buttons.append(item);
       }
+      section.append(heading, buttons);
+      box.append(section);
     });
   }
 
-  function controlElement(control) {
-    let element;
-    switch (control.kind) {
-      case 'chart':
-        element = document.createElement('button');
-        element.type = 'button';
-        element.textContent = control.caption;
-        element.addEventListener('click', () => draw(control.name, fieldTexts(), 'push'));
-        break;
-      case 'field': {
-        const field = layout.fields.find((candidate) => candidate.name === control.field);
-        element = document.createElement('input');
-        element.value = control.caption;
-        element.setAttribute('aria-label', field.shownName);
-        element.dataset.field = field.name;
-        element.spellcheck = false;
-        fields[control.field] = element;
-        break;
+  // A field with its shown name, what it does and the chart's recommendation for it, which a
+  // screen reader reads with the field.
+  function buildFields() {
+    const rows = document.getElementById('field-rows');
+    for (const field of layout.fields) {
+      const row = document.createElement('div');
+      row.className = 'field-row';
+      const label = document.createElement('label');
+      label.textContent = field.shownName;
+      const input = document.createElement('input');
+      input.id = label.htmlFor = 'field-' + field.name;
+      input.dataset.field = field.name;
+      input.value = field.initial;
+      input.spellcheck = false;
+      input.autocomplete = 'off';
+      input.enterKeyHint = 'go';
+      const description = document.createElement('p');
+      description.className = 'description';
+      description.id = 'field-' + field.name + '-description';
+      description.textContent = field.description;
+      row.append(label, input, description);
+      const recommendation = layout.controls.find((candidate) =>
+        candidate.kind === 'recommendation' && candidate.field === field.name);
+      if (recommendation) {
+        const shownRecommendation = document.createElement('output');
+        shownRecommendation.className = 'recommendation';
+        shownRecommendation.id = 'control-' + recommendation.name;
+        shownRecommendation.htmlFor = input.id;
+        recommendations[field.name] = shownRecommendation;
+        showRecommendation(field.name, recommendation.caption);
+        row.append(shownRecommendation);
       }
-      case 'stop':
-      case 'reset':
-        element = document.createElement('div');
-        element.textContent = control.caption;
-        element.dataset.action = control.action;
-        clickable(element, () => run(control.action));
-        break;
-      default:
-        element = document.createElement('div');
-        element.textContent = control.caption;
-        if (control.kind === 'recommendation') {
-          recommendations[control.field] = element;
-        }
+      input.setAttribute('aria-describedby', [description.id,
+        recommendations[field.name]?.id].filter(Boolean).join(' '));
+      // Enter draws the chart shown again with the fields.
+      input.addEventListener('keydown', (event) => {
+        if (event.key !== 'Enter' || event.isComposing) return;
+        event.preventDefault();
+        const chart = shown();
+        if (chart) draw(chart.chart, fieldTexts(), 'push');
+        else tell('Pick a chart to draw it with these fields.');
+      });
+      fields[field.name] = input;
+      rows.append(row);
     }
-    element.id = 'control-' + control.name;
-    element.dataset.name = control.name;
-    if (control.toolTip) element.title = control.toolTip;
-    if (control.background) element.style.background = control.background;
-    if (control.fontColor) element.style.color = control.fontColor;
-    if (control.fontHeight) element.style.fontSize = Math.round(control.fontHeight * 0.6) + 'px';
-    if (control.tabOrder !== null) element.tabIndex = control.tabOrder + 1;
-    element.style.width = control.width + 'px';
-    element.style.height = control.height + 'px';
-    return element;
+  }
+
+  // The window's recommendation labels read "recommend" beside the value.
+  function showRecommendation(field, caption) {
+    const text = /^recommend/i.test(caption) ? caption : 'recommend ' + caption;
+    setText(recommendations[field], text);
+  }
+
+  function buildStopReset() {
+    const box = document.getElementById('stop-reset');
+    for (const kind of ['stop', 'reset']) {
+      const shownControl = layout.controls.find((candidate) => candidate.kind === kind);
+      if (!shownControl) continue;
+      const action = actionByName(shownControl.action);
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = kind;
+      button.id = 'control-' + shownControl.name;
+      button.dataset.action = shownControl.action;
+      // The window's caption spaces its letters; the button says the word.
+      button.textContent = action.caption;
+      button.addEventListener('click', () => run(shownControl.action));
+      actionElements.push(button);
+      box.append(button);
+    }
+  }
+
+  function buildAreaLabels() {
+    for (const label of areaLabelNames.map(control).filter(Boolean)) {
+      const text = document.createElement('p');
+      text.textContent = label.caption.replace(/\s+$/, '');
+      if (label.name === 'Label7') text.className = 'good-values';
+      areaLabels.append(text);
+    }
+    const notes = control(notesLabel);
+    if (notes) document.getElementById('notes').textContent = notes.caption;
   }
 
   function buildControls() {
-    const area = layout.area;
-    for (const control of layout.controls) {
-      const element = controlElement(control);
-      // Controls that lie on the drawing area are shown over it until a chart is drawn.
-      const onArea = control.left >= area.left;
-      element.style.left = (onArea ? control.left - area.left : control.left) + 'px';
-      element.style.top = (onArea ? control.top - area.top : control.top) + 'px';
-      (onArea ? areaLabels : panel).appendChild(element);
+    buildChartGroups();
+    buildFields();
+    buildStopReset();
+    buildAreaLabels();
+  }
+
+  // On a narrow screen the chart lies under the panel: a chart picked there is brought into view.
+  function bringChartIntoView() {
+    const box = areaBox.getBoundingClientRect();
+    if (box.top > window.innerHeight - 80 || box.bottom < 0) {
+      areaBox.scrollIntoView({ block: 'start', behavior: 'smooth' });
     }
   }
 
@@ -193,7 +308,6 @@
     menu.setAttribute('aria-haspopup', 'menu');
     menu.id = 'action-' + menu.dataset.action;
     actionBar.appendChild(menu);
-    actionBar.appendChild(status);
     const chartKeys = layout.actions.filter((action) => action.scope === 'chart')
       .flatMap((action) => action.keys);
     edgeCanvas.setAttribute('aria-keyshortcuts', chartKeys.map(ariaShortcut).join(' '));
@@ -218,6 +332,7 @@
       else saveDialog.showModal();
     },
     printChart() {
+      preparePrint();
       window.print();
     },
     showSweepTable(view) {
@@ -278,23 +393,26 @@
     areaCanvas.getContext('2d').putImageData(image, 0, 0);
   }
 
-  // At another device pixel ratio the pixels would be scaled and blurred: the same chart as
-  // vector graphics is drawn over them, sharp at any ratio. Again when the ratio changes (the
-  // page zoomed, the window moved to another screen).
+  // Shown at another size than its pixels (another device pixel ratio, or zoomed) the chart would
+  // be scaled and blurred: the same chart as vector graphics is drawn over it, sharp at any size.
+  function sharpCopyNeeded() {
+    return window.devicePixelRatio !== 1 || shownSize !== layout.area.size;
+  }
+
   function showSharpCopy() {
     if (svgOverlay) {
       URL.revokeObjectURL(svgOverlay.src);
       svgOverlay.remove();
       svgOverlay = null;
     }
-    if (window.devicePixelRatio === 1) return;
+    if (!sharpCopyNeeded()) return;
     const svg = core.chartSvg();
     if (svg === null) return;
     svgOverlay = document.createElement('img');
     svgOverlay.id = 'area-svg';
     svgOverlay.alt = '';
     svgOverlay.src = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
-    areaBox.appendChild(svgOverlay);
+    areaStage.appendChild(svgOverlay);
   }
 
   // The page as it opened: no chart, the layout's labels over the empty area.
@@ -342,6 +460,12 @@
     requestAnimationFrame(() => setTimeout(() => {
       titleScheduled = false;
       const chart = shown();
+      for (const button of document.querySelectorAll('.chart-button')) {
+        const pressed = String(button.dataset.name === chart?.chart);
+        if (button.getAttribute('aria-pressed') !== pressed) {
+          button.setAttribute('aria-pressed', pressed);
+        }
+      }
       const title = chart ? 'nomogram: ' + chart.chart : 'nomogram';
       if (document.title !== title) document.title = title;
     }));
@@ -357,7 +481,7 @@
     }
     if (drawn.recommendations) {
       for (const [field, caption] of Object.entries(drawn.recommendations)) {
-        if (recommendations[field]) setText(recommendations[field], caption);
+        if (recommendations[field]) showRecommendation(field, caption);
       }
     }
     showEdge();
@@ -429,20 +553,25 @@
   // The part of the chart area in view, in client-area pixels.
   function visibleArea() {
     const box = edgeCanvas.getBoundingClientRect();
+    const view = areaBox.getBoundingClientRect();
     const scale = layout.area.size / box.width;
-    const left = Math.max(0, -box.left) * scale;
-    const top = Math.max(0, -box.top) * scale;
-    const right = Math.min(box.width, window.innerWidth - box.left) * scale;
-    const bottom = Math.min(box.height, window.innerHeight - box.top) * scale;
+    const left = Math.max(0, view.left - box.left, -box.left) * scale;
+    const top = Math.max(0, view.top - box.top, -box.top) * scale;
+    const right = Math.min(box.width, view.right - box.left, window.innerWidth - box.left) * scale;
+    const bottom = Math.min(box.height, view.bottom - box.top,
+      window.innerHeight - box.top) * scale;
     return { left: Math.floor(left) + layout.area.left, top: Math.floor(top) + layout.area.top,
       width: Math.max(0, Math.ceil(right - left)), height: Math.max(0, Math.ceil(bottom - top)) };
   }
 
   // The edge's canvas has a pixel for each of the screen's, so that the edge and its readout are
-  // as sharp as the chart under them; its drawing stays in the chart area's pixels.
+  // as sharp as the chart under them (up to a size a browser keeps without trouble); its drawing
+  // stays in the chart area's pixels.
+  const largestEdgeCanvas = 4096;
+
   function edgeContext() {
     const ratio = window.devicePixelRatio || 1;
-    const pixels = Math.round(layout.area.size * ratio);
+    const pixels = Math.min(largestEdgeCanvas, Math.round(shownSize * ratio));
     if (edgeCanvas.width !== pixels) edgeCanvas.width = edgeCanvas.height = pixels;
     const context = edgeCanvas.getContext('2d');
     context.setTransform(1, 0, 0, 1, 0, 0);
@@ -528,31 +657,170 @@
       (event.clientY - box.top) * layout.area.size / box.height + layout.area.top];
   }
 
-  edgeCanvas.addEventListener('pointerdown', (event) => {
-    if (!shown() || event.button !== 0) return;
-    edgeCanvas.focus({ preventScroll: true });
-    edgeCanvas.setPointerCapture(event.pointerId);
+  // A press on the chart: the edge starts there, or its free end goes there when an end is
+  // pinned.
+  function pressEdge(point, shift) {
     const wasPinned = core.edgeState()?.pinned;
-    core.edgePress(...clientPoint(event), event.shiftKey);
+    core.edgePress(...point, shift);
     if (wasPinned) edgeMoved();
     else showEdge();
+  }
+
+  function releaseEdge(point, shift) {
+    if (!core.edgeDragging()) return;
+    if (point) core.edgeDrag(...point, shift);
+    core.edgeRelease();
+    edgeMoved();
+  }
+
+  // Touch: one finger lays the edge, two move and zoom the chart. A finger lays the edge only
+  // once it moves (or lifts, as a tap), so that a second finger landing a moment later starts a
+  // gesture instead, and the edge stays as it was.
+  const touches = new Map();  // pointer id -> its last place in the window
+  let waitingTouch = null;    // the first finger, not yet laying the edge: where it landed
+  let gesture = null;         // two fingers: where they were, the zoom and scroll then
+  let touchesSpent = false;   // after a gesture, until every finger is lifted
+  const touchSlop = 8;        // CSS pixels a finger may wander before it lays the edge
+
+  function touchPair() {
+    const [a, b] = [...touches.values()];
+    return { x: (a.x + b.x) / 2, y: (a.y + b.y) / 2,
+      distance: Math.max(1, Math.hypot(a.x - b.x, a.y - b.y)) };
+  }
+
+  function touchDown(event) {
+    touches.set(event.pointerId, { x: event.clientX, y: event.clientY });
+    if (touches.size === 1 && !touchesSpent) {
+      waitingTouch = { id: event.pointerId, x: event.clientX, y: event.clientY,
+        point: clientPoint(event) };
+      return;
+    }
+    waitingTouch = null;
+    touchesSpent = true;
+    // A second finger after the first had begun to lay an edge: that edge ends where it is.
+    releaseEdge(null, false);
+    if (touches.size === 2) gesture = { ...touchPair(), zoom, shown: shownSize };
+  }
+
+  function touchMove(event) {
+    if (!touches.has(event.pointerId)) return;
+    touches.set(event.pointerId, { x: event.clientX, y: event.clientY });
+    if (gesture && touches.size === 2) {
+      const now = touchPair();
+      const box = areaBox.getBoundingClientRect();
+      // The chart's point under the fingers' middle stays under it.
+      const fractionX = (areaBox.scrollLeft + gesture.x - box.left) / shownSize;
+      const fractionY = (areaBox.scrollTop + gesture.y - box.top) / shownSize;
+      setZoom(gesture.zoom * now.distance / gesture.distance);
+      const wantedLeft = fractionX * shownSize - (now.x - box.left);
+      const wantedTop = fractionY * shownSize - (now.y - box.top);
+      areaBox.scrollLeft = wantedLeft;
+      areaBox.scrollTop = wantedTop;
+      // What the chart's box cannot scroll, the page does.
+      window.scrollBy(wantedLeft - areaBox.scrollLeft, wantedTop - areaBox.scrollTop);
+      gesture = { ...now, zoom, shown: shownSize };
+      return;
+    }
+    if (waitingTouch?.id === event.pointerId) {
+      if (Math.hypot(event.clientX - waitingTouch.x, event.clientY - waitingTouch.y) < touchSlop) {
+        return;
+      }
+      pressEdge(waitingTouch.point, false);
+      waitingTouch = null;
+    }
+    if (core.edgeDragging()) {
+      core.edgeDrag(...clientPoint(event), false);
+      showEdge();
+    }
+  }
+
+  function touchUp(event, cancelled) {
+    if (!touches.delete(event.pointerId)) return;
+    if (waitingTouch?.id === event.pointerId && !cancelled) {
+      pressEdge(waitingTouch.point, false);
+      releaseEdge(waitingTouch.point, false);
+    } else if (!touchesSpent) {
+      releaseEdge(cancelled ? null : clientPoint(event), false);
+    }
+    waitingTouch = null;
+    if (touches.size < 2) gesture = null;
+    if (touches.size === 0) touchesSpent = false;
+  }
+
+  edgeCanvas.addEventListener('pointerdown', (event) => {
+    if (!shown()) return;
+    if (event.pointerType === 'touch') {
+      touchDown(event);
+      return;
+    }
+    if (event.button !== 0) return;
+    edgeCanvas.focus({ preventScroll: true });
+    edgeCanvas.setPointerCapture(event.pointerId);
+    pressEdge(clientPoint(event), event.shiftKey);
   });
   edgeCanvas.addEventListener('pointermove', (event) => {
+    if (event.pointerType === 'touch') {
+      touchMove(event);
+      return;
+    }
     if (!core.edgeDragging() && !core.edgeState()?.pinned) return;
     core.edgeDrag(...clientPoint(event), event.shiftKey);
     showEdge();
   });
   edgeCanvas.addEventListener('pointerup', (event) => {
-    if (!core.edgeDragging() || event.button !== 0) return;
-    core.edgeDrag(...clientPoint(event), event.shiftKey);
-    core.edgeRelease();
-    edgeMoved();
+    if (event.pointerType === 'touch') {
+      touchUp(event, false);
+      return;
+    }
+    if (event.button !== 0) return;
+    releaseEdge(clientPoint(event), event.shiftKey);
   });
-  edgeCanvas.addEventListener('pointercancel', () => {
-    if (!core.edgeDragging()) return;
-    core.edgeRelease();
-    edgeMoved();
+  edgeCanvas.addEventListener('pointercancel', (event) => {
+    if (event.pointerType === 'touch') touchUp(event, true);
+    else releaseEdge(null, false);
   });
+
+  // The zoom: 1 fits the chart to its box's width; the box scrolls over the chart zoomed in.
+  // Readings stay in the chart's own pixels, whatever the zoom.
+  const zoomSteps = [1, 1.5, 2, 3, 4, 6];
+  const zoomLevel = document.getElementById('zoom-level');
+  let zoom = 1;
+  let shownSize = 0; // the chart's size on screen, in CSS pixels
+
+  function fitSize() {
+    return Math.min(layout.area.size, areaBox.getBoundingClientRect().width || layout.area.size);
+  }
+
+  function setZoom(wanted) {
+    zoom = Math.min(zoomSteps.at(-1), Math.max(1, wanted));
+    const size = Math.round(fitSize() * zoom);
+    if (size === shownSize) return;
+    const neededSharpCopy = shownSize > 0 && sharpCopyNeeded();
+    shownSize = size;
+    areaStage.style.setProperty('--shown-size', size + 'px');
+    setText(zoomLevel, zoom === 1 ? '' : Math.round(zoom * 100) + ' %');
+    if (neededSharpCopy !== sharpCopyNeeded() || (sharpCopyNeeded() && !svgOverlay)) {
+      showSharpCopy();
+    }
+    showEdge();
+  }
+
+  // A zoom button keeps the middle of the chart's box in place.
+  function stepZoom(direction) {
+    const box = areaBox.getBoundingClientRect();
+    const middleX = (areaBox.scrollLeft + box.width / 2) / shownSize;
+    const middleY = (areaBox.scrollTop + box.height / 2) / shownSize;
+    const next = direction > 0 ? zoomSteps.find((step) => step > zoom + 0.01)
+      : zoomSteps.findLast((step) => step < zoom - 0.01);
+    setZoom(next ?? (direction > 0 ? zoomSteps.at(-1) : 1));
+    areaBox.scrollLeft = middleX * shownSize - box.width / 2;
+    areaBox.scrollTop = middleY * shownSize - box.height / 2;
+  }
+
+  document.getElementById('zoom-in').addEventListener('click', () => stepZoom(1));
+  document.getElementById('zoom-out').addEventListener('click', () => stepZoom(-1));
+  document.getElementById('zoom-fit').addEventListener('click', () => setZoom(1));
+
   // A double click pins the edge's end to the scale there; the other end follows the pointer.
   edgeCanvas.addEventListener('dblclick', (event) => {
     if (!shown()) return;
@@ -587,7 +855,10 @@
     run(name);
   });
 
-  window.addEventListener('resize', () => showEdge());
+  window.addEventListener('resize', () => {
+    setZoom(zoom);
+    showEdge();
+  });
   // A new device pixel ratio (the page zoomed, the window moved to another screen) needs the sharp
   // copy and the edge drawn again.
   function watchPixelRatio() {
@@ -767,6 +1038,23 @@
     }
   });
 
+  // The printed chart is one drawing, the file Save SVG writes: the chart with its straight edge
+  // drawn into it, 170 mm wide. Layers over a chart print apart from it, and some PDF readers
+  // lose the chart under them.
+  function preparePrint() {
+    const file = shown() ? core.savedFile('svg') : null;
+    if (!file) {
+      printChart.replaceChildren();
+      return;
+    }
+    const svg = new DOMParser().parseFromString(new TextDecoder().decode(file.bytes),
+      'image/svg+xml').documentElement;
+    printChart.replaceChildren(document.importNode(svg, true));
+  }
+
+  window.addEventListener('beforeprint', preparePrint);
+  window.addEventListener('afterprint', () => printChart.replaceChildren());
+
   const page = {
     ready: null,
     lastDrawMs: null,
@@ -777,6 +1065,7 @@
     layout: () => layout,
     unavailableReason: (name) => core.unavailableReason(name),
     draw: (chart, texts) => draw(chart, texts, 'push'),
+    preparePrint: () => preparePrint(),
   };
   window.nomogramPage = page;
 
@@ -785,6 +1074,7 @@
     core.setDecimalSeparator(decimalSeparator);
     layout = core.pageLayout();
     applyGeometry();
+    setZoom(1);
     buildControls();
     buildActionBar();
     buildMenu();
@@ -796,5 +1086,9 @@
     });
     showAddress('replace');
     document.body.dataset.ready = 'true';
+    // Offline once opened over http; a page opened from disk has its files already.
+    if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+      navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    }
   });
 })();
