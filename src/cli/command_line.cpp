@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "cli/dial_command.h"
 #include "cli/help_text.h"
 #include "cli/read_options.h"
 #include "cli/table_options.h"
@@ -11,6 +12,7 @@
 #include "output/reading_text.h"
 #include "output/table_format.h"
 #include "reading/chart_sweep.h"
+#include "text/integer_parse.h"
 #include "text/text_escaping.h"
 
 #include <cstdio>
@@ -26,6 +28,12 @@ void printError(std::string_view message) {
     std::fprintf(stderr, "nomogram: %s\n", shown.c_str());
 }
 
+// A chart's failure is the program's message, the field text in it as typed; on the terminal
+// that text is quoted as any other text from the user.
+void printChartFailure(std::string_view message) {
+    printError(failureForTerminal(message));
+}
+
 int printText(const std::string& text) {
     if (const auto problem = writeOutput(std::nullopt, text)) {
         printError(*problem);
@@ -36,8 +44,8 @@ int printText(const std::string& text) {
 
 int writeRendered(const RenderRequest& request, const Rendered& rendered) {
     if (request.format != ChartFormat::Ops && rendered.bytes.empty()) {
-        printError(rendered.failure.value_or("could not make the " +
-                                             std::string(formatName(request.format)) + " file"));
+        printChartFailure(rendered.failure.value_or(
+            "could not make the " + std::string(formatName(request.format)) + " file"));
         return 1;
     }
     int status = 0;
@@ -46,7 +54,7 @@ int writeRendered(const RenderRequest& request, const Rendered& rendered) {
         status = 1;
     }
     if (rendered.failure) {
-        printError(*rendered.failure);
+        printChartFailure(*rendered.failure);
         status = 1;
     }
     for (const std::string& failure : rendered.isoplethFailures) {
@@ -102,7 +110,7 @@ int runRead(std::span<const std::string_view> args) {
     const ReadingOutcome outcome =
         readChart(*request.click.chart, fields, request.left, request.right);
     if (const auto* failure = std::get_if<ReadingFailure>(&outcome)) {
-        printError(failure->message);
+        printChartFailure(failure->message);
         return 1;
     }
     return printText(readingReport(std::get<ChartReading>(outcome)));
@@ -118,12 +126,24 @@ int runTable(std::span<const std::string_view> args) {
     request.click.copyFieldsTo(fields);
     const SweepOutcome outcome = sweepChart(*request.click.chart, fields, request.sweep);
     if (const auto* failure = std::get_if<ReadingFailure>(&outcome)) {
-        printError(failure->message);
+        printChartFailure(failure->message);
         return 1;
     }
     const std::string table =
         tableFormat(request.format).write(request.click, std::get<ChartSweep>(outcome));
     if (const auto problem = writeOutput(request.outputPath, table)) {
+        printError(*problem);
+        return 1;
+    }
+    return 0;
+}
+
+int runDial(std::span<const std::string_view> args) {
+    const DialCommand command = parseDialArguments(args, localePaper());
+    if (const auto status = unlessRequest(command)) {
+        return *status;
+    }
+    if (const auto problem = writeDial(std::get<DialRequest>(command))) {
         printError(*problem);
         return 1;
     }
@@ -153,6 +173,9 @@ std::optional<int> runCommandLine(std::span<const std::string_view> args,
     if (first == "table") {
         return runTable(args.subspan(1));
     }
+    if (first == "dial") {
+        return runDial(args.subspan(1));
+    }
     if (first == "--help" || first == "-h") {
         return printText(helpText());
     }
@@ -165,7 +188,7 @@ std::optional<int> runCommandLine(std::span<const std::string_view> args,
     }
     if (!first.starts_with('-') && !looksLikeAddress(first)) {
         return usageError("unknown command " + quotedText(first) +
-                          " (the commands are render, read and table)");
+                          " (the commands are render, read, table and dial)");
     }
     if (const auto error = windowArgumentsError(args)) {
         return usageError(*error);

@@ -9,6 +9,7 @@ namespace nomogram {
 namespace {
 
 constexpr std::size_t kMaxTextLength = 255;
+constexpr std::string_view kInvalidIntegerEnd = "\" is an invalid integer";
 
 int digitValue(char c) {
     if (c >= '0' && c <= '9') {
@@ -81,7 +82,20 @@ std::optional<std::int32_t> tryParseInteger(std::string_view text) {
 }
 
 std::string invalidIntegerMessage(std::string_view text) {
-    return quotedText(text) + " is an invalid integer";
+    std::string message = "\"";
+    message += text;
+    message += kInvalidIntegerEnd;
+    return message;
+}
+
+std::string failureForTerminal(std::string_view message) {
+    // The message's beginning and end are fixed, so the text between them is exactly the one typed.
+    if (message.size() <= kInvalidIntegerEnd.size() || !message.starts_with('"') ||
+        !message.ends_with(kInvalidIntegerEnd)) {
+        return std::string(message);
+    }
+    const std::string_view text = message.substr(1, message.size() - 1 - kInvalidIntegerEnd.size());
+    return quotedText(text) + std::string(kInvalidIntegerEnd.substr(1));
 }
 
 std::int32_t parseInteger(std::string_view text) {

@@ -84,7 +84,8 @@ QByteArray fileBytes(const QString& path) {
 }
 
 // Every format a field text reaches: the chart fails on it, and the failure is told on standard
-// error, written as the last line of ops, and the fields are described in the SVG.
+// error with the text escaped, written as the last line of ops, and the fields are described in
+// the SVG.
 TEST(HostileText, EveryFormatKeepsItsShape) {
     const QTemporaryDir folder;
     for (const HostileText& hostile : kHostileTexts) {
@@ -101,8 +102,11 @@ TEST(HostileText, EveryFormatKeepsItsShape) {
             EXPECT_EQ(run.exitCode, 1) << what;
             EXPECT_EQ(run.err, "nomogram: " + message + "\n") << what;
             if (format == "ops") {
-                // The message, quoted once more as every ops text is.
-                EXPECT_EQ(run.out, "Error " + quotedText(message) + "\n") << what;
+                // The program's message, with the text as typed, quoted as every ops text is.
+                EXPECT_EQ(run.out,
+                          "Error " + quotedText("\"" + hostile.text + "\" is an invalid integer") +
+                              "\n")
+                    << what;
             } else if (format == "svg") {
                 const SvgRead svg = readSvg(fileBytes(QString::fromStdString(file)));
                 EXPECT_EQ(svg.error, "") << what;

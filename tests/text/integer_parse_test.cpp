@@ -68,18 +68,42 @@ TEST(IntegerParse, TextsOf256CharactersOrMoreFail) {
     EXPECT_EQ(tryParseInteger(std::string(255, ' ') + "1"), std::nullopt);
 }
 
-TEST(IntegerParse, FailureQuotesTheTextWithItsBlanks) {
-    try {
-        parseInteger("10 ");
-        FAIL() << "no failure";
-    } catch (const ChartFailure& failure) {
-        EXPECT_STREQ(failure.what(), "\"10 \" is an invalid integer");
+// The failure message holds the text as typed, blanks, quotes and backslashes included; on a
+// terminal the same text is quoted as every text from a user is.
+struct FailureCase {
+    std::string text;
+    std::string message;
+    std::string onTerminal;
+};
+
+TEST(IntegerParse, FailureQuotesTheTextAsTypedAndEscapesItForATerminal) {
+    const FailureCase cases[] = {
+        {"10 ", "\"10 \" is an invalid integer", "\"10 \" is an invalid integer"},
+        {"", "\"\" is an invalid integer", "\"\" is an invalid integer"},
+        {"\"10\"", "\"\"10\"\" is an invalid integer", "\"\\\"10\\\"\" is an invalid integer"},
+        {"\\150", "\"\\150\" is an invalid integer", "\"\\\\150\" is an invalid integer"},
+        {"1\nnomogram: 2\x1b[31m", "\"1\nnomogram: 2\x1b[31m\" is an invalid integer",
+         "\"1\\nnomogram: 2\\x1B[31m\" is an invalid integer"},
+        // A text that itself ends like the message is still only the text between the quotes.
+        {"1\" is an invalid integer", "\"1\" is an invalid integer\" is an invalid integer",
+         "\"1\\\" is an invalid integer\" is an invalid integer"},
+    };
+    for (const FailureCase& c : cases) {
+        try {
+            parseInteger(c.text);
+            ADD_FAILURE() << "no failure for " << c.text;
+        } catch (const ChartFailure& failure) {
+            EXPECT_EQ(failure.what(), c.message);
+            EXPECT_EQ(failureForTerminal(failure.what()), c.onTerminal) << c.text;
+        }
     }
-    try {
-        parseInteger("");
-        FAIL() << "no failure";
-    } catch (const ChartFailure& failure) {
-        EXPECT_STREQ(failure.what(), "\"\" is an invalid integer");
+}
+
+TEST(IntegerParse, OtherFailuresReachTheTerminalAsTheyAre) {
+    for (const std::string& message :
+         {std::string(kDivisionByZero), std::string("\""), std::string("\" is an invalid integer"),
+          std::string("the edge \"a\" is an invalid integer")}) {
+        EXPECT_EQ(failureForTerminal(message), message);
     }
 }
 

@@ -388,6 +388,20 @@ TEST_F(WindowTest, AFieldHoldingAbcIsReportedBeforeAnythingChanges) {
     EXPECT_EQ(caption("recmRvalue"), "-0-");
 }
 
+// The report is the program's message: the field's text stands in it as typed, quotes and
+// backslashes and all, since a dialog shows text and acts on none of it.
+TEST_F(WindowTest, TheReportQuotesTheFieldAsTyped) {
+    for (const QString& typed : {QStringLiteral("\"10\""), QStringLiteral("\\150")}) {
+        reports.clear();
+        edit("mRvalue")->setText(typed);
+        click("testType1");
+        ASSERT_EQ(reports.size(), 1U) << typed.toStdString();
+        EXPECT_TRUE(reports.front().starts_with("\"" + typed.toStdString() +
+                                                "\" is an invalid integer.\n"))
+            << reports.front();
+    }
+}
+
 TEST_F(WindowTest, BadYDispLeavesThePrologueDrawn) {
     edit("yDisp")->setText("x");
     click("testType1");
