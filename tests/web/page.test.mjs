@@ -10,13 +10,11 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { launchBrowser, openPage, pageUrl } from './browser.mjs';
 import { charts } from './charts.mjs';
 import { native, webDir } from './paths.mjs';
 import { pngPixels } from './png_pixels.mjs';
 
-const pageUrl = pathToFileURL(path.join(webDir, 'index.html')).href;
 const defaults = { mRvalue: '10', bValue: '150', yDisp: '-150', vAngle: '60' };
 const others = [
   { mRvalue: '40', bValue: '100', yDisp: '-100', vAngle: '30' },
@@ -29,11 +27,7 @@ let downloads;
 
 before(async () => {
   downloads = mkdtempSync(path.join(tmpdir(), 'nomogram-web-'));
-  browser = await puppeteer.launch({
-    executablePath: process.env.NOMOGRAM_CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--lang=en-US', '--allow-file-access-from-files'],
-  });
+  browser = await launchBrowser();
   page = await browser.newPage();
   await page.setViewport({ width: 1200, height: 900, deviceScaleFactor: 1 });
   const session = await page.createCDPSession();
@@ -48,11 +42,8 @@ after(async () => {
   rmSync(downloads, { recursive: true, force: true });
 });
 
-async function open(hash = '') {
-  // A fresh page each time: from the same page, a new address differing only after '#' is no load.
-  await page.goto('about:blank');
-  await page.goto(pageUrl + hash);
-  await page.waitForSelector('body[data-ready="true"]');
+function open(hash = '') {
+  return openPage(page, hash);
 }
 
 function nativeArgs(chart, fields) {
