@@ -46,7 +46,7 @@ bool everyTen(std::int32_t v) {
 
 // Latitude by g = sin(latitude); beside it "V:" and the latitude's complement, the value to use
 // for a vertical dial.
-CircularScale latitudeScale() {
+CircularScale latitudeCircleScale() {
     return CircularScale{
         .role = ScaleRole::Left,
         .on = Placement::LowerHalf,
@@ -144,7 +144,7 @@ void hdial3Click(ChartContext& ctx) {
     textAt(ctx.canvas, PixelPoint{textX, wrapAdd(wrapSub(circle.top, 50), intDiv(circle.d, 2))},
            "dial, use V: values");
     drawCircleAndDiameter(ctx.canvas, circle);
-    drawCircularScale(ctx, circle, latitudeScale());
+    drawCircularScale(ctx, circle, latitudeCircleScale());
     drawCircularScale(ctx, circle, hourScale());
     drawCircularScale(ctx, circle, angleScale());
 }

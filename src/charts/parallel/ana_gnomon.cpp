@@ -16,7 +16,7 @@ const Extended kLatitudeTop = 0xf.c1c5cd1fbd0dfccp-4_ext;    // cos 10°
 const Extended kLatitudeBottom = 0xb.1d121e2043350a4p-6_ext; // cos 80°
 
 // Latitude 10° to 80°, with the minor radius beside it; "Latitude" stands over its 10° top.
-LogScale latitudeScale() {
+LogScale gnomonLatitudeScale() {
     return LogScale{
         .role = ScaleRole::Left,
         .first = 10,
@@ -70,7 +70,7 @@ void anaGnomonClick(ChartContext& ctx) {
                                         .factorHeldInMLeft = true});
     drawChartPrologue(ctx);
 
-    ParallelScale latitude = logScale(latitudeScale(), negatedLogPosition);
+    ParallelScale latitude = logScale(gnomonLatitudeScale(), negatedLogPosition);
     drawScale(ctx, latitude);
     // The minor-radius caption hangs below the other, 80° end of the scale.
     latitude.captions = {{5, 33, "m (minor"}, {5, 48, "N or S"}, {5, 63, "radius) "}};

@@ -18,7 +18,7 @@ bool wholeHour(float v) {
 }
 
 // Latitude 5° to 80°, with the minor radius beside it; the captions stand over its 80° top.
-LogScale latitudeScale() {
+LogScale anaXyLatitudeScale() {
     const Extended top = 0xf.c1c58f47086a1bp-4_ext; // sin 80°
     return LogScale{
         .role = ScaleRole::Left,
@@ -78,7 +78,7 @@ void anaXYClick(ChartContext& ctx) {
         ctx, ParallelSetupRow{
                  .mRvalueOffset = 0, .mRightFactor = 550, .yBase = 200, .factorHeldInMLeft = true});
     drawChartPrologue(ctx);
-    drawScale(ctx, logScale(latitudeScale(), negatedLogPosition));
+    drawScale(ctx, logScale(anaXyLatitudeScale(), negatedLogPosition));
     drawScale(ctx, logScale(hourScale(), negatedLogPosition));
     drawScale(ctx, distanceScale(0.21_ext, {{0, 28, "Y from E:W equinox line"},
                                             {0, 48, kMajorRadiusNote},

@@ -16,7 +16,7 @@
 namespace nomogram {
 namespace {
 
-ParallelScale latitudeScale() {
+ParallelScale riseSetLatitudeScale() {
     return logScale(LogScale{
         .role = ScaleRole::Left,
         .first = 1,
@@ -80,7 +80,7 @@ void sunRiseSetClick(ChartContext& ctx) {
         ctx, ParallelSetupRow{
                  .mRvalueOffset = 3, .mRightFactor = 220, .yBase = 690, .factorHeldInMLeft = true});
     drawChartPrologue(ctx);
-    drawScale(ctx, latitudeScale());
+    drawScale(ctx, riseSetLatitudeScale());
     drawScale(ctx, hourFromNoonScale());
     drawScale(ctx, declinationScale());
 }

@@ -20,7 +20,7 @@ Extended cosecDegrees(Extended degrees) {
 
 // tan DL = tan(wall declination) / sin(latitude), graduated by log10. The DL scale counts with
 // the latitude's counter and value, starting it afresh; its long ticks carry no second stroke.
-std::array<LogScale, 3> scales() {
+std::array<LogScale, 3> longitudeDifferenceScales() {
     return {{
         {
             .role = ScaleRole::Left,
@@ -84,7 +84,7 @@ void vdecDLClick(ChartContext& ctx) {
                                         .yBase = 620,
                                         .factorHeldInMLeft = true});
     drawChartPrologue(ctx);
-    for (const LogScale& scale : scales()) {
+    for (const LogScale& scale : longitudeDifferenceScales()) {
         drawScale(ctx, logScale(scale, logPosition));
     }
 }

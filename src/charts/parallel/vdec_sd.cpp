@@ -20,7 +20,7 @@ Extended cotDegrees(Extended degrees) {
 
 // tan SD = sin(wall declination) / tan(latitude), graduated by log10. The SD scale counts with
 // the latitude's counter and value, starting it afresh; its long ticks carry no second stroke.
-std::array<LogScale, 3> scales() {
+std::array<LogScale, 3> substyleDistanceScales() {
     return {{
         {
             .role = ScaleRole::Left,
@@ -87,7 +87,7 @@ void vdecSDClick(ChartContext& ctx) {
                                         .yBase = 600,
                                         .factorHeldInMLeft = true});
     drawChartPrologue(ctx);
-    for (const LogScale& scale : scales()) {
+    for (const LogScale& scale : substyleDistanceScales()) {
         drawScale(ctx, logScale(scale, logPosition));
     }
 }

@@ -25,7 +25,7 @@ float loweredPosition(const ChartContext& ctx, std::int32_t modulus, Extended f)
 // sin SH = cos(latitude) × cos(wall declination), graduated by log10. The axes start at constants
 // of the chart, its first values' functions with a degree taken as 3.14159/180. The SH scale counts
 // with the latitude's counter and value, starting it afresh.
-std::array<LogScale, 3> scales() {
+std::array<LogScale, 3> styleHeightScales() {
     return {{
         {
             .role = ScaleRole::Left,
@@ -87,7 +87,7 @@ void vdecSHClick(ChartContext& ctx) {
                                         .factorHeldInMLeft = true,
                                         .heldFactorTimes = 10});
     drawChartPrologue(ctx);
-    for (const LogScale& scale : scales()) {
+    for (const LogScale& scale : styleHeightScales()) {
         drawScale(ctx, logScale(scale, loweredPosition));
     }
 }

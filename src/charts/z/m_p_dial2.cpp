@@ -30,10 +30,6 @@ float hourFunction(float quarters) {
     return store(extendedCos(quarters * kHour / 4.0_ext));
 }
 
-Extended counted(std::int32_t counter) {
-    return counter;
-}
-
 Extended quarterHours(std::int32_t counter) {
     return counter / 4.0_ext;
 }
@@ -47,8 +43,8 @@ ZScale declinationScale() {
     return ZScale{
         .first = 0,
         .last = 24,
-        .valueOf = counted,
-        .reading = counted,
+        .valueOf = countedValue,
+        .reading = countedValue,
         .function = [](float delta) { return tangentOf(delta * kDegree); },
         .labels =
             [](float delta) {
@@ -70,7 +66,7 @@ ZScale hourScale() {
     return ZScale{
         .first = 0,
         .last = 24,
-        .valueOf = counted,
+        .valueOf = countedValue,
         .reading = quarterHours,
         .function = hourFunction,
         .labels =

@@ -12,10 +12,6 @@
 namespace nomogram {
 namespace {
 
-Extended counted(std::int32_t counter) {
-    return counter;
-}
-
 float itself(float v) {
     return v;
 }
@@ -26,8 +22,8 @@ ZScale leftScale() {
     return ZScale{
         .first = 0,
         .last = 20,
-        .valueOf = counted,
-        .reading = counted,
+        .valueOf = countedValue,
+        .reading = countedValue,
         .function = itself,
         .labels =
             [](float l) {
@@ -49,8 +45,8 @@ ZScale rightScale() {
     return ZScale{
         .first = 0,
         .last = 10,
-        .valueOf = counted,
-        .reading = counted,
+        .valueOf = countedValue,
+        .reading = countedValue,
         .function = itself,
         .labels =
             [](float r) {
@@ -72,8 +68,8 @@ ZScale centerScale() {
     return ZScale{
         .first = 0,
         .last = 10,
-        .valueOf = counted,
-        .reading = counted,
+        .valueOf = countedValue,
+        .reading = countedValue,
         .tick = [](float c) { return fracPart(c / 10.0_ext) < 0.01_ext ? 15 : 5; },
         .labels =
             [](float c) {

@@ -122,6 +122,10 @@ void drawDiagonalCaption(ChartContext& ctx) {
 
 } // namespace
 
+Extended countedValue(std::int32_t counter) {
+    return counter;
+}
+
 void drawZScales(ChartContext& ctx, const ZScale& left, const ZScale& right, const ZScale& center) {
     WorkingVariables& vars = ctx.vars;
     drawLineScale(ctx, ScaleRole::Left, left);

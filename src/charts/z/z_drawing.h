@@ -26,6 +26,9 @@ struct ZCaption {
     std::string_view text = {};
 };
 
+// The counter itself as the value: a scale graduated in whole units.
+Extended countedValue(std::int32_t counter);
+
 // One scale of a Z chart, read by drawZScales: the left line, the right line or the diagonal.
 struct ZScale {
     // Counts with the variables its role gives it (see z_drawing.cpp).
