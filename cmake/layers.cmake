@@ -2,8 +2,8 @@
 # it that it builds on. A folder includes from itself and from the layers it builds on, directly
 # or through them, never from one above: the libraries link along this table, and
 # cmake/check_layers.cmake fails the tests on an include that goes against it.
-set(NOMOGRAM_LAYERS numerics text drawing charts reading click layout canvas output frontend cli
-                    window web)
+set(NOMOGRAM_LAYERS numerics text drawing charts reading click layout canvas output dial frontend
+                    cli window web)
 set(NOMOGRAM_LAYER_numerics)
 set(NOMOGRAM_LAYER_text numerics)
 set(NOMOGRAM_LAYER_drawing text)
@@ -13,8 +13,9 @@ set(NOMOGRAM_LAYER_click reading)
 set(NOMOGRAM_LAYER_layout charts)
 set(NOMOGRAM_LAYER_canvas drawing)
 set(NOMOGRAM_LAYER_output click canvas)
+set(NOMOGRAM_LAYER_dial output)
 set(NOMOGRAM_LAYER_frontend output layout)
-set(NOMOGRAM_LAYER_cli frontend)
+set(NOMOGRAM_LAYER_cli frontend dial)
 set(NOMOGRAM_LAYER_window cli)
 set(NOMOGRAM_LAYER_web cli)
 # The one folder that may include the graphics toolkit, and the one that may include emscripten's

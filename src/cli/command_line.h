@@ -14,7 +14,7 @@ namespace nomogram {
 using ImageRenderer = std::function<Rendered(const RenderRequest&)>;
 
 // Runs what the command line asks for when it is not the window: `render ...`, `read ...`,
-// `table ...`, --help, --version, or an unknown command; `images` draws the formats that need the
+// `table ...`, `dial ...`, --help, --version, or an unknown command; `images` draws the formats that need the
 // graphics library, which are a failure where it is empty (an edition without that library). The
 // exit status; nothing when the window is to open (no arguments, or options of the window's
 // toolkit and an address for it to open).

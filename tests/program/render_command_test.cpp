@@ -89,7 +89,7 @@ TEST(RenderCommand, ExitStatusesAndMessages) {
          2,
          "",
          "",
-         "nomogram: unknown command \"rendr\" (the commands are render, read and table)"},
+         "nomogram: unknown command \"rendr\" (the commands are render, read, table and dial)"},
         // Usage errors whatever the display; the toolkit's own options are the window's.
         {{"-x"}, 2, "", "", "nomogram: unknown option \"-x\"\n"},
         {{"--"}, 2, "", "", "nomogram: unknown option \"--\"\n"},

@@ -1,0 +1,154 @@
+#include "dial/dial_angles.h"
+
+#include "charts/chart_registry.h"
+#include "charts/exact_functions.h"
+#include "numerics/arctangent.h"
+#include "numerics/trigonometry.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace nomogram {
+namespace {
+
+using exact::radians;
+
+// The exact answer of a chart's relation; the callers only ask where it has one.
+Extended answer(std::string_view chart, Extended left, Extended right) {
+    const ChartEntry* entry = findChart(chart);
+    const std::optional<Extended> value = entry->relation.answer(left, right);
+    if (!value) {
+        throw std::logic_error("no answer of " + std::string(chart));
+    }
+    return *value;
+}
+
+std::optional<Extended> answerIfAny(std::string_view chart, Extended left, Extended right) {
+    return findChart(chart)->relation.answer(left, right);
+}
+
+Extended northern(Extended latitude) {
+    return extendedFabs(latitude);
+}
+
+struct Vector {
+    Extended east;
+    Extended north;
+    Extended up;
+};
+
+Extended dot(const Vector& a, const Vector& b) {
+    return a.east * b.east + a.north * b.north + a.up * b.up;
+}
+
+// The outward normal of the dial's face in the northern site's east, north, up.
+Vector faceNormal(const DialSite& site) {
+    const Extended phi = radians(northern(site.latitude));
+    const Extended wall = radians(site.declination);
+    switch (site.kind) {
+    case DialKind::Horizontal:
+    case DialKind::Analemmatic:
+        return {0, 0, 1};
+    case DialKind::Vertical:
+        return {0, -1, 0};
+    case DialKind::Declining:
+        return {-extendedSin(wall), -extendedCos(wall), 0};
+    case DialKind::Polar:
+        return {0, -extendedSin(phi), extendedCos(phi)};
+    case DialKind::Meridian:
+        return {site.facing == Facing::East ? Extended(1) : Extended(-1), 0, 0};
+    }
+    return {0, 0, 1};
+}
+
+// Toward the sun at `hours` from noon and declination `declination` (degrees).
+Vector sunDirection(Extended latitude, Extended hours, Extended declination) {
+    const Extended phi = radians(latitude);
+    const Extended t = exact::hourRadians(hours);
+    const Extended d = radians(declination);
+    const Extended cosD = extendedCos(d);
+    return {-cosD * extendedSin(t),
+            extendedSin(d) * extendedCos(phi) - cosD * extendedSin(phi) * extendedCos(t),
+            extendedSin(d) * extendedSin(phi) + cosD * extendedCos(phi) * extendedCos(t)};
+}
+
+} // namespace
+
+Extended styleHeight(const DialSite& site) {
+    return answer("vdecSH", northern(site.latitude), site.declination);
+}
+
+Extended substyleDistance(const DialSite& site) {
+    return answer("vdecSD", northern(site.latitude), site.declination);
+}
+
+Extended styleAngle(const DialSite& site) {
+    switch (site.kind) {
+    case DialKind::Horizontal:
+        return northern(site.latitude);
+    case DialKind::Vertical:
+        return 90 - northern(site.latitude);
+    case DialKind::Declining:
+        return styleHeight(site);
+    default:
+        return 0;
+    }
+}
+
+std::optional<Extended> hourLineAngle(const DialSite& site, Extended hours) {
+    const Extended latitude = northern(site.latitude);
+    switch (site.kind) {
+    case DialKind::Horizontal:
+        return answerIfAny("hdial", latitude, hours);
+    case DialKind::Vertical:
+        return answerIfAny("vdial", latitude, hours);
+    case DialKind::Declining: {
+        const Extended longitude = answer("vdecDL", latitude, site.declination);
+        const auto fromSubstyle = answerIfAny("hdial", styleHeight(site), hours - longitude / 15);
+        if (!fromSubstyle) {
+            return std::nullopt;
+        }
+        return substyleDistance(site) + *fromSubstyle;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+bool sunlitHour(const DialSite& site, Extended hours) {
+    const Vector normal = faceNormal(site);
+    // Every quarter degree of the sun's declination over the year, both solstices among them.
+    constexpr int kSteps = 188;
+    for (int step = 0; step <= kSteps; ++step) {
+        const Extended declination = kSolsticeDeclination * (Extended(2 * step) / kSteps - 1);
+        const Vector sun = sunDirection(northern(site.latitude), hours, declination);
+        if (sun.up > 0 && dot(sun, normal) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+EllipsePoint analemmaticHourPoint(Extended latitude, Extended hours) {
+    return {extendedSin(exact::hourRadians(hours)), answer("anaXY", northern(latitude), hours)};
+}
+
+Extended analemmaticDatePlace(Extended latitude, Extended declination) {
+    return answer("anaGnomon", northern(latitude), declination);
+}
+
+Extended monthStartDeclination(int month) {
+    constexpr int kMonthStarts[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    // Days from 2000-01-01 12:00 UT to noon on 2026-01-01, then to the month's first.
+    const Extended days = Extended(9497 + kMonthStarts[month]);
+    // The sun's mean longitude and mean anomaly, and its ecliptic longitude and the obliquity
+    // (the almanac's low-precision formulas, good to a hundredth of a degree).
+    const Extended meanLongitude = 280.46_ext + 0.9856474_ext * days;
+    const Extended anomaly = radians(357.528_ext + 0.9856003_ext * days);
+    const Extended longitude = radians(meanLongitude + 1.915_ext * extendedSin(anomaly) +
+                                       0.02_ext * extendedSin(2 * anomaly));
+    const Extended obliquity = radians(23.439_ext - 0.0000004_ext * days);
+    return exact::degrees(extendedAsin(extendedSin(obliquity) * extendedSin(longitude)));
+}
+
+} // namespace nomogram
