@@ -2,13 +2,13 @@
 
 #include "text/decimal_reading.h"
 #include "text/float_text.h"
+#include "text/shortest_decimal.h"
 #include "text/text_escaping.h"
 #include "text/utf8_code_points.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -83,6 +83,21 @@ std::string keyNames() {
         names += std::string(fieldName(field)) + ", ";
     }
     return names.substr(0, names.size() - 2) + " and " + std::string(kEdgeKey);
+}
+
+// The power of ten of a fixed-notation decimal's first significant digit ("32.7" 1, "0.0012" -3),
+// read from its digits so that every machine agrees, as a logarithm of the binary value would not.
+int firstDigitPower(std::string_view fixed) {
+    if (fixed.starts_with('-')) {
+        fixed.remove_prefix(1);
+    }
+    const std::size_t point = std::min(fixed.find('.'), fixed.size());
+    const std::size_t first = fixed.find_first_not_of("0.");
+    if (first == std::string_view::npos) {
+        return 0;
+    }
+    return first < point ? static_cast<int>(point - first) - 1
+                         : static_cast<int>(point) - static_cast<int>(first);
 }
 
 std::string badEscape(std::string_view part) {
@@ -162,11 +177,12 @@ std::optional<EdgeValues> readEdgeValues(std::string_view text) {
 std::string edgeValueText(Extended v) {
     constexpr int kSignificantDigits = 6;
     const double value = static_cast<double>(toLongDouble(v));
-    if (value == 0 || !std::isfinite(value)) {
+    const std::optional<std::string> digits = extendedShortestFixedText(v);
+    if (value == 0 || !digits) {
         return "0";
     }
-    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    std::string text = fixedText(value, std::max(0, kSignificantDigits - 1 - magnitude));
+    std::string text =
+        fixedText(value, std::max(0, kSignificantDigits - 1 - firstDigitPower(*digits)));
     if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
         if (text.back() == '.') {

@@ -198,6 +198,11 @@ TEST(Address, EdgeValueTexts) {
         {Extended(0.0000123456789), "0.0000123457"},
         {Extended(-0.0), "0"},
         {Extended(-0.0000001), "-0.0000001"},
+        // Next to a power of ten, where the digits, not a logarithm, tell the first digit's place.
+        {Extended(1000), "1000"},
+        {Extended(0.001), "0.001"},
+        {Extended(999.9999996), "1000"},
+        {Extended(0.00099999999), "0.001"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(edgeValueText(c.value), c.text);

@@ -19,7 +19,7 @@ TEST(FailureReport, TextsOfBothFrontEnds) {
     EXPECT_EQ(window.cancelCaption, "Cancel");
     const FailureReport page = failureReport("Division by zero.", FrontEndKind::Page);
     EXPECT_EQ(page.text, "Division by zero.\n\n"
-                         "Press Ok to ignore and risk data corruption.\n"
+                         "Press OK (or Esc) to keep what was drawn.\n"
                          "Press Cancel to take the chart away.");
 }
 
