@@ -18,15 +18,16 @@
 namespace nomogram {
 namespace {
 
-constexpr std::uint32_t kInk = 0xFF640000; // colour 100
+// The ink of the tests' strokes: colour 100.
+constexpr std::uint32_t kColour100 = 0xFF640000;
 
 class RasterCanvasTest : public ::testing::Test {
   protected:
     RasterCanvasTest() { canvas.setPenColor(100); }
 
-    bool inked(int x, int y) const { return image.at(x, y) == kInk; }
+    bool inked(int x, int y) const { return image.at(x, y) == kColour100; }
 
-    long inkedCount() const { return std::ranges::count(image.pixels, kInk); }
+    long inkedCount() const { return std::ranges::count(image.pixels, kColour100); }
 
     void fill(std::uint32_t rgb) { std::ranges::fill(image.pixels, rgb); }
 
@@ -217,7 +218,7 @@ TEST(RasterArc, CircleIsClosedAndPassesThroughTheScalePoints) {
     canvas.setPenColor(100);
     canvas.arc(390, 58, 960, 628, 0, 4000);
     canvas.arc(390, 58, 960, 628, 4000, 2000);
-    const auto ink = [&](int x, int y) { return image.at(x, y) == kInk; };
+    const auto ink = [&](int x, int y) { return image.at(x, y) == kColour100; };
     for (const auto& [x, y] : {std::pair{675, 628},
                                {504, 571},
                                {447, 514},

@@ -8,13 +8,13 @@
 namespace nomogram {
 namespace {
 
-ReadCommand parse(const std::vector<std::string_view>& args) {
+ReadCommand parseRead(const std::vector<std::string_view>& args) {
     return parseReadArguments(args);
 }
 
 TEST(ReadOptions, ReadsTheChartTheTwoValuesAndTheFieldsInAnyOrder) {
-    const ReadCommand command =
-        parse({"--right=-2.5", "--yDisp", "-300", "SUNRISESET", "--left", "40", "--mRvalue=20"});
+    const ReadCommand command = parseRead(
+        {"--right=-2.5", "--yDisp", "-300", "SUNRISESET", "--left", "40", "--mRvalue=20"});
     const auto* request = std::get_if<ReadRequest>(&command);
     ASSERT_NE(request, nullptr) << std::get<UsageError>(command).message;
     EXPECT_EQ(request->click.chart->controlName, "sunRiseSet");
@@ -25,7 +25,8 @@ TEST(ReadOptions, ReadsTheChartTheTwoValuesAndTheFieldsInAnyOrder) {
     EXPECT_EQ(request->click.field(Field::bValue), "150");
     // Given twice, the last value counts, as with every option.
     EXPECT_EQ(
-        std::get<ReadRequest>(parse({"hdial", "--left", "1", "--right", "2", "--left", "3"})).left,
+        std::get<ReadRequest>(parseRead({"hdial", "--left", "1", "--right", "2", "--left", "3"}))
+            .left,
         3);
 }
 
@@ -54,7 +55,7 @@ TEST(ReadOptions, UsageErrorsSayWhatIsWrong) {
         {{"hdial", "--left", "a", "--right", "b"}, "option \"--left\"" + number + "\"a\""},
     };
     for (const Case& c : cases) {
-        const ReadCommand command = parse(c.args);
+        const ReadCommand command = parseRead(c.args);
         const auto* error = std::get_if<UsageError>(&command);
         ASSERT_NE(error, nullptr) << c.message;
         EXPECT_TRUE(error->message.starts_with(c.message)) << error->message;
@@ -62,8 +63,8 @@ TEST(ReadOptions, UsageErrorsSayWhatIsWrong) {
 }
 
 TEST(ReadOptions, HelpAndVersionWinOverErrors) {
-    EXPECT_TRUE(std::holds_alternative<ShowHelp>(parse({"nosuch", "--left", "x", "--help"})));
-    EXPECT_TRUE(std::holds_alternative<ShowVersion>(parse({"--version"})));
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(parseRead({"nosuch", "--left", "x", "--help"})));
+    EXPECT_TRUE(std::holds_alternative<ShowVersion>(parseRead({"--version"})));
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 namespace nomogram {
 namespace {
 
-RenderCommand parse(const std::vector<std::string_view>& args) {
+RenderCommand parseRender(const std::vector<std::string_view>& args) {
     return parseRenderArguments(args);
 }
 
@@ -25,7 +25,7 @@ const RenderRequest& request(const RenderCommand& command) {
 }
 
 TEST(RenderOptions, DefaultsAreTheInitialFieldsAndOpsOnStandardOutput) {
-    const RenderCommand command = parse({"testType1"});
+    const RenderCommand command = parseRender({"testType1"});
     const RenderRequest& r = request(command);
     EXPECT_EQ(r.click.chart->controlName, "testType1");
     EXPECT_EQ(r.click.field(Field::mRvalue), "10");
@@ -38,8 +38,9 @@ TEST(RenderOptions, DefaultsAreTheInitialFieldsAndOpsOnStandardOutput) {
 
 TEST(RenderOptions, ReadsChartFieldsAndOutputInAnyOrder) {
     // A field's text may begin with a dash, and may be empty.
-    const RenderCommand command = parse({"--yDisp", "-7", "HDIAL3", "--mRvalue=abc", "--bValue", "",
-                                         "--vAngle=-$1F", "-o", "out/chart.svg"});
+    const RenderCommand command =
+        parseRender({"--yDisp", "-7", "HDIAL3", "--mRvalue=abc", "--bValue", "", "--vAngle=-$1F",
+                     "-o", "out/chart.svg"});
     const RenderRequest& r = request(command);
     EXPECT_EQ(r.click.chart->controlName, "hdial3");
     EXPECT_EQ(r.click.field(Field::yDisp), "-7");
@@ -69,15 +70,15 @@ TEST(RenderOptions, FormatComesFromTheOptionElseTheExtension) {
         {{"hdial", "-o", "-"}, ChartFormat::Ops},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(request(parse(c.args)).format, c.format) << c.args.back();
+        EXPECT_EQ(request(parseRender(c.args)).format, c.format) << c.args.back();
     }
 }
 
 TEST(RenderOptions, ADashIsStandardOutput) {
-    EXPECT_EQ(request(parse({"hdial", "-o", "-"})).outputPath, std::nullopt);
-    EXPECT_EQ(request(parse({"hdial", "-o", "a.svg", "-o", "-"})).outputPath, std::nullopt);
+    EXPECT_EQ(request(parseRender({"hdial", "-o", "-"})).outputPath, std::nullopt);
+    EXPECT_EQ(request(parseRender({"hdial", "-o", "a.svg", "-o", "-"})).outputPath, std::nullopt);
     // A file of that name is written as ./-
-    EXPECT_EQ(request(parse({"hdial", "-o", "./-"})).outputPath, "./-");
+    EXPECT_EQ(request(parseRender({"hdial", "-o", "./-"})).outputPath, "./-");
 }
 
 TEST(RenderOptions, UsageErrorsSayWhatIsWrong) {
@@ -110,7 +111,7 @@ TEST(RenderOptions, UsageErrorsSayWhatIsWrong) {
         {{"hdial", "--version="}, "option \"--version\" takes no value"},
     };
     for (const Case& c : cases) {
-        const RenderCommand command = parse(c.args);
+        const RenderCommand command = parseRender(c.args);
         const auto* error = std::get_if<UsageError>(&command);
         ASSERT_NE(error, nullptr) << c.message;
         EXPECT_TRUE(error->message.starts_with(c.message)) << error->message;
@@ -118,9 +119,9 @@ TEST(RenderOptions, UsageErrorsSayWhatIsWrong) {
 }
 
 TEST(RenderOptions, IsoplethsAreKeptInTheOrderGiven) {
-    EXPECT_TRUE(request(parse({"hdial"})).edges.isopleths.empty());
+    EXPECT_TRUE(request(parseRender({"hdial"})).edges.isopleths.empty());
     const RenderCommand command =
-        parse({"hdial", "--isopleth", "40,3", "--isopleth=-2.5,.5", "--isopleth", "+1,007"});
+        parseRender({"hdial", "--isopleth", "40,3", "--isopleth=-2.5,.5", "--isopleth", "+1,007"});
     const std::vector<IsoplethValues>& isopleths = request(command).edges.isopleths;
     ASSERT_EQ(isopleths.size(), 3U);
     EXPECT_EQ(isopleths[0].left, 40);
@@ -132,13 +133,14 @@ TEST(RenderOptions, IsoplethsAreKeptInTheOrderGiven) {
 }
 
 TEST(RenderOptions, AFanHoldsOneValueAndTakesEveryGraduationOnlyWhenAsked) {
-    EXPECT_FALSE(request(parse({"hdial"})).edges.fan);
-    const RenderCommand left = parse({"hdial", "--fan-left", "40"});
+    EXPECT_FALSE(request(parseRender({"hdial"})).edges.fan);
+    const RenderCommand left = parseRender({"hdial", "--fan-left", "40"});
     ASSERT_TRUE(request(left).edges.fan);
     EXPECT_EQ(request(left).edges.fan->held, ScaleRole::Left);
     EXPECT_EQ(request(left).edges.fan->value, 40);
     EXPECT_EQ(request(left).edges.fan->graduations, SweptGraduations::Labelled);
-    const RenderCommand right = parse({"--every", "hdial", "--fan-right=2.5", "-o", "fan.pdf"});
+    const RenderCommand right =
+        parseRender({"--every", "hdial", "--fan-right=2.5", "-o", "fan.pdf"});
     ASSERT_TRUE(request(right).edges.fan);
     EXPECT_EQ(request(right).edges.fan->held, ScaleRole::Right);
     EXPECT_EQ(request(right).edges.fan->value, 2.5L);
@@ -158,7 +160,7 @@ TEST(RenderOptions, AFanHoldsOneValueAndTakesEveryGraduationOnlyWhenAsked) {
         {{"hdial", "--fan-left", "40", "--every=no"}, "option \"--every\" takes no value"},
     };
     for (const auto& e : errors) {
-        const RenderCommand command = parse(e.args);
+        const RenderCommand command = parseRender(e.args);
         const auto* error = std::get_if<UsageError>(&command);
         ASSERT_NE(error, nullptr) << e.message;
         EXPECT_EQ(error->message, e.message);
@@ -168,7 +170,7 @@ TEST(RenderOptions, AFanHoldsOneValueAndTakesEveryGraduationOnlyWhenAsked) {
 TEST(RenderOptions, AnIsoplethIsTwoDecimalNumbers) {
     for (const std::string_view value : {"40", "40,", ",3", "40,3,1", "40;3", "40 3", "40, 3",
                                          "4x,3", "40,nan", "inf,3", "40.3", ""}) {
-        const RenderCommand command = parse({"hdial", "--isopleth", value});
+        const RenderCommand command = parseRender({"hdial", "--isopleth", value});
         const auto* error = std::get_if<UsageError>(&command);
         ASSERT_NE(error, nullptr) << value;
         EXPECT_EQ(error->message, "option \"--isopleth\" takes two decimal numbers L,R such as "
@@ -178,7 +180,7 @@ TEST(RenderOptions, AnIsoplethIsTwoDecimalNumbers) {
 }
 
 TEST(RenderOptions, AnUnknownChartListsEveryChart) {
-    const RenderCommand command = parse({"nosuch"});
+    const RenderCommand command = parseRender({"nosuch"});
     const std::string& message = std::get<UsageError>(command).message;
     for (const ChartEntry& chart : allCharts()) {
         EXPECT_NE(message.find(chart.controlName), std::string::npos) << chart.controlName;
@@ -186,11 +188,11 @@ TEST(RenderOptions, AnUnknownChartListsEveryChart) {
 }
 
 TEST(RenderOptions, HelpAndVersionWinOverErrors) {
-    EXPECT_TRUE(std::holds_alternative<ShowHelp>(parse({"nosuch", "--bogus", "-h"})));
-    EXPECT_TRUE(std::holds_alternative<ShowHelp>(parse({"--help"})));
-    EXPECT_TRUE(std::holds_alternative<ShowVersion>(parse({"--version", "-o"})));
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(parseRender({"nosuch", "--bogus", "-h"})));
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(parseRender({"--help"})));
+    EXPECT_TRUE(std::holds_alternative<ShowVersion>(parseRender({"--version", "-o"})));
     // A field's text is a text, even when it reads like an option.
-    EXPECT_EQ(request(parse({"hdial", "--mRvalue", "--help"})).click.field(Field::mRvalue),
+    EXPECT_EQ(request(parseRender({"hdial", "--mRvalue", "--help"})).click.field(Field::mRvalue),
               "--help");
 }
 

@@ -9,7 +9,7 @@
 namespace nomogram {
 namespace {
 
-TableCommand parse(const std::vector<std::string_view>& args) {
+TableCommand parseTable(const std::vector<std::string_view>& args) {
     return parseTableArguments(args);
 }
 
@@ -21,7 +21,7 @@ const TableRequest& request(const TableCommand& command) {
 }
 
 TEST(TableOptions, ReadsTheHeldValueTheGraduationsTheFieldsAndTheOutput) {
-    const TableCommand defaults = parse({"HDIAL", "--left", "40"});
+    const TableCommand defaults = parseTable({"HDIAL", "--left", "40"});
     const TableRequest& plain = request(defaults);
     EXPECT_EQ(plain.click.chart->controlName, "hdial");
     EXPECT_EQ(plain.sweep.held, ScaleRole::Left);
@@ -31,8 +31,8 @@ TEST(TableOptions, ReadsTheHeldValueTheGraduationsTheFieldsAndTheOutput) {
     EXPECT_FALSE(plain.outputPath);
     EXPECT_EQ(plain.click.field(Field::yDisp), "-150");
 
-    const TableCommand all = parse({"--every", "--right=-2.5", "sunRiseSet", "--yDisp", "-300",
-                                    "-o", "out/table.json", "--bValue=120"});
+    const TableCommand all = parseTable({"--every", "--right=-2.5", "sunRiseSet", "--yDisp", "-300",
+                                         "-o", "out/table.json", "--bValue=120"});
     const TableRequest& r = request(all);
     EXPECT_EQ(r.click.chart->controlName, "sunRiseSet");
     EXPECT_EQ(r.sweep.held, ScaleRole::Right);
@@ -62,7 +62,7 @@ TEST(TableOptions, FormatComesFromTheOptionElseTheExtensionElseText) {
         {{"hdial", "--left", "40", "-o", "t.png", "--format", "json"}, TableFormat::Json},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(request(parse(c.args)).format, c.format) << c.args.back();
+        EXPECT_EQ(request(parseTable(c.args)).format, c.format) << c.args.back();
     }
 }
 
@@ -98,12 +98,12 @@ TEST(TableOptions, UsageErrorsSayWhatIsWrong) {
         {{"hdial", "--left", "40", "--fan-left", "40"}, "unknown option \"--fan-left\""},
     };
     for (const auto& c : cases) {
-        const TableCommand command = parse(c.args);
+        const TableCommand command = parseTable(c.args);
         const auto* error = std::get_if<UsageError>(&command);
         ASSERT_NE(error, nullptr) << c.message;
         EXPECT_TRUE(error->message.starts_with(c.message)) << error->message;
     }
-    EXPECT_TRUE(std::holds_alternative<ShowHelp>(parse({"--every=1", "--help"})));
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(parseTable({"--every=1", "--help"})));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/file_bytes.h"
 #include "support/program_run.h"
 #include "text/text_escaping.h"
 
@@ -17,6 +18,7 @@
 namespace nomogram {
 namespace {
 
+using testing::fileBytes;
 using testing::runProgram;
 
 // A field text that tries to break out of the format it is written into, and how each format
@@ -76,11 +78,6 @@ SvgRead readSvg(const QByteArray& svg) {
     }
     read.error = xml.hasError() ? xml.errorString().toStdString() : "";
     return read;
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Every format a field text reaches: the chart fails on it, and the failure is told on standard

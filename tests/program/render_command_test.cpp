@@ -1,4 +1,5 @@
 #include "output/chart_images.h"
+#include "support/file_bytes.h"
 #include "support/file_text.h"
 #include "support/nomogram_process.h"
 #include "support/program_run.h"
@@ -26,15 +27,11 @@
 namespace nomogram {
 namespace {
 
+using testing::fileBytes;
 using testing::fixtureText;
 using testing::runNomogram;
 using testing::sanitizerOptionsWithPreload;
 using testing::withoutCreationDate;
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 TEST(RenderCommand, TheTraceOfTestType1IsTheGoldenOne) {
     const auto run = runNomogram({"render", "testType1"});

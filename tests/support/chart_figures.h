@@ -23,6 +23,9 @@ namespace nomogram::testing {
 using Lines = std::vector<std::string>;
 using Fields = std::vector<std::pair<Field, std::string>>;
 
+// The message of a chart whose field holds abc where it counts in integers.
+inline const std::string kNotAnInteger = "\"abc\" is an invalid integer";
+
 // A working variable and the value a run leaves in it.
 class VarIs {
   public:

@@ -20,7 +20,7 @@ struct FormatCase {
     std::string expected;
 };
 
-class FormatFixed : public testing::Test {
+class FormatFixed : public ::testing::Test {
   protected:
     void TearDown() override { setDecimalSeparator("."); }
 };

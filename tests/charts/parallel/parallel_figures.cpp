@@ -8,7 +8,6 @@ namespace {
 
 using W = WorkingVariables;
 
-const std::string kNotAnInteger = "\"abc\" is an invalid integer";
 const std::string kByZero = "Division by zero";
 
 // A parallel chart reads bValue and mRvalue and forms its moduli before it draws anything, and

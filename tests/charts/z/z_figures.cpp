@@ -9,7 +9,6 @@ namespace {
 
 using W = WorkingVariables;
 
-const std::string kNotAnInteger = "\"abc\" is an invalid integer";
 const std::string kNothingDrawn;
 
 ChartFigures testType2() {
