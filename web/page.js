@@ -505,11 +505,22 @@
     if (drawn.failure !== null) reportFailure(drawn.failure);
   }
 
+  // A message quoting a long text the user typed is cut with an ellipsis, keeping what the
+  // buttons do after it in view.
+  const longestMessage = 400;
+
+  function shortened(message) {
+    const characters = [...message];
+    return characters.length > longestMessage
+      ? characters.slice(0, longestMessage).join('') + '\u2026' : message;
+  }
+
   // The model's report of a failed chart. OK (and Esc) keeps what the chart drew; Cancel takes
   // the chart away, the page back as it opened.
   function reportFailure(report) {
     document.getElementById('failure-title-text').textContent = report.title;
-    document.getElementById('failure-text').textContent = report.text;
+    document.getElementById('failure-text').textContent =
+      report.text.split('\n\n').map(shortened).join('\n\n');
     document.getElementById('failure-ok').textContent = report.okCaption;
     document.getElementById('failure-cancel').textContent = report.cancelCaption;
     failureDialog.returnValue = 'ok';
@@ -536,7 +547,7 @@
     const opened = core.openAddress(location.hash);
     showDrawn(opened.drawn);
     showFieldTexts();
-    tell(opened.problems.join(' '));
+    tell(opened.problems.map(shortened).join(' '));
     const address = addressNow();
     if (how === 'replace' && address !== null && location.hash !== address) {
       addPendingAddress();
@@ -608,12 +619,11 @@
     const visible = visibleArea();
     const laid = core.readoutBox((text) => Math.ceil(context.measureText(text).width),
       readoutLineHeight, visible.left, visible.top, visible.width, visible.height);
-    // The pinned end, which the edge is laid from, is marked.
-    if (laid?.pinned) {
+    // The pinned end is marked with the model's square, as the window marks it.
+    if (laid?.pinMark) {
+      const mark = laid.pinMark;
       context.fillStyle = paint.edge;
-      context.beginPath();
-      context.arc(Math.round(x1 - dx) + 0.5, Math.round(y1 - dy) + 0.5, 3, 0, 2 * Math.PI);
-      context.fill();
+      context.fillRect(mark.left - dx, mark.top - dy, mark.width, mark.height);
     }
     if (laid) {
       const box = laid.box;

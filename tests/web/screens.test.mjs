@@ -49,10 +49,15 @@ function overflows() {
 for (const [name, screen] of Object.entries(screens)) {
   test(`on a ${name} screen no text is cut off and the chart lies within its width`, async () => {
     await page.setViewport(screen);
-    for (const hash of ['', hdialAddress + '&edge=40,3', '#testType4&vAngle=' + '9'.repeat(3000)]) {
+    // Before a chart, with an edge, a failure report of a long field, a long unknown chart name.
+    for (const hash of ['', hdialAddress + '&edge=40,3', '#hdial&yDisp=' + 'x'.repeat(3000),
+      '#' + 'x'.repeat(4000)]) {
       await openPage(page, hash);
-      await page.evaluate(() => document.querySelector('dialog[open]')?.close('ok'));
       const found = await overflows();
+      const dialog = await page.evaluate(() =>
+        document.querySelector('dialog[open]')?.getBoundingClientRect().toJSON());
+      if (dialog) assert.ok(dialog.left >= 0 && dialog.right <= screen.width, name);
+      await page.evaluate(() => document.querySelector('dialog[open]')?.close('ok'));
       assert.deepEqual(found.cut, [], `${name} ${hash.slice(0, 40)}`);
       assert.ok(found.pageWidth <= found.screen, `${name}: the page is ${found.pageWidth} px wide`);
       const chart = await page.$eval('#area-box', (box) => box.getBoundingClientRect().toJSON());
