@@ -99,6 +99,11 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)
 
 # The package is built by a test in the normal build only: the sanitizer build tests the code.
-if(NOMOGRAM_TESTS AND NOMOGRAM_WITH_QT AND NOT NOMOGRAM_SANITIZE)
+if(NOMOGRAM_PACKAGE_TESTS)
+  if(NOT NOMOGRAM_WITH_QT OR NOMOGRAM_SANITIZE)
+    message(FATAL_ERROR "The package's tests need the window and an unsanitized program: "
+                        "NOMOGRAM_WITH_QT=ON and NOMOGRAM_SANITIZE=OFF")
+  endif()
+  enable_testing()
   include(cmake/package_tests.cmake)
 endif()

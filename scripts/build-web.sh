@@ -115,6 +115,16 @@ source_version() {
 
 dep_flags=(-O2 -fPIC)
 
+# Compiles the C files named on standard input (without .c) from folder $1 into objects in $2, with
+# the further flags that follow, a compiler a core at a time: each emcc call spends most of a second
+# starting up.
+compile_each() {
+  local src=$1 obj=$2
+  shift 2
+  xargs -P "${NOMOGRAM_JOBS:-$(nproc)}" -I{} emcc "${dep_flags[@]}" "$@" -c "$src/{}.c" \
+    -o "$obj/{}.o"
+}
+
 build_zlib() {
   local src prefix
   src=$(fetch_source zlib zlib1g)
@@ -123,9 +133,8 @@ build_zlib() {
     rm -rf "$prefix" && mkdir -p "$prefix/lib" "$prefix/include" "$prefix/obj"
     for file in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast \
                 inflate inftrees trees uncompr zutil; do
-      emcc "${dep_flags[@]}" -DHAVE_UNISTD_H -DHAVE_STDARG_H -c "$src/$file.c" \
-        -o "$prefix/obj/$file.o"
-    done
+      echo "$file"
+    done | compile_each "$src" "$prefix/obj" -DHAVE_UNISTD_H -DHAVE_STDARG_H
     emar rcs "$prefix/lib/libz.a" "$prefix"/obj/*.o
     cp "$src/zlib.h" "$src/zconf.h" "$prefix/include/"
   fi
@@ -142,9 +151,9 @@ build_libpng() {
     cp "$src/png.h" "$src/pngconf.h" "$prefix/include/"
     for file in png pngerror pngget pngmem pngpread pngread pngrio pngrtran pngrutil pngset \
                 pngtrans pngwio pngwrite pngwtran pngwutil; do
-      emcc "${dep_flags[@]}" -DPNG_ARM_NEON_OPT=0 -I"$prefix/include" -I"$zlib/include" \
-        -c "$src/$file.c" -o "$prefix/obj/$file.o"
-    done
+      echo "$file"
+    done | compile_each "$src" "$prefix/obj" -DPNG_ARM_NEON_OPT=0 -I"$prefix/include" \
+      -I"$zlib/include"
     emar rcs "$prefix/lib/libpng.a" "$prefix"/obj/*.o
   fi
   echo "$prefix"
@@ -174,13 +183,14 @@ zlib=$(build_zlib)
 libpng=$(build_libpng "$zlib")
 freetype=$(build_freetype "$zlib" "$libpng")
 
-# The project's own layers, configured as for the native build without the window and tests.
+# The project's own layers, configured as for the native build without the window and tests, and
+# compiled in batches as scripts/test.sh compiles the native ones.
 launcher=()
 if command -v ccache > /dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
-  -DNOMOGRAM_WITH_QT=OFF -DNOMOGRAM_TESTS=OFF \
+  -DNOMOGRAM_WITH_QT=OFF -DNOMOGRAM_TESTS=OFF -DCMAKE_UNITY_BUILD=ON \
   -DCMAKE_CXX_FLAGS="-fwasm-exceptions" \
   -DFREETYPE_INCLUDE_DIR_ft2build="$freetype/include/freetype2" \
   -DFREETYPE_INCLUDE_DIR_freetype2="$freetype/include/freetype2" \

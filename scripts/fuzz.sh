@@ -7,9 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 targets=(chart_fields conversions)
-# Line tables are all a finding's stack needs; only the fuzz targets and what they link are built.
+# Line tables are all a finding's stack needs; only the fuzz targets and what they link are built,
+# as a unity build.
 CXX=clang++ scripts/build.sh build-fuzz -DNOMOGRAM_WITH_QT=OFF -DNOMOGRAM_TESTS=OFF \
-  -DNOMOGRAM_FUZZ=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
+  -DNOMOGRAM_FUZZ=ON -DCMAKE_UNITY_BUILD=ON \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" \
   -- "${targets[@]/%/_fuzzer}"
 pids=()
 for target in "${targets[@]}"; do

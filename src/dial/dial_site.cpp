@@ -22,7 +22,7 @@ constexpr std::array<DialKindEntry, 6> kKinds{{
     {DialKind::Analemmatic, "analemmatic", "Analemmatic dial", "the ellipse's half-width"},
 }};
 
-std::string degreesText(Extended value) {
+std::string degreesInMessage(Extended value) {
     return formatFixed(value, 2) + "°";
 }
 
@@ -76,7 +76,7 @@ std::optional<std::string> siteProblem(const DialSite& site) {
                    "it as a meridian dial (nomogram dial meridian --facing east or west)";
         }
         if (const Extended height = styleHeight(site); height < kLeastStyleAngle) {
-            return "on this wall the style would stand " + degreesText(height) +
+            return "on this wall the style would stand " + degreesInMessage(height) +
                    " from the wall, under 1°, and the hour lines would run off the plate";
         }
         break;
