@@ -696,29 +696,67 @@ test('good, malformed and hostile addresses', async () => {
   }
 });
 
-// Served over http, as a host serves it: every request the server gets is for a file of the page.
-test('the page asks for nothing outside its folder, not even an icon', async () => {
+// The page's folder served over http at /nomogram/, as a host serves it, recording every request;
+// `served` is the page's address there.
+async function servePage() {
   const asked = [];
+  const types = { '.js': 'text/javascript', '.css': 'text/css', '.html': 'text/html',
+    '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
   const server = createServer((request, response) => {
     asked.push(request.url);
-    const name = path.basename(new URL(request.url, 'http://host').pathname);
+    const name = path.basename(new URL(request.url, 'http://host').pathname) || 'index.html';
     try {
-      response.end(readFileSync(path.join(webDir, name)));
+      const bytes = readFileSync(path.join(webDir, name));
+      response.setHeader('Content-Type', types[path.extname(name)] ?? 'application/octet-stream');
+      response.end(bytes);
     } catch {
       response.statusCode = 404;
       response.end();
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { asked, server,
+    served: `http://127.0.0.1:${server.address().port}/nomogram/index.html` };
+}
+
+// Every request the server gets is for a file of the page.
+test('the page asks for nothing outside its folder, not even an icon', async () => {
+  const { asked, server, served } = await servePage();
   try {
-    const served = `http://127.0.0.1:${server.address().port}/nomogram/index.html`;
     await page.goto('about:blank');
     await page.goto(served + hdialAddress);
     await page.waitForSelector('body[data-ready="true"]');
     await new Promise((resolve) => setTimeout(resolve, 500));
     const outside = asked.filter((url) => !url.startsWith('/nomogram/'));
     assert.deepEqual(outside, []);
+    assert.ok(asked.includes('/nomogram/favicon.svg') &&
+      asked.includes('/nomogram/manifest.webmanifest'), asked.join(' '));
   } finally {
     server.close();
+  }
+});
+
+// Once opened over http the page opens again without the network, and draws.
+test('the page works offline once opened, and its manifest names it and its icon', async () => {
+  const context = await browser.createBrowserContext();
+  const { server, served } = await servePage();
+  const offline = await context.newPage();
+  try {
+    await offline.goto(served + hdialAddress);
+    await offline.waitForSelector('body[data-ready="true"]');
+    await offline.evaluate(() => navigator.serviceWorker.ready);
+    const manifest = await offline.evaluate(async () =>
+      (await fetch(document.querySelector('link[rel="manifest"]').href)).json());
+    assert.equal(manifest.name, 'nomogram');
+    assert.ok(manifest.icons.some((icon) => icon.src === 'favicon.svg'));
+    server.close();
+    await offline.setOfflineMode(true);
+    await offline.goto('about:blank');
+    await offline.goto(served + '#vdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60');
+    await offline.waitForSelector('body[data-ready="true"]');
+    assert.equal((await offline.evaluate(() => window.nomogramPage.shown()))?.chart, 'vdial');
+  } finally {
+    server.close();
+    await context.close();
   }
 });
