@@ -557,9 +557,11 @@
   }
 
   // The straight edge over the chart, in the chart area's pixels (the model's points are in the
-  // client area's, where the chart area starts at (area.left, area.top)).
-  const readoutFont = '12px sans-serif';
-  const readoutLineHeight = 15;
+  // client area's, where the chart area starts at (area.left, area.top)). The readout's text and
+  // the edge's line keep their size on screen whatever the zoom: on a phone the chart is shown
+  // smaller than its pixels.
+  const readoutFontPixels = 12;
+  const readoutLinePixels = 15;
 
   // The part of the chart area in view, in client-area pixels.
   function visibleArea() {
@@ -608,17 +610,19 @@
     const dy = layout.area.top;
     const [x1, y1, x2, y2] = state.line;
     context.save();
+    const chartPixelsPerScreenPixel = layout.area.size / shownSize;
     context.strokeStyle = paint.edge;
-    context.lineWidth = 1;
+    context.lineWidth = Math.max(1, chartPixelsPerScreenPixel);
     // Through the middles of the pixels, so that the line is one pixel wide.
     context.beginPath();
     context.moveTo(Math.round(x1 - dx) + 0.5, Math.round(y1 - dy) + 0.5);
     context.lineTo(Math.round(x2 - dx) + 0.5, Math.round(y2 - dy) + 0.5);
     context.stroke();
-    context.font = readoutFont;
+    context.font = `${readoutFontPixels * chartPixelsPerScreenPixel}px sans-serif`;
     const visible = visibleArea();
     const laid = core.readoutBox((text) => Math.ceil(context.measureText(text).width),
-      readoutLineHeight, visible.left, visible.top, visible.width, visible.height);
+      Math.round(readoutLinePixels * chartPixelsPerScreenPixel), visible.left, visible.top,
+      visible.width, visible.height);
     // The pinned end is marked with the model's square, as the window marks it.
     if (laid?.pinMark) {
       const mark = laid.pinMark;
