@@ -15,11 +15,12 @@ window=(g++ cmake ninja-build pkg-config libfreetype-dev libpng-dev fonts-dejavu
 # CPack's Debian generator: dpkg-shlibdeps for the dependencies, file to find the binaries.
 package=(dpkg-dev file)
 # The test frameworks; the tools the tests of the program and its package run; clang and its
-# sanitizer run time for the fuzz targets; emscripten, node and Chromium for the web edition.
+# sanitizer run time for the fuzz targets; emscripten, node and Chromium for the web edition, and
+# three PDF renderers to draw the page as Chromium prints it.
 test=(libgtest-dev libbenchmark-dev libxml2-utils locales
       lintian desktop-file-utils appstream man-db bsdextrautils bash-completion
       clang libclang-rt-14-dev
-      emscripten nodejs chromium)
+      emscripten nodejs chromium poppler-utils ghostscript mupdf-tools)
 
 case $profile in
   window) packages=("${window[@]}") ;;
