@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh package
-scripts/build.sh build -DNOMOGRAM_TESTS=OFF
+scripts/build.sh build -DNOMOGRAM_TESTS=OFF -DCMAKE_UNITY_BUILD=ON
 rm -rf build/package
 if ! (cd build && cpack -G DEB -B "$PWD/package" > package.log 2>&1); then
     cat build/package.log >&2

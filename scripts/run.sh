@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh window
-scripts/build.sh build -DNOMOGRAM_TESTS=OFF -- nomogram nomogram_gui
+# A unity build: each library's files compiled in batches, which is quicker from scratch.
+scripts/build.sh build -DNOMOGRAM_TESTS=OFF -DCMAKE_UNITY_BUILD=ON -- nomogram nomogram_gui
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "nomogram: there is no display to open the window on (DISPLAY is not set)." >&2
   echo "Run it from a desktop session, or draw a chart without a window:" >&2
