@@ -8,8 +8,14 @@
 namespace nomogram {
 
 Paper localePaper() {
+#ifdef __EMSCRIPTEN__
+    // The WebAssembly run time's environment is its own, its LANG taken from the language of the
+    // browser or of node, not the user's locale: A4, as --help says.
+    return Paper::A4;
+#else
     return paperFromEnvironment(std::getenv("LC_ALL"), std::getenv("LC_PAPER"),
                                 std::getenv("LANG"));
+#endif
 }
 
 std::optional<std::string> writeDial(const DialRequest& request) {

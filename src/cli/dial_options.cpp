@@ -12,9 +12,9 @@
 namespace nomogram {
 namespace {
 
-constexpr std::array<std::string_view, 11> kDialOptions{
-    "--latitude", "--declination", "--facing", "--size",   "--paper", "--every",
-    "--place",    "--format",      "-o",       "--output", "--help"};
+constexpr std::array<std::string_view, 10> kDialOptions{
+    "--latitude", "--declination", "--facing", "--size", "--paper",
+    "--every",    "--place",       "--format", "-o",     "--output"};
 
 // What the arguments give, before they are checked against one another.
 struct DialArguments {
@@ -156,6 +156,10 @@ DialCommand parseDialArguments(std::span<const std::string_view> args, Paper def
             continue;
         }
         const std::string_view name = arg.substr(0, arg.find('='));
+        if (name == "--help" || name == "--version") {
+            fail("option " + quotedText(name) + " takes no value");
+            continue;
+        }
         if (std::find(kDialOptions.begin(), kDialOptions.end(), name) == kDialOptions.end()) {
             fail("unknown option " + quotedText(name) + " of dial");
             continue;

@@ -2,6 +2,9 @@
 
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
+#include "dial/dial_format.h"
+#include "dial/dial_site.h"
+#include "dial/paper.h"
 #include "output/chart_format.h"
 #include "output/format_table.h"
 #include "output/table_format.h"
@@ -77,6 +80,34 @@ template <typename Entry> std::string formatLines(std::span<const Entry> formats
     return lines;
 }
 
+std::string dialOptions() {
+    std::string sizes;
+    for (const DialKindEntry& kind : dialKinds()) {
+        sizes += (sizes.empty() ? "" : "; ") + std::string(kind.sizeMeaning) + " (" +
+                 std::string(kind.name) + ")";
+    }
+    return optionLines("KIND", listOf(dialKinds(), &DialKindEntry::name)) +
+           optionLines("--latitude LAT", "the site's latitude in degrees, north positive; a "
+                                         "southern dial is the northern one mirrored") +
+           optionLines("--declination D", "declining: the wall's angle from facing the equator, "
+                                          "west positive, -90 to 90") +
+           optionLines("--facing SIDE", "meridian: east or west") +
+           optionLines("--size MM", sizes + "; default: the largest that fits the paper") +
+           optionLines("--paper PAPER", listOf(papers(), &PaperEntry::name) +
+                                            "; default: the locale's (LC_ALL, LC_PAPER, LANG), "
+                                            "else a4") +
+           optionLines("--every MINUTES", "a line every 60 (default), 30, 20, 15 or 10 minutes") +
+           optionLines("--place TEXT", "written on the plate") +
+           optionLines("--format FORMAT", listOf(dialFormats(), &DialFormatEntry::name) +
+                                              "; without it, the extension of FILE, else svg") +
+           optionLines("-o, --output FILE", "write to FILE instead of standard output") +
+           "  The hour lines run from sunrise to sunset at the summer solstice, their\n"
+           "  angles from the charts' exact relations. Cut lines are red, etched lines\n"
+           "  blue, texts and the 100 mm scale bar black. A site where the dial\n"
+           "  degenerates (a horizontal dial at the equator, a vertical one at a pole, a\n"
+           "  wall facing the pole) is a usage error.\n";
+}
+
 std::string chartFormatOption() {
     const auto formats = chartFormats();
     return optionLines("--format FORMAT",
@@ -109,6 +140,8 @@ std::string helpText() {
            "                                     read a chart with a straight edge\n"
            "       nomogram table CHART|ADDRESS (--left L | --right R) [OPTION]...\n"
            "                                     hold one value, sweep the other scale\n"
+           "       nomogram dial KIND --latitude LAT [OPTION]...\n"
+           "                                     a dial's template at true scale\n"
            "\n"
            "render draws the chart of the button CHART as one click on a fresh window\n"
            "draws it, with the four fields holding the given texts, and writes what it\n"
@@ -168,6 +201,9 @@ std::string helpText() {
            "  --every             sweep every graduation, not only the labelled ones\n" +
            tableFormatOption() +
            "  -o, --output FILE   write to FILE instead of standard output\n"
+           "\n"
+           "Options of dial:\n" +
+           dialOptions() +
            "\n"
            "  -h, --help          show this help and exit\n"
            "  --version           show the version and exit\n"

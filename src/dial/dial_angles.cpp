@@ -122,7 +122,8 @@ bool sunlitHour(const DialSite& site, Extended hours) {
     for (int step = 0; step <= kSteps; ++step) {
         const Extended declination = kSolsticeDeclination * (Extended(2 * step) / kSteps - 1);
         const Vector sun = sunDirection(northern(site.latitude), hours, declination);
-        if (sun.up > 0 && dot(sun, normal) > 0) {
+        // A sun that grazes the face on the horizon counts: a south wall's 6 o'clock lines.
+        if (sun.up > -exact::kZero && dot(sun, normal) > -exact::kZero) {
             return true;
         }
     }

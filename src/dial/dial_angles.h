@@ -37,7 +37,7 @@ Extended substyleDistance(const DialSite& site);
 std::optional<Extended> hourLineAngle(const DialSite& site, Extended hours);
 
 // Whether the sun, on some day of the year, shines on the dial's face at `hours` from noon: above
-// the horizon and in front of the plate.
+// the horizon and in front of the plate, or grazing either.
 bool sunlitHour(const DialSite& site, Extended hours);
 
 // The analemmatic dial's hour point, as fractions of the ellipse's half-width: x = sin t toward
