@@ -1,10 +1,13 @@
 // Times every chart with the default fields: its operations recorded as a trace, the same chart
-// drawn onto the raster, and its PNG and SVG files. (Whole processes: scripts/benchmark.sh.)
+// drawn onto the raster, and its PNG and SVG files; and beside them each kind of dial's template,
+// made and written as SVG and as PDF. (Whole processes: scripts/benchmark.sh.)
 #include "canvas/raster_canvas.h"
 #include "canvas/trace_canvas.h"
 #include "charts/chart_registry.h"
 #include "charts/fields.h"
 #include "click/run_chart.h"
+#include "dial/dial_format.h"
+#include "dial/dial_template.h"
 #include "drawing/prologue.h"
 #include "output/chart_images.h"
 #include "text/format_fixed.h"
@@ -51,6 +54,16 @@ void chartPng(benchmark::State& state, const ChartEntry* chart) {
     }
 }
 
+// A template at latitude 40° at the size that fills A4, as `nomogram dial KIND` makes it.
+void dialTemplate(benchmark::State& state, const DialKindEntry* kind, DialFormat format) {
+    DialSpec spec;
+    spec.site = {kind->kind, 40, 30, Facing::East};
+    for (auto _ : state) {
+        const auto made = makeDialTemplate(spec);
+        benchmark::DoNotOptimize(dialFormat(format).write(std::get<DialTemplate>(made)).size());
+    }
+}
+
 void registerBenchmarks() {
     for (const ChartEntry& chart : allCharts()) {
         const std::string name(chart.controlName);
@@ -58,6 +71,13 @@ void registerBenchmarks() {
         benchmark::RegisterBenchmark(("raster/" + name).c_str(), chartRaster, &chart);
         benchmark::RegisterBenchmark(("png/" + name).c_str(), chartPng, &chart);
         benchmark::RegisterBenchmark(("svg/" + name).c_str(), chartSvg, &chart);
+    }
+    for (const DialKindEntry& kind : dialKinds()) {
+        for (const DialFormatEntry& format : dialFormats()) {
+            benchmark::RegisterBenchmark(
+                ("dial-" + std::string(format.name) + "/" + std::string(kind.name)).c_str(),
+                dialTemplate, &kind, format.format);
+        }
     }
 }
 

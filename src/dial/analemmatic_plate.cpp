@@ -12,18 +12,18 @@ namespace nomogram {
 namespace {
 
 // Enough sides that the polygon strays from the ellipse by under 0.02 mm at 100 mm.
-constexpr int kEllipseSides = 360;
+constexpr int kEllipseSides = 180;
 const Extended kDateTick = 3;
 
 constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-Stroke ellipse(Extended halfWidth, Extended latitude) {
+// The curve the hour points lie on: half-width M, half-height M sin φ.
+Stroke ellipse(Extended halfWidth, Extended halfHeight) {
     Stroke stroke{Ink::Etch, {}, true, "ellipse"};
     for (int side = 0; side < kEllipseSides; ++side) {
-        const Extended hours = Extended(24 * side) / kEllipseSides;
-        const EllipsePoint point = analemmaticHourPoint(latitude, hours);
-        stroke.points.push_back({halfWidth * point.x, -halfWidth * point.y});
+        const Extended angle = exact::hourRadians(Extended(24 * side) / kEllipseSides);
+        stroke.points.push_back({halfWidth * extendedSin(angle), -halfHeight * extendedCos(angle)});
     }
     return stroke;
 }

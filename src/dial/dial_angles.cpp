@@ -5,6 +5,7 @@
 #include "numerics/arctangent.h"
 #include "numerics/trigonometry.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -61,15 +62,41 @@ Vector faceNormal(const DialSite& site) {
     return {0, 0, 1};
 }
 
-// Toward the sun at `hours` from noon and declination `declination` (degrees).
-Vector sunDirection(Extended latitude, Extended hours, Extended declination) {
+// The sun at `hours` from noon is sin δ × toward the pole + cos δ × toward its place on the
+// equator, δ its declination: the two directions, once for every declination.
+struct SunDirections {
+    Vector pole;
+    Vector equator;
+};
+
+SunDirections sunDirections(Extended latitude, Extended hours) {
     const Extended phi = radians(latitude);
     const Extended t = exact::hourRadians(hours);
-    const Extended d = radians(declination);
-    const Extended cosD = extendedCos(d);
-    return {-cosD * extendedSin(t),
-            extendedSin(d) * extendedCos(phi) - cosD * extendedSin(phi) * extendedCos(t),
-            extendedSin(d) * extendedSin(phi) + cosD * extendedCos(phi) * extendedCos(t)};
+    return {
+        {0, extendedCos(phi), extendedSin(phi)},
+        {-extendedSin(t), -extendedSin(phi) * extendedCos(t), extendedCos(phi) * extendedCos(t)}};
+}
+
+// Every quarter degree of the sun's declination over the year, both solstices among them: its
+// sine and cosine.
+constexpr int kDeclinationSteps = 188;
+struct SineAndCosineOf {
+    Extended sine;
+    Extended cosine;
+};
+
+const std::array<SineAndCosineOf, kDeclinationSteps + 1>& declinationSamples() {
+    static const auto samples = [] {
+        std::array<SineAndCosineOf, kDeclinationSteps + 1> table{};
+        for (int step = 0; step <= kDeclinationSteps; ++step) {
+            const Extended declination =
+                radians(kSolsticeDeclination * (Extended(2 * step) / kDeclinationSteps - 1));
+            table[static_cast<std::size_t>(step)] = {extendedSin(declination),
+                                                     extendedCos(declination)};
+        }
+        return table;
+    }();
+    return samples;
 }
 
 } // namespace
@@ -117,13 +144,16 @@ std::optional<Extended> hourLineAngle(const DialSite& site, Extended hours) {
 
 bool sunlitHour(const DialSite& site, Extended hours) {
     const Vector normal = faceNormal(site);
-    // Every quarter degree of the sun's declination over the year, both solstices among them.
-    constexpr int kSteps = 188;
-    for (int step = 0; step <= kSteps; ++step) {
-        const Extended declination = kSolsticeDeclination * (Extended(2 * step) / kSteps - 1);
-        const Vector sun = sunDirection(northern(site.latitude), hours, declination);
+    const SunDirections sun = sunDirections(northern(site.latitude), hours);
+    const Extended poleUp = sun.pole.up;
+    const Extended equatorUp = sun.equator.up;
+    const Extended poleFacing = dot(sun.pole, normal);
+    const Extended equatorFacing = dot(sun.equator, normal);
+    for (const SineAndCosineOf& declination : declinationSamples()) {
+        const Extended up = declination.sine * poleUp + declination.cosine * equatorUp;
+        const Extended facing = declination.sine * poleFacing + declination.cosine * equatorFacing;
         // A sun that grazes the face on the horizon counts: a south wall's 6 o'clock lines.
-        if (sun.up > -exact::kZero && dot(sun, normal) > -exact::kZero) {
+        if (up > -exact::kZero && facing > -exact::kZero) {
             return true;
         }
     }
@@ -144,8 +174,12 @@ Extended monthStartDeclination(int month) {
     const Extended days = Extended(9497 + kMonthStarts[month]);
     // The sun's mean longitude and mean anomaly, and its ecliptic longitude and the obliquity
     // (the almanac's low-precision formulas, good to a hundredth of a degree).
-    const Extended meanLongitude = 280.46_ext + 0.9856474_ext * days;
-    const Extended anomaly = radians(357.528_ext + 0.9856003_ext * days);
+    // Taken within a turn first: the sine of a large angle costs a long reduction.
+    const auto withinTurn = [](Extended degrees) {
+        return degrees - 360 * extendedFloor(degrees / 360);
+    };
+    const Extended meanLongitude = withinTurn(280.46_ext + 0.9856474_ext * days);
+    const Extended anomaly = radians(withinTurn(357.528_ext + 0.9856003_ext * days));
     const Extended longitude = radians(meanLongitude + 1.915_ext * extendedSin(anomaly) +
                                        0.02_ext * extendedSin(2 * anomaly));
     const Extended obliquity = radians(23.439_ext - 0.0000004_ext * days);
