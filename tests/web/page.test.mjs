@@ -675,7 +675,7 @@ test('good, malformed and hostile addresses', async () => {
     await page.evaluate(() => document.querySelector('dialog[open]')?.close('ok'));
     const state = await page.evaluate(() => ({ shown: window.nomogramPage.shown(),
       edge: window.nomogramPage.edge()?.values ?? null, hacked: window.hacked,
-      images: document.querySelectorAll('img:not(#area-svg)').length,
+      images: document.querySelectorAll('img:not(#area-svg, #page-icon)').length,
       status: document.getElementById('status').textContent,
       mRvalue: document.querySelector('input[data-field="mRvalue"]').value }));
     if (mRvalue !== undefined) assert.equal(state.mRvalue, mRvalue, name);
