@@ -1,10 +1,9 @@
 #include "dial/dial_site.h"
 
 #include "dial/dial_angles.h"
-#include "text/ascii_case.h"
+#include "output/format_table.h"
 #include "text/format_fixed.h"
 
-#include <algorithm>
 #include <array>
 
 namespace nomogram {
@@ -37,10 +36,8 @@ const DialKindEntry& dialKind(DialKind kind) {
 }
 
 std::optional<DialKind> dialKindNamed(std::string_view name) {
-    const auto found = std::find_if(kKinds.begin(), kKinds.end(), [name](const auto& entry) {
-        return sameIgnoringCase(entry.name, name);
-    });
-    return found == kKinds.end() ? std::nullopt : std::optional(found->kind);
+    const DialKindEntry* entry = entryNamed(dialKinds(), name);
+    return entry == nullptr ? std::nullopt : std::optional(entry->kind);
 }
 
 std::optional<std::string> siteProblem(const DialSite& site) {

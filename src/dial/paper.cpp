@@ -1,6 +1,6 @@
 #include "dial/paper.h"
 
-#include "text/ascii_case.h"
+#include "output/format_table.h"
 
 #include <algorithm>
 #include <array>
@@ -28,10 +28,8 @@ const PaperEntry& paperEntry(Paper paper) {
 }
 
 std::optional<Paper> paperNamed(std::string_view name) {
-    const auto found = std::find_if(kPapers.begin(), kPapers.end(), [name](const auto& entry) {
-        return sameIgnoringCase(entry.name, name);
-    });
-    return found == kPapers.end() ? std::nullopt : std::optional(found->paper);
+    const PaperEntry* entry = entryNamed(papers(), name);
+    return entry == nullptr ? std::nullopt : std::optional(entry->paper);
 }
 
 Paper paperOfLocale(std::string_view locale) {

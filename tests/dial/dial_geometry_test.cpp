@@ -33,6 +33,16 @@ double lineAngleDifference(double a, double b) {
     return std::remainder(a - b, 180.0);
 }
 
+// The hours a case must show are there, and those it must not are not.
+template <typename Named> void expectHours(const SiteCase& c, const Named& named) {
+    for (const std::string& hour : c.hoursShown) {
+        EXPECT_TRUE(named.contains(hour)) << hour;
+    }
+    for (const std::string& hour : c.hoursNotShown) {
+        EXPECT_FALSE(named.contains(hour)) << hour;
+    }
+}
+
 std::string svgOf(const DialSpec& spec) {
     const auto made = makeDialTemplate(spec);
     if (const auto* problem = std::get_if<std::string>(&made)) {
@@ -87,12 +97,7 @@ TEST_P(RadialDials, HourLinesStyleAndSubstyleMatchTheTextbook) {
             << name;
     }
     EXPECT_GT(lines, 6);
-    for (const std::string& hour : c.hoursShown) {
-        EXPECT_TRUE(paths.contains(hour)) << hour;
-    }
-    for (const std::string& hour : c.hoursNotShown) {
-        EXPECT_FALSE(paths.contains(hour)) << hour;
-    }
+    expectHours(c, paths);
 
     const double phi = radians(std::fabs(static_cast<double>(c.spec.site.latitude)));
     const double d = radians(static_cast<double>(c.spec.site.declination));
@@ -168,12 +173,7 @@ TEST_P(ParallelDials, HourLinesLieAtTheStylesHeightTimesTheTangent) {
         }
     }
     EXPECT_GT(lines, 5);
-    for (const std::string& hour : c.hoursShown) {
-        EXPECT_TRUE(paths.contains(hour)) << hour;
-    }
-    for (const std::string& hour : c.hoursNotShown) {
-        EXPECT_FALSE(paths.contains(hour)) << hour;
-    }
+    expectHours(c, paths);
     // The fin is the style's height.
     const auto& fin = paths.at("gnomon").front();
     EXPECT_NEAR(fin[2].y - fin[0].y, height, kLengthTolerance);
@@ -226,12 +226,7 @@ TEST_P(AnalemmaticDials, HourPointsAndDatesLieOnTheTextbookPlaces) {
                     kLengthTolerance)
             << kMonths[month];
     }
-    for (const std::string& hour : c.hoursShown) {
-        EXPECT_TRUE(circles.contains(hour)) << hour;
-    }
-    for (const std::string& hour : c.hoursNotShown) {
-        EXPECT_FALSE(circles.contains(hour)) << hour;
-    }
+    expectHours(c, circles);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, AnalemmaticDials, ::testing::ValuesIn(analemmaticSites()));
