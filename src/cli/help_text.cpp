@@ -81,11 +81,20 @@ template <typename Entry> std::string formatLines(std::span<const Entry> formats
 }
 
 std::string dialOptions() {
+    // Each meaning once, with the kinds it is theirs: "the style's height (polar, meridian)".
     std::string sizes;
+    std::string_view meaning;
     for (const DialKindEntry& kind : dialKinds()) {
-        sizes += (sizes.empty() ? "" : "; ") + std::string(kind.sizeMeaning) + " (" +
-                 std::string(kind.name) + ")";
+        if (kind.sizeMeaning != meaning) {
+            sizes +=
+                std::string(meaning.empty() ? "" : "); ") + std::string(kind.sizeMeaning) + " (";
+            meaning = kind.sizeMeaning;
+        } else {
+            sizes += ", ";
+        }
+        sizes += kind.name;
     }
+    sizes += ")";
     return optionLines("KIND", listOf(dialKinds(), &DialKindEntry::name)) +
            optionLines("--latitude LAT", "the site's latitude in degrees, north positive; a "
                                          "southern dial is the northern one mirrored") +
