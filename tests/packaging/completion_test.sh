@@ -43,13 +43,15 @@ render_options+=" --output --vAngle --yDisp -h -o"
 read_options="--bValue --help --left --mRvalue --right --vAngle --yDisp -h"
 table_options="--bValue --every --format --help --left --mRvalue --output --right --vAngle"
 table_options+=" --yDisp -h -o"
+dial_options="--declination --every --facing --format --help --latitude --output --paper --place"
+dial_options+=" --size -h -o"
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder" && mkdir charts && touch hdial.pdf hdial.png hdial.csv notes.txt
 
 
-expect "nomogram " "--help --version -h read render table"
+expect "nomogram " "--help --version -h dial read render table"
 expect "nomogram re" "read render"
 expect "nomogram table " "$all_charts"
 expect "nomogram table hdial -" "$table_options"
@@ -77,6 +79,16 @@ expect "nomogram render hdial --format=p" "pdf png"
 expect "nomogram render hdial -o " "charts hdial.pdf hdial.png"
 expect "nomogram render hdial --output hdial.p" "hdial.pdf hdial.png"
 expect "nomogram frobnicate " ""
+expect "nomogram dial " "analemmatic declining horizontal meridian polar vertical"
+expect "nomogram dial --latitude 40 " "analemmatic declining horizontal meridian polar vertical"
+expect "nomogram dial horizontal -" "$dial_options"
+expect "nomogram dial horizontal --latitude " ""
+expect "nomogram dial meridian --facing " "east west"
+expect "nomogram dial horizontal --paper " "a4 letter"
+expect "nomogram dial horizontal --every " "10 15 20 30 60"
+expect "nomogram dial horizontal --format " "pdf svg"
+expect "nomogram dial horizontal -o " "charts hdial.pdf"
+expect "nomogram dial horizontal " ""
 
 # --format offers the formats of the help, and -o the files their extensions name, for each
 # command.
@@ -99,7 +111,8 @@ mkdir every && (
 
 # Every option of the help is offered by some command.
 everything=" $(offered "nomogram -") $(offered "nomogram render hdial -")"
-everything+=" $(offered "nomogram read hdial -") $(offered "nomogram table hdial -") "
+everything+=" $(offered "nomogram read hdial -") $(offered "nomogram table hdial -")"
+everything+=" $(offered "nomogram dial horizontal -") "
 for option in $(help_options "$program"); do
     if [[ $everything != *" $option "* ]]; then
         echo "the completion never offers $option"
