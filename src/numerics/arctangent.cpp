@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 
 namespace nomogram {
 namespace {
@@ -47,10 +46,6 @@ const std::array<Extended, 8>& series() {
         return values;
     }();
     return coefficients;
-}
-
-Extended quietNan() {
-    return Extended(std::numeric_limits<double>::quiet_NaN());
 }
 
 // arctan t for 0 <= t <= 1 (and a rounding beyond): arctan(k/16) + arctan u with
@@ -140,13 +135,16 @@ Extended extendedAtan2(const Extended& y, const Extended& x) {
     if (ax == Extended(0)) {
         return withSignOf(y, kHalfPi.rounded());
     }
-    // Far from 1 the exact products of the ratio's remainder would leave the exponent range.
+    // The ratio's exact remainder, a product of the quotient and the divisor with its error,
+    // must stay inside the exponent range: both scaled alike, down where the larger is huge, up
+    // where the smaller is tiny (the larger then at most 2^8000, so neither overflows).
     Extended scaledY = ay;
     const Extended larger = ay > ax ? ay : ax;
+    const Extended smaller = ay > ax ? ax : ay;
     if (larger > Extended(0x1p8000L)) {
         scaledY = ay * Extended(0x1p-8000L);
         ax = ax * Extended(0x1p-8000L);
-    } else if (larger < Extended(0x1p-8000L)) {
+    } else if (smaller < Extended(0x1p-8000L)) {
         scaledY = ay * Extended(0x1p8000L);
         ax = ax * Extended(0x1p8000L);
     }
@@ -160,7 +158,7 @@ Extended extendedAsin(const Extended& x) {
     }
     const Extended a = extendedFabs(x);
     if (a > Extended(1)) {
-        return quietNan();
+        return extendedQuietNan();
     }
     return withSignOf(x, firstQuadrantAngle({a, Extended(0)}, complement(a)).rounded());
 }
@@ -171,7 +169,7 @@ Extended extendedAcos(const Extended& x) {
     }
     const Extended a = extendedFabs(x);
     if (a > Extended(1)) {
-        return quietNan();
+        return extendedQuietNan();
     }
     const ExtendedPair angle = firstQuadrantAngle(complement(a), {a, Extended(0)});
     return (x < Extended(0) ? kPi - angle : angle).rounded();

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 // The software type's header only where it is used: the window toolkit's header scanner cannot
 // read the standard <compare> it needs.
@@ -87,6 +88,13 @@ inline bool extendedIsInf(const Extended& x) {
 inline bool extendedIsFinite(const Extended& x) {
     using std::isfinite;
     return isfinite(x);
+}
+
+// The NaN the elementary functions give where they have no value (an infinite angle, a logarithm
+// of a negative number): positive and quiet, the same bits in either type, since the software
+// type keeps no NaN's sign.
+inline Extended extendedQuietNan() {
+    return Extended(std::numeric_limits<double>::quiet_NaN());
 }
 
 // The larger of the two; the other where one is NaN.

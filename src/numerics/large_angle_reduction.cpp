@@ -8,7 +8,7 @@ namespace nomogram {
 namespace {
 
 // The bits of 2/pi after the binary point, most significant first: enough for any exponent of
-// Extended and 192 bits beyond.
+// Extended and 320 bits beyond.
 constexpr std::array<std::uint64_t, 260> kTwoOverPi = {
     0xa2f9836e4e441529, 0xfc2757d1f534ddc0, 0xdb6295993c439041, 0xfe5163abdebbc561,
     0xb7246e3a424dd2e0, 0x06492eea09d1921c, 0xfe1deb1cb129a73e, 0xe88235f52ebb4484,
@@ -86,29 +86,53 @@ std::uint64_t twoOverPiBit(std::int64_t i) {
     return (kTwoOverPi[index / 64] >> (63 - index % 64)) & 1;
 }
 
-// 32-bit limbs, least significant first.
-constexpr std::size_t kWindowLimbs = 6;
-constexpr std::size_t kProductLimbs = kWindowLimbs + 2;
+// The bits of 2/pi taken for one x, in 32-bit limbs: 2 for the quadrant and 318 for the fraction
+// of a quadrant, good to 2^-254 once multiplied by x's 64-bit significand. No Extended lies
+// closer to a multiple of pi/2 than about 2^-77 of a quadrant (a search over every exponent by
+// continued fractions), so after the fraction's leading zeros far more than the 128 bits taken
+// are right.
+constexpr std::size_t kWindowLimbs = 10;
+constexpr std::size_t kWindowBits = 32 * kWindowLimbs;
+constexpr std::size_t kFractionBits = kWindowBits - 2;
+static_assert(16384 - 64 + kWindowBits <= 64 * kTwoOverPi.size(),
+              "the window of the largest exponent lies within the table");
+
+// A non-negative integer in 32-bit limbs, least significant first, each kept in 64 bits so
+// that a limb's product and carry fit.
+template <std::size_t Size> using Limbs = std::array<std::uint64_t, Size>;
+
+template <std::size_t Size> std::uint64_t bitOf(const Limbs<Size>& value, std::size_t i) {
+    return (value[i / 32] >> (i % 32)) & 1;
+}
+
+// The 64 bits of value from bit `top` down, zeros below bit 0.
+template <std::size_t Size> std::uint64_t wordBelow(const Limbs<Size>& value, std::int64_t top) {
+    std::uint64_t word = 0;
+    for (std::int64_t i = top; i > top - 64; --i) {
+        word = (word << 1) | (i >= 0 ? bitOf(value, static_cast<std::size_t>(i)) : 0);
+    }
+    return word;
+}
 
 } // namespace
 
 ReducedAngle reduceLargeAngle(const Extended& x) {
     // |x| = m × 2^k with a 64-bit integer m; exact steps, the same on every machine.
     int exponent = 0;
-    const long double fraction = std::frexp(std::fabs(toLongDouble(x)), &exponent);
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const long double significand = std::frexp(std::fabs(toLongDouble(x)), &exponent);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(significand, 64));
     const std::int64_t k = exponent - 64;
 
-    // x × 2/pi modulo 4: the bits of 2/pi worth 4 or more times m are dropped, the 192 from the
-    // one worth 2 times m on kept, as W: x × 2/pi = m × W × 2^-190 (mod 4).
-    std::array<std::uint64_t, kWindowLimbs> window{};
-    for (std::size_t j = 0; j < 32 * kWindowLimbs; ++j) {
+    // x × 2/pi modulo 4: the bits of 2/pi worth 4 or more times m are dropped, kWindowBits from
+    // the one worth 2 times m on kept, as W: x × 2/pi = m × W × 2^-kFractionBits (mod 4).
+    Limbs<kWindowLimbs> window{};
+    for (std::size_t j = 0; j < kWindowBits; ++j) {
         const std::uint64_t bit = twoOverPiBit(k - 1 + static_cast<std::int64_t>(j));
-        const std::size_t position = 32 * kWindowLimbs - 1 - j;
+        const std::size_t position = kWindowBits - 1 - j;
         window[position / 32] |= bit << (position % 32);
     }
     const std::array<std::uint64_t, 2> factor = {m & 0xffffffffU, m >> 32};
-    std::array<std::uint64_t, kProductLimbs> product{};
+    Limbs<kWindowLimbs + 2> product{};
     for (std::size_t i = 0; i < factor.size(); ++i) {
         std::uint64_t carry = 0;
         for (std::size_t j = 0; j < kWindowLimbs; ++j) {
@@ -118,30 +142,45 @@ ReducedAngle reduceLargeAngle(const Extended& x) {
         }
         product[i + kWindowLimbs] += carry;
     }
-    // Bits 191 and 190 of the product are the quadrant, the 128 below them the fraction of a
-    // quadrant; a fraction of a half or more counts towards the next quadrant.
-    std::int64_t quadrant = static_cast<std::int64_t>(product[5] >> 30) & 3;
-    std::uint64_t high =
-        ((product[5] & 0x3fffffffU) << 34) | (product[4] << 2) | (product[3] >> 30);
-    std::uint64_t low = ((product[3] & 0x3fffffffU) << 34) | (product[2] << 2) | (product[1] >> 30);
-    high &= 0xffffffffffffffffU;
-    const bool negative = (high >> 63) != 0;
-    if (negative) {
-        // The fraction less one, in two's complement, then its magnitude.
-        quadrant = (quadrant + 1) & 3;
-        high = ~high;
-        low = ~low + 1;
-        if (low == 0) {
-            ++high;
-        }
+    // The two bits above the fraction are the quadrant; a fraction of a half or more counts
+    // towards the next quadrant, and what is left is its complement, negated.
+    std::int64_t quadrant = static_cast<std::int64_t>(2 * bitOf(product, kFractionBits + 1) +
+                                                      bitOf(product, kFractionBits));
+    Limbs<kWindowLimbs> fraction{};
+    for (std::size_t i = 0; i < kWindowLimbs; ++i) {
+        fraction[i] = product[i];
     }
-    const Extended scaleHigh{std::ldexp(1.0L, -64)};
-    const Extended scaleLow{std::ldexp(1.0L, -128)};
-    const ExtendedPair fraction128 =
-        fastTwoSum(Extended(high) * scaleHigh, Extended(low) * scaleLow);
-    const ExtendedPair halfPi{Extended(0xc90fdaa22168c235p-63L),
-                              Extended(-0xece675d1fc8f8cbbp-129L)};
-    ExtendedPair y = fraction128 * halfPi;
+    fraction[kWindowLimbs - 1] &= (std::uint64_t{1} << (kFractionBits % 32)) - 1;
+    const bool negative = bitOf(fraction, kFractionBits - 1) != 0;
+    if (negative) {
+        quadrant = (quadrant + 1) & 3;
+        std::uint64_t borrow = 0;
+        for (std::size_t i = 0; i < kWindowLimbs; ++i) {
+            const std::uint64_t difference = (std::uint64_t{0} - fraction[i] - borrow);
+            borrow = (fraction[i] != 0 || borrow != 0) ? 1 : 0;
+            fraction[i] = difference & 0xffffffffU;
+        }
+        fraction[kWindowLimbs - 1] &= (std::uint64_t{1} << (kFractionBits % 32)) - 1;
+    }
+    // The leading zeros shifted out, 128 bits from the first one on: fraction = (high × 2^64 +
+    // low) × 2^(top − 127 − kFractionBits).
+    std::int64_t top = static_cast<std::int64_t>(kFractionBits) - 1;
+    while (top >= 0 && bitOf(fraction, static_cast<std::size_t>(top)) == 0) {
+        --top;
+    }
+    ExtendedPair y{Extended(0), Extended(0)};
+    if (top >= 0) {
+        const std::uint64_t high = wordBelow(fraction, top);
+        const std::uint64_t low = wordBelow(fraction, top - 64);
+        const auto scale = static_cast<int>(top - 127 - static_cast<std::int64_t>(kFractionBits));
+        const Extended scaleHigh{std::ldexp(1.0L, scale + 64)};
+        const Extended scaleLow{std::ldexp(1.0L, scale)};
+        const ExtendedPair fraction128 =
+            fastTwoSum(Extended(high) * scaleHigh, Extended(low) * scaleLow);
+        const ExtendedPair halfPi{Extended(0xc90fdaa22168c235p-63L),
+                                  Extended(-0xece675d1fc8f8cbbp-129L)};
+        y = fraction128 * halfPi;
+    }
     if (negative) {
         y = -y;
     }

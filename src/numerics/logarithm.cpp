@@ -55,7 +55,7 @@ ExtendedPair logarithm(const Extended& x) {
 // The library's values where the logarithm is not a finite number.
 bool special(const Extended& x, Extended& result) {
     if (extendedIsNan(x) || x < Extended(0)) {
-        result = Extended(std::numeric_limits<double>::quiet_NaN());
+        result = extendedQuietNan();
         return true;
     }
     if (x == Extended(0)) {

@@ -105,9 +105,18 @@ ReducedAngle reduceIfNeeded(const Extended& x) {
     return reduce(x);
 }
 
+// NaN for NaN, and for an infinite angle the functions' one NaN, where x − x would give the
+// x87 unit's negative default NaN and the software type its positive one.
+Extended notFinite(const Extended& x) {
+    return extendedIsNan(x) ? x : extendedQuietNan();
+}
+
 Extended sineOf(const Extended& x) {
-    if (!extendedIsFinite(x) || x == Extended(0)) {
-        return x == Extended(0) ? x : x - x;
+    if (x == Extended(0)) {
+        return x;
+    }
+    if (!extendedIsFinite(x)) {
+        return notFinite(x);
     }
     const auto [y, quadrant] = reduceIfNeeded(x);
     switch (quadrant) {
@@ -124,7 +133,7 @@ Extended sineOf(const Extended& x) {
 
 Extended cosineOf(const Extended& x) {
     if (!extendedIsFinite(x)) {
-        return x - x;
+        return notFinite(x);
     }
     const auto [y, quadrant] = reduceIfNeeded(x);
     switch (quadrant) {
@@ -140,8 +149,11 @@ Extended cosineOf(const Extended& x) {
 }
 
 Extended tangentOf(const Extended& x) {
-    if (!extendedIsFinite(x) || x == Extended(0)) {
-        return x == Extended(0) ? x : x - x;
+    if (x == Extended(0)) {
+        return x;
+    }
+    if (!extendedIsFinite(x)) {
+        return notFinite(x);
     }
     const auto [y, quadrant] = reduceIfNeeded(x);
     const ExtendedPair sine = sineKernel(y);
@@ -165,7 +177,8 @@ Extended extendedTan(const Extended& x) {
 
 SineAndCosine extendedSinCos(double x) {
     if (!std::isfinite(x)) {
-        return {x - x, x - x};
+        const auto nan = static_cast<double>(notFinite(Extended(x)));
+        return {nan, nan};
     }
     if (x == 0) {
         return {x, 1};

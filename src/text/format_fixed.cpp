@@ -6,6 +6,7 @@
 #include <atomic>
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -20,10 +21,13 @@ std::atomic<std::uint32_t> gSeparator{'.'};
 const Extended kHalfMargin = 0xf.ffffffff8cb535ap-27_ext;
 constexpr int kMaxDecimals = 18;
 
-Extended powerOfTen(int exponent) {
-    Extended result = 1.0_ext;
+// Unsigned 128-bit integers, which GCC and Clang give on every target the program is built for.
+__extension__ typedef unsigned __int128 Wide;
+
+std::uint64_t powerOfTen(int exponent) {
+    std::uint64_t result = 1;
     for (int i = 0; i < exponent; ++i) {
-        result *= 10.0_ext;
+        result *= 10;
     }
     return result;
 }
@@ -39,6 +43,44 @@ std::string integerDigits(Extended whole) {
     }
     const int length = std::snprintf(buffer.data(), buffer.size(), "%.0Lf", toLongDouble(whole));
     return std::string(buffer.data(), length > 0 ? static_cast<std::size_t>(length) : 0U);
+}
+
+// The decimal digits of an integer below 10^38.
+std::string wideDigits(Wide value) {
+    constexpr std::uint64_t kTenTo19 = 10000000000000000000U;
+    const auto high = static_cast<std::uint64_t>(value / kTenTo19);
+    const std::string low = std::to_string(static_cast<std::uint64_t>(value % kTenTo19));
+    if (high == 0) {
+        return low;
+    }
+    return std::to_string(high) + std::string(19 - low.size(), '0') + low;
+}
+
+// The digits of |v| × 10^places rounded to a whole number, halves away from zero. The product is
+// taken exactly, not rounded to Extended, whose last place is a whole unit from 2^63 on and
+// would lose the half: v's 64-bit significand times 10^places (at most 10^18) fits 128 bits.
+std::string scaledDigits(const Extended& v, int places) {
+    int exponent = 0;
+    const long double significand = std::frexp(std::fabs(toLongDouble(v)), &exponent);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(significand, 64));
+    const int shift = 64 - exponent; // |v| = m × 2^-shift
+    if (shift <= 0) {
+        return integerDigits(extendedFabs(v)) + std::string(static_cast<std::size_t>(places), '0');
+    }
+    const Wide product = Wide{m} * powerOfTen(places);
+    Wide whole = shift < 128 ? product >> shift : 0;
+    // Below 2^-2 the fraction cannot reach the half.
+    if (shift < 126) {
+        const Wide rest = product - (whole << shift);
+        const Extended fraction =
+            (Extended(static_cast<std::uint64_t>(rest >> 64)) * Extended(0x1p64L) +
+             Extended(static_cast<std::uint64_t>(rest))) *
+            Extended(std::ldexp(1.0L, -shift));
+        if (fraction >= 0.5_ext - kHalfMargin) {
+            ++whole;
+        }
+    }
+    return wideDigits(whole);
 }
 
 } // namespace
@@ -96,12 +138,7 @@ std::string formatFixed(Extended v, int decimals) {
         return v > 0 ? "+Inf" : "-Inf";
     }
     const int places = decimals < 0 ? 0 : (decimals > kMaxDecimals ? kMaxDecimals : decimals);
-    const Extended scaled = extendedFabs(v) * powerOfTen(places);
-    Extended whole = extendedFloor(scaled);
-    if (scaled - whole >= 0.5_ext - kHalfMargin) {
-        whole += 1.0_ext;
-    }
-    std::string digits = integerDigits(whole);
+    std::string digits = scaledDigits(v, places);
     if (digits.size() <= static_cast<std::size_t>(places)) {
         digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
     }

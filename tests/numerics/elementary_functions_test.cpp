@@ -17,7 +17,7 @@
 
 // The reference is the quadruple precision of libquadmath, 113 bits against Extended's 64.
 #if defined(NOMOGRAM_QUADMATH) && LDBL_MANT_DIG == 64 && !defined(NOMOGRAM_EXTENDED_IS_SOFT)
-#include <quadmath.h>
+#include "support/quadruple_reference.h"
 
 namespace nomogram {
 namespace {
@@ -25,19 +25,7 @@ namespace {
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 constexpr long double kNan = std::numeric_limits<long double>::quiet_NaN();
 
-// The error of value against the reference, in units in the last place of an Extended there.
-long double ulpsOff(long double value, __float128 reference) {
-    if (static_cast<__float128>(value) == reference) {
-        return 0;
-    }
-    if (reference == 0 || isinfq(reference)) {
-        return kInf;
-    }
-    int exponent = 0;
-    frexpq(reference, &exponent);
-    const __float128 ulp = ldexpq(1, std::max(exponent - 64, -16445));
-    return static_cast<long double>(fabsq(static_cast<__float128>(value) - reference) / ulp);
-}
+using testing::ulpsOff;
 
 struct Unary {
     const char* name;

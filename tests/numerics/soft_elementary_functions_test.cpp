@@ -72,6 +72,9 @@ TEST(SoftElementaryFunctions, SameBitsAsTheHardwareType) {
          withRandom(logarithmEdges(), -1, 1000)},
         {"log10", [](long double x) { return extendedLog10(x); }, soft_elementary::log10,
          withRandom(logarithmEdges(), -1, 1000)},
+        // Places of the remembered results shared by arguments of one significand.
+        {"log", [](long double x) { return extendedLog(x); }, soft_elementary::log,
+         everyPowerOfTwo()},
     };
     // Twice: the second time the software type answers from the results it remembers, or
     // computes again those another argument took the place of.

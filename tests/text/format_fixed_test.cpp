@@ -48,6 +48,16 @@ TEST_F(FormatFixed, RoundsHalvesAwayFromZeroWithExactDecimals) {
         {3e9L, 0, "3000000000"},
         {-2147483648.0L, 0, "-2147483648"},
         {1e20L, 0, "100000000000000000000"},
+        // Halves of values whose scaled magnitude is 2^63 or more, where Extended's last place is
+        // a whole unit: the product is taken exactly.
+        {-1284911183631.25390625L, 7, "-1284911183631.2539063"},
+        {16579.10892486572265625L, 16, "16579.1089248657226563"},
+        {0x1p61L + 0.25L, 1, "2305843009213693952.3"},
+        {-(0x1p61L + 0.25L), 1, "-2305843009213693952.3"},
+        {0x1p62L + 0.5L, 2, "4611686018427387904.50"},
+        {0x1p70L, 2, "1180591620717411303424.00"},
+        {0x1p-70L, 18, "0.000000000000000000"},
+        {0.5e-18L, 18, "0.000000000000000001"},
     };
     for (const FormatCase& c : cases) {
         EXPECT_EQ(formatFixed(c.value, c.decimals), c.expected)
