@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -88,6 +89,27 @@ TEST(SoftElementaryFunctions, SameBitsAsTheHardwareType) {
                     << hex(software) << " (pass " << pass + 1 << ")";
             }
         }
+    }
+}
+
+// The NaN of an infinite angle too: the x87 unit's x − x would give its default NaN, negative.
+TEST(SoftElementaryFunctions, TheNanOfAnInfiniteAngleIsTheSameBits) {
+    const auto bytes = [](long double v) {
+        unsigned char value[10];
+        std::memcpy(value, &v, sizeof value);
+        return std::vector<unsigned char>(value, value + sizeof value);
+    };
+    const long double inf = std::numeric_limits<long double>::infinity();
+    for (const long double x : {inf, -inf}) {
+        EXPECT_EQ(bytes(extendedSin(x)), bytes(soft_elementary::sin(x))) << x;
+        EXPECT_EQ(bytes(extendedCos(x)), bytes(soft_elementary::cos(x))) << x;
+        EXPECT_EQ(bytes(extendedTan(x)), bytes(soft_elementary::tan(x))) << x;
+        double sine = 0;
+        double cosine = 0;
+        soft_elementary::sinCos(static_cast<double>(x), sine, cosine);
+        const auto hardware = extendedSinCos(static_cast<double>(x));
+        EXPECT_EQ(bytes(hardware.sine), bytes(sine)) << x;
+        EXPECT_EQ(bytes(hardware.cosine), bytes(cosine)) << x;
     }
 }
 
