@@ -142,6 +142,25 @@ TEST(RasterLine, PutsEveryPixelWhereItsOwnPointRounds) {
         return pixels;
     };
     const PixelClip clip{-50, -40, 700, 650};
+    // Lines of 2^31 steps, whose point at the origin's major coordinate lies exactly half a pixel
+    // from its start's minor one: the 128-bit path's halves, away from zero either way.
+    constexpr std::int32_t kFar = 1 << 30;
+    const struct {
+        std::int32_t x0, y0, x1, y1;
+        std::pair<std::int32_t, std::int32_t> half;
+    } halves[] = {
+        {-kFar, 10, kFar, 11, {0, 11}},
+        {-kFar, 10, kFar, 9, {0, 9}},
+        {10, -kFar, 11, kFar, {11, 0}},
+        {10, kFar, 9, -kFar, {9, 0}},
+    };
+    for (const auto& c : halves) {
+        std::vector<std::pair<std::int32_t, std::int32_t>> drawn;
+        rasterLine(c.x0, c.y0, c.x1, c.y1, clip,
+                   [&](std::int32_t x, std::int32_t y) { drawn.emplace_back(x, y); });
+        EXPECT_NE(std::ranges::find(drawn, c.half), drawn.end()) << c.x1 << "," << c.y1;
+        EXPECT_EQ(drawn, expected(c.x0, c.y0, c.x1, c.y1, clip)) << c.x1 << "," << c.y1;
+    }
     std::mt19937 random(1035);
     std::uniform_int_distribution<std::int32_t> near(-200, 900);
     std::uniform_int_distribution<std::int32_t> far(-2'000'000'000, 2'000'000'000);

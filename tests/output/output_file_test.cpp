@@ -1,4 +1,5 @@
 #include "output/output_file.h"
+#include "support/access_control_list.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,9 @@
 
 namespace nomogram {
 namespace {
+
+using testing::accessControlList;
+using testing::attribute;
 
 class OutputFile : public ::testing::Test {
   protected:
@@ -120,32 +124,6 @@ TEST_F(OutputFile, AReplacedFileKeepsItsSpecialModeBits) {
     }
 }
 
-// An access control list in the form the kernel keeps it: a version, then entries of a tag, the
-// permissions and an id, sorted by tag.
-std::string accessControlList(std::uint32_t group) {
-    const auto entry = [](std::uint16_t tag, std::uint16_t permissions, std::uint32_t id) {
-        std::string bytes(8, '\0');
-        std::memcpy(bytes.data(), &tag, 2);
-        std::memcpy(bytes.data() + 2, &permissions, 2);
-        std::memcpy(bytes.data() + 4, &id, 4);
-        return bytes;
-    };
-    constexpr std::uint32_t kVersion = 2;
-    constexpr std::uint32_t kNoId = 0xFFFFFFFF;
-    std::string list(4, '\0');
-    std::memcpy(list.data(), &kVersion, 4);
-    return list + entry(0x01, 6, kNoId) + entry(0x04, 0, kNoId) + entry(0x08, 4, group) +
-           entry(0x10, 4, kNoId) + entry(0x20, 0, kNoId);
-}
-
-std::optional<std::string> attribute(const std::filesystem::path& file, const char* name) {
-    char value[256];
-    const ssize_t size = ::getxattr(file.c_str(), name, value, sizeof value);
-    return size < 0
-               ? std::nullopt
-               : std::optional<std::string>(std::string(value, static_cast<std::size_t>(size)));
-}
-
 // A file readable by one more group through its access control list stays so, and keeps the
 // attributes a user gave it.
 TEST_F(OutputFile, AReplacedFileKeepsItsAccessControlListAndAttributes) {
@@ -187,6 +165,35 @@ TEST_F(OutputFile, ALinkIsFollowedAndStaysALink) {
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.ops"));
     EXPECT_EQ(contents(folder / "real" / "chart.ops"), "new");
     EXPECT_EQ(namesIn(folder / "real"), std::vector<std::string>{"chart.ops"});
+}
+
+// As the kernel does, 40 links are followed one after another and the 41st is a loop.
+TEST_F(OutputFile, AChainOfFortyLinksIsFollowedAndOneMoreIsALoop) {
+    const struct {
+        int links;
+        std::optional<std::string> error;
+    } cases[] = {{40, std::nullopt}, {41, "Too many levels of symbolic links"}};
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "chart.ops") << "old";
+        // link0 -> link1 -> ... -> the file.
+        for (int i = 0; i < c.links; ++i) {
+            const std::string next =
+                i + 1 == c.links ? "chart.ops" : "link" + std::to_string(i + 1);
+            std::filesystem::create_symlink(next, folder / ("link" + std::to_string(i)));
+        }
+        const std::string first = (folder / "link0").string();
+        const auto failure = writeOutput(first, "new");
+        if (c.error) {
+            EXPECT_EQ(failure, "cannot write \"" + first + "\": " + *c.error) << c.links;
+            EXPECT_EQ(contents(folder / "chart.ops"), "old") << c.links;
+        } else {
+            EXPECT_EQ(failure, std::nullopt) << c.links;
+            EXPECT_EQ(contents(folder / "chart.ops"), "new") << c.links;
+        }
+        EXPECT_EQ(namesIn(folder).size(), static_cast<std::size_t>(c.links) + 1) << c.links;
+    }
 }
 
 // A device cannot be replaced: it is written.
