@@ -3,14 +3,20 @@
 //   fsync, close      the call fails with EIO (close still closes, as Linux's does);
 //   fsync-folder      fsync of a folder fails with EIO;
 //   stop              fsync of the temporary file writes "stopped\n" to standard error and waits
-//                     for a signal to end the program, so a test can send one at that moment.
+//                     for a signal to end the program, so a test can send one at that moment;
+//   fsetxattr         setting an extended attribute (the access control list) fails with EIO;
+//   stop-at-write     the first write to the temporary file writes "mode 600\n" (the file's
+//                     permission bits, in octal) to standard error and waits for a signal, so a
+//                     test sees who may read the file while it is written.
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <limits.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -41,22 +47,46 @@ template <typename Function> Function next(const char* name) {
     return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
 }
 
+// Writes what to standard error past this module's own write, then waits for a signal.
+[[noreturn]] void sayAndWait(const std::string& what) {
+    [[maybe_unused]] const ssize_t written = next<ssize_t (*)(int, const void*, size_t)>("write")(
+        STDERR_FILENO, what.data(), what.size());
+    for (;;) {
+        ::pause();
+    }
+}
+
 } // namespace
 
 extern "C" int fsync(int fd) {
     if (isTemporary(fd) && failing("stop")) {
-        const char stopped[] = "stopped\n";
-        [[maybe_unused]] const ssize_t written =
-            ::write(STDERR_FILENO, stopped, sizeof stopped - 1);
-        for (;;) {
-            ::pause();
-        }
+        sayAndWait("stopped\n");
     }
     if ((isTemporary(fd) && failing("fsync")) || (isFolder(fd) && failing("fsync-folder"))) {
         errno = EIO;
         return -1;
     }
     return next<int (*)(int)>("fsync")(fd);
+}
+
+extern "C" ssize_t write(int fd, const void* bytes, size_t size) {
+    if (failing("stop-at-write") && isTemporary(fd)) {
+        struct stat status {};
+        ::fstat(fd, &status);
+        char mode[16];
+        std::snprintf(mode, sizeof mode, "mode %o\n", status.st_mode & 07777U);
+        sayAndWait(mode);
+    }
+    return next<ssize_t (*)(int, const void*, size_t)>("write")(fd, bytes, size);
+}
+
+extern "C" int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags) {
+    if (failing("fsetxattr") && isTemporary(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return next<int (*)(int, const char*, const void*, size_t, int)>("fsetxattr")(fd, name, value,
+                                                                                  size, flags);
 }
 
 extern "C" int close(int fd) {
