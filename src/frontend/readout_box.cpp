@@ -1,5 +1,7 @@
 #include "frontend/readout_box.h"
 
+#include "frontend/pinned_end_mark.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -19,6 +21,16 @@ std::optional<ReadoutBox> layoutReadout(const StraightEdgeModel& edge, const Tex
     if (lines.empty()) {
         return std::nullopt;
     }
+    std::optional<EdgeEnd> pinned;
+    std::optional<PixelBox> mark;
+    if (const auto& end = edge.pinnedEnd(); end && edge.line() && lines.size() >= 2) {
+        pinned = end->role == ScaleRole::Right ? EdgeEnd::Right : EdgeEnd::Left;
+        // The lines are the scales from left to right, then the exact answer.
+        ReadoutLine& held = lines[*pinned == EdgeEnd::Left ? 0 : lines.size() - 2];
+        held.value = pinnedValueText(held.value);
+        // The pinned end is the edge's first.
+        mark = pinMark(edge.line()->from);
+    }
     int captions = 0;
     int values = 0;
     for (const ReadoutLine& line : lines) {
@@ -34,17 +46,14 @@ std::optional<ReadoutBox> layoutReadout(const StraightEdgeModel& edge, const Tex
         within = frame;
     }
     const PixelBox box = readoutPlace(width, height, within, area, edge.line());
-    std::optional<EdgeEnd> pinned;
-    if (const auto& end = edge.pinnedEnd()) {
-        pinned = end->role == ScaleRole::Right ? EdgeEnd::Right : EdgeEnd::Left;
-    }
     return ReadoutBox{box,
                       box.left + kReadoutPadding,
                       box.left + kReadoutPadding + captions + kReadoutColumnGap,
                       box.top + kReadoutPadding,
                       lineHeight,
                       std::move(lines),
-                      pinned};
+                      pinned,
+                      mark};
 }
 
 } // namespace nomogram

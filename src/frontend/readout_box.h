@@ -46,12 +46,15 @@ struct ReadoutBox {
     int firstLineTop;
     int lineHeight;
     std::vector<ReadoutLine> lines;
-    // Which end is pinned, to mark it on the edge and name it in the readout; nothing unpinned.
+    // Which end is pinned, its value's line in `lines` ending in kPinnedWord; nothing unpinned.
     std::optional<EdgeEnd> pinned;
+    // The square to fill in the edge's colour on the pinned end (pinMark); nothing unpinned.
+    std::optional<PixelBox> pinMark;
 };
 
-// The readout of `edge` placed in the part of the plot frame in view (`visible`; the whole frame
-// when nothing of it is in view), away from the chart's ink in `area`. Nothing without a readout.
+// The readout of `edge`, its pinned end's value followed by kPinnedWord, placed in the part of the
+// plot frame in view (`visible`; the whole frame when nothing of it is in view), away from the
+// chart's ink in `area`. Nothing without a readout.
 std::optional<ReadoutBox> layoutReadout(const StraightEdgeModel& edge, const TextMeasure& measure,
                                         const RgbImage& area, const PixelBox& visible);
 

@@ -228,8 +228,8 @@ val boxValue(const PixelBox& box) {
 }
 
 // The readout box laid out in the part of the chart in view (client-area pixels), with texts as
-// wide as `measure` says: its box, the left of its two columns, its lines and which end is
-// pinned; null without a readout.
+// wide as `measure` says: its box, the left of its two columns, its lines, which end is pinned
+// and the square that marks it; null without a readout.
 val readoutBox(const val& measure, int lineHeight, int visibleLeft, int visibleTop,
                int visibleWidth, int visibleHeight) {
     const std::optional<ReadoutBox> laid = layoutReadout(
@@ -247,6 +247,7 @@ val readoutBox(const val& measure, int lineHeight, int visibleLeft, int visibleT
     result.set("lines", arrayOf(laid->lines, readoutLineValue));
     result.set("pinned",
                laid->pinned ? val(laid->pinned == EdgeEnd::Left ? "left" : "right") : val::null());
+    result.set("pinMark", laid->pinMark ? boxValue(*laid->pinMark) : val::null());
     return result;
 }
 

@@ -6,13 +6,13 @@
 
 namespace nomogram {
 
-ClientAreaCanvas::ClientAreaCanvas(RgbImage& areaImage, const QWidget& surface)
-    : raster_(areaImage, kAreaLeft, kAreaTop), surface_(surface) {}
+ClientAreaCanvas::ClientAreaCanvas(RgbImage& areaImage, const QWidget& controls)
+    : raster_(areaImage, kAreaLeft, kAreaTop), controls_(controls) {}
 
 void ClientAreaCanvas::fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                                 std::int32_t bottom) {
     raster_.fillRect(left, top, right, bottom);
-    for (QWidget* widget : surface_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* widget : controls_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QRect area = widget->geometry();
         const bool covered = left <= area.left() && top <= area.top() &&
                              static_cast<std::int64_t>(area.right()) < right &&

@@ -9,12 +9,12 @@
 namespace nomogram {
 
 // The window's canvas: draws in client-area coordinates into the kept image of the area a chart's
-// prologue clears, and nowhere else, and hides the widgets lying on the surface that shows it (its
-// children, placed in client-area coordinates) once a fill has painted over them.
+// prologue clears, and nowhere else, and hides the widgets lying over that area (the children of
+// `controls`, placed in client-area coordinates) once a fill has painted over them.
 class ClientAreaCanvas final : public Canvas {
   public:
     // `areaImage` holds the drawing area (335, 3)-(1015, 683).
-    ClientAreaCanvas(RgbImage& areaImage, const QWidget& surface);
+    ClientAreaCanvas(RgbImage& areaImage, const QWidget& controls);
 
     void fillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                   std::int32_t bottom) override;
@@ -32,7 +32,7 @@ class ClientAreaCanvas final : public Canvas {
 
   private:
     RasterCanvas raster_;
-    const QWidget& surface_;
+    const QWidget& controls_;
 };
 
 } // namespace nomogram

@@ -4,9 +4,11 @@
 #include "layout/layout_table.h"
 #include "window/chart_export_actions.h"
 #include "window/chart_menu.h"
+#include "window/drag_scroller.h"
 #include "window/focus_mark.h"
 #include "window/image_view.h"
 #include "window/key_chord.h"
+#include "window/menu_place.h"
 #include "window/qt_text.h"
 #include "window/sharp_drawing_area.h"
 #include "window/straight_edge.h"
@@ -18,8 +20,10 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace nomogram {
 namespace {
@@ -37,10 +41,12 @@ bool freely(const QMouseEvent* event) {
 } // namespace
 
 DrawingArea::DrawingArea(QWidget* parent)
-    : QWidget(parent), areaImage_(kAreaSize, kAreaSize, kOpaqueWhite), canvas_(areaImage_, *this),
+    : QWidget(parent), areaImage_(kAreaSize, kAreaSize, kOpaqueWhite),
+      canvas_(areaImage_, parent != nullptr ? *parent : *this),
       exportActions_(new ChartExportActions(*this)),
       chartMenu_(new ChartMenu(*this, [this](ActionId id) { perform(id); })),
-      helpDialogs_(HelpDialogs::of(*this)) {
+      helpDialogs_(HelpDialogs::of(*this)),
+      dragScroller_(new DragScroller(*this, [this](QPoint at) { dragScrolledTo(at); })) {
     setObjectName(QStringLiteral("drawingArea"));
     setGeometry(0, 0, kClientWidth, kClientHeight);
     // A pinned straight edge follows the pointer without a button held.
@@ -139,8 +145,21 @@ void DrawingArea::showAbout(const std::string& title, const std::string& text) {
 }
 
 void DrawingArea::showContextMenu() {
-    const QRect place = frontEnd_.edge().isLaid() ? readoutRect() : visibleChartArea();
-    showMenuAt(mapToGlobal(place.isEmpty() ? clearedArea().center() : place.center()));
+    const QRect readout = frontEnd_.edge().isLaid() ? readoutRect() : QRect();
+    if (readout.isEmpty()) {
+        const QRect inView = visibleChartArea();
+        showMenuAt(mapToGlobal(inView.isEmpty() ? clearedArea().center() : inView.center()));
+        return;
+    }
+    // Beside the readout, so that the menu hides none of what Copy readings copies.
+    const QList<QAction*> entries = chartMenu_->entries(frontEnd_);
+    QMenu probe;
+    probe.addActions(entries);
+    const QScreen* shownOn = screen();
+    const QRect onScreen(mapToGlobal(readout.topLeft()), readout.size());
+    showMenuAt(menuBeside(onScreen, probe.sizeHint(),
+                          shownOn != nullptr ? shownOn->availableGeometry() : QRect()),
+               entries);
 }
 
 void DrawingArea::tell(const std::string& message) {
@@ -233,14 +252,29 @@ void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
     if (edge.isDragging() || edge.isPinned()) {
         edge.drag(pointOf(event), freely(event));
         edgeChanged();
+        if (edge.isDragging()) {
+            dragsFreely_ = freely(event);
+            dragScroller_->pointerAt(event->position().toPoint());
+        }
         return;
     }
     QWidget::mouseMoveEvent(event);
 }
 
+void DrawingArea::dragScrolledTo(QPoint at) {
+    StraightEdgeModel& edge = frontEnd_.edge();
+    if (!edge.isDragging()) {
+        dragScroller_->stop();
+        return;
+    }
+    edge.drag(Point{static_cast<double>(at.x()), static_cast<double>(at.y())}, dragsFreely_);
+    edgeChanged();
+}
+
 void DrawingArea::mouseReleaseEvent(QMouseEvent* event) {
     StraightEdgeModel& edge = frontEnd_.edge();
     if (event->button() == Qt::LeftButton && edge.isDragging()) {
+        dragScroller_->stop();
         edge.drag(pointOf(event), freely(event));
         edge.release();
         edgeChanged();
@@ -296,7 +330,11 @@ void DrawingArea::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void DrawingArea::showMenuAt(const QPoint& globalPos) {
-    exportActions_->showMenu(chartMenu_->entries(frontEnd_), globalPos);
+    showMenuAt(globalPos, chartMenu_->entries(frontEnd_));
+}
+
+void DrawingArea::showMenuAt(const QPoint& globalPos, const QList<QAction*>& entries) {
+    exportActions_->showMenu(entries, globalPos);
 }
 
 } // namespace nomogram

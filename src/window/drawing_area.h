@@ -6,16 +6,20 @@
 #include "window/help_dialogs.h"
 
 #include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <optional>
 #include <string>
 
+class QAction;
+
 namespace nomogram {
 
 class ChartExportActions;
 class ChartMenu;
+class DragScroller;
 class SweepTableWindow;
 
 // Where the charts are drawn and read, the window's binding of the front-end model: it keeps the
@@ -28,8 +32,9 @@ class SweepTableWindow;
 // A chart draws in client-area coordinates and is cut at the edges of the area its prologue
 // clears: what reaches beyond would stay over the controls for good. This widget spans the whole
 // client area, beneath the other controls, so its coordinates are the client area's. The labels
-// that lie in the cleared area are its children: the first chart paints over them and hides
-// them.
+// that lie in the cleared area lie over it in the client area (`parent`), the pointer going
+// through them to it: the first chart paints over them and hides them. To assistive technology
+// it is the chart alone (accessible_controls.h).
 class DrawingArea final : public QWidget, private FrontEndHost {
     Q_OBJECT
 
@@ -94,7 +99,7 @@ class DrawingArea final : public QWidget, private FrontEndHost {
     void showSweepTable(const SweepTableView& view) override;
     void showHelp(const std::string& title, const std::string& text) override;
     void showAbout(const std::string& title, const std::string& text) override;
-    // Beside the readout, or in the middle of the chart in view without one.
+    // Beside the readout, covering none of it, or in the middle of the chart in view without one.
     void showContextMenu() override;
     void tell(const std::string& message) override;
     // STOP closes the window.
@@ -103,7 +108,10 @@ class DrawingArea final : public QWidget, private FrontEndHost {
     // Repaints and tells assistive tools the new readout.
     void edgeChanged() override;
 
+    // A drag held near the border of the scrolled view scrolled it: the end goes on to `at`.
+    void dragScrolledTo(QPoint at);
     void showMenuAt(const QPoint& globalPos);
+    void showMenuAt(const QPoint& globalPos, const QList<QAction*>& entries);
     // The part of the chart area in view, in this widget's pixels.
     QRect visibleChartArea() const;
     // The shown chart drawn at the screen's resolution, for a screen that is scaled.
@@ -122,6 +130,9 @@ class DrawingArea final : public QWidget, private FrontEndHost {
     ChartExportActions* exportActions_;
     ChartMenu* chartMenu_;
     HelpDialogs helpDialogs_;
+    DragScroller* dragScroller_;
+    // Whether the drag under way lays its end freely (Shift), for the steps the view scrolls.
+    bool dragsFreely_ = false;
     QPointer<SweepTableWindow> sweepTable_;
 };
 

@@ -1,7 +1,11 @@
 #include "window/help_dialogs.h"
 
+#include "window/help_window.h"
+
 #include <QMessageBox>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace nomogram {
 
@@ -9,13 +13,16 @@ HelpDialogs HelpDialogs::of(QWidget& surface) {
     return {
         .help =
             [&surface](const QString& title, const QString& text) {
-                // Not modal, so that it can stay open beside the chart.
-                auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Close,
-                                            surface.window());
-                box->setTextFormat(Qt::PlainText);
-                box->setAttribute(Qt::WA_DeleteOnClose);
-                box->setModal(false);
-                box->show();
+                QWidget* window = surface.window();
+                auto* help = new HelpWindow(title, text, window);
+                help->setAttribute(Qt::WA_DeleteOnClose);
+                if (const QScreen* screen = window->screen()) {
+                    // Its frame is taken to be the main window's.
+                    const QWindow* handle = window->windowHandle();
+                    help->fitTo(screen->availableGeometry(),
+                                handle != nullptr ? handle->frameMargins() : QMargins());
+                }
+                help->show();
             },
         .about =
             [&surface](const QString& title, const QString& text) {

@@ -25,6 +25,7 @@ const std::string& captionFor(const Recommendations& captions, Field field) {
 
 void RecommendationLabels::add(Field field, QLabel& label) {
     labels_[static_cast<std::size_t>(field)] = Shown{&label, label.width()};
+    label.setAccessibleDescription(label.text());
 }
 
 void RecommendationLabels::showRecommendations(const Recommendations& captions) {
@@ -33,7 +34,10 @@ void RecommendationLabels::showRecommendations(const Recommendations& captions) 
         if (shown.label == nullptr) {
             continue;
         }
-        shown.label->setText(QString::fromStdString(captionFor(captions, field)));
+        const QString caption = QString::fromStdString(captionFor(captions, field));
+        shown.label->setText(caption);
+        // Named for its field, it tells a screen reader its value in its description.
+        shown.label->setAccessibleDescription(caption);
         // Labels size themselves to their caption, so "-150" never reads as "-15".
         shown.label->resize(std::max(shown.layoutWidth, shown.label->sizeHint().width()),
                             shown.label->height());

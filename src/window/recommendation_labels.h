@@ -4,6 +4,7 @@
 #include "drawing/recommendations.h"
 
 #include <array>
+#include <cstddef>
 
 class QLabel;
 
@@ -14,6 +15,8 @@ class RecommendationLabels final : public RecommendationDisplay {
   public:
     // The label that shows the suggestion for `field`, at its width in the layout.
     void add(Field field, QLabel& label);
+    // The label of `field`; nullptr for a field without one.
+    QLabel* label(Field field) const { return labels_[static_cast<std::size_t>(field)].label; }
 
     void showRecommendations(const Recommendations& captions) override;
 

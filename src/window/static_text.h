@@ -12,6 +12,9 @@ class StaticText final : public QLabel {
   public:
     using QLabel::QLabel;
 
+    // As a click with the pointer or a key: what assistive technology's press does.
+    void click() { emit clicked(); }
+
   signals:
     void clicked();
 

@@ -5,21 +5,12 @@
 
 #include <QColor>
 #include <QPainter>
-#include <cstddef>
 
 namespace nomogram {
 namespace {
 
 QColor qtColor(const PaintColor& color) {
     return QColor(color.red, color.green, color.blue, color.alpha);
-}
-
-// The side of the square that marks the pinned end, centred on it.
-constexpr int kPinMarkSize = 5;
-
-// The readout's line of an end's scale: the left scale's first, the right's after the center's.
-std::size_t pinnedLine(EdgeEnd end) {
-    return end == EdgeEnd::Left ? 0 : 2;
 }
 
 } // namespace
@@ -50,11 +41,9 @@ void paintStraightEdge(QPainter& painter, const StraightEdgeModel& edge,
     pen.setCosmetic(true);
     painter.setPen(pen);
     painter.drawLine(QPointF(line->from.x, line->from.y), QPointF(line->to.x, line->to.y));
-    if (edge.isPinned()) {
-        // The pinned end is the edge's first.
-        QRectF mark(0, 0, kPinMarkSize, kPinMarkSize);
-        mark.moveCenter(QPointF(line->from.x, line->from.y));
-        painter.fillRect(mark, edgeColor);
+    if (box && box->pinMark) {
+        const PixelBox& mark = *box->pinMark;
+        painter.fillRect(QRect(mark.left, mark.top, mark.width, mark.height), edgeColor);
     }
     if (box) {
         const QRect place(box->box.left, box->box.top, box->box.width, box->box.height);
@@ -64,16 +53,10 @@ void paintStraightEdge(QPainter& painter, const StraightEdgeModel& edge,
         painter.setPen(qtColor(kReadoutText));
         const QFontMetrics metrics(chartFont());
         int top = box->firstLineTop;
-        for (std::size_t i = 0; i < box->lines.size(); ++i) {
-            const ReadoutLine& text = box->lines[i];
+        for (const ReadoutLine& text : box->lines) {
             const int baseline = top + metrics.ascent();
             painter.drawText(box->captionLeft, baseline, qtText(text.caption));
             painter.drawText(box->valueLeft, baseline, qtText(text.value));
-            if (box->pinned && i == pinnedLine(*box->pinned)) {
-                // The pinned end's value underlined in the edge's colour, as its end is marked.
-                const int width = metrics.horizontalAdvance(qtText(text.value));
-                painter.fillRect(box->valueLeft, baseline + 1, width, 1, edgeColor);
-            }
             top += box->lineHeight;
         }
     }

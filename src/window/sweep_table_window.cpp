@@ -7,11 +7,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -50,27 +50,52 @@ SweepTableWindow::SweepTableWindow(SweepTableView view, Remake remake, QWidget* 
     connect(everyGraduation_, &QCheckBox::toggled, this, &SweepTableWindow::switchGraduations);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrow keys move among the cells; Tab goes on to the buttons, so the keyboard is never
+    // kept in the table.
+    table_->setTabKeyNavigation(false);
+    table_->setObjectName(QStringLiteral("sweepRows"));
+    table_->setAccessibleName(tr("Table of the sweep"));
     showView();
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* copyButton = buttons->addButton(tr("Copy"), QDialogButtonBox::ActionRole);
-    QPushButton* saveButton =
-        buttons->addButton(tr("Save as CSV..."), QDialogButtonBox::ActionRole);
+    // A row of plain buttons in the order Tab takes them: a dialog button box adding buttons of its
+    // own order closed them into a ring of their own, which Tab never left.
+    auto* copyButton = new QPushButton(tr("Copy"), this);
+    auto* saveButton = new QPushButton(tr("Save as CSV..."), this);
+    auto* closeButton = new QPushButton(tr("Close"), this);
+    closeButton->setObjectName(QStringLiteral("closeTable"));
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copyButton);
+    buttons->addWidget(saveButton);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
     copyButton->setObjectName(QStringLiteral("copyTable"));
     saveButton->setObjectName(QStringLiteral("saveTable"));
     connect(copyButton, &QPushButton::clicked, this, &SweepTableWindow::copy);
     connect(saveButton, &QPushButton::clicked, this, &SweepTableWindow::saveCsv);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto* copyAction = new QAction(this);
     copyAction->setShortcut(QKeySequence::Copy);
     addAction(copyAction);
     connect(copyAction, &QAction::triggered, this, &SweepTableWindow::copy);
+    auto* saveAction = new QAction(this);
+    saveAction->setShortcut(QKeySequence::Save);
+    addAction(saveAction);
+    connect(saveAction, &QAction::triggered, this, &SweepTableWindow::saveCsv);
+    copyButton->setToolTip(
+        tr("Copy the table as text (%1)")
+            .arg(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
+    saveButton->setToolTip(
+        tr("Save the table as a CSV file (%1)")
+            .arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
+    for (QPushButton* button : {copyButton, saveButton}) {
+        button->setAccessibleDescription(button->toolTip());
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
     layout->addWidget(everyGraduation_);
     layout->addWidget(table_);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
     resize(720, 420);
 }
 

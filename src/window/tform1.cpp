@@ -2,6 +2,7 @@
 
 #include "frontend/panel.h"
 #include "layout/layout_table.h"
+#include "window/accessible_controls.h"
 #include "window/chart_export_actions.h"
 #include "window/chart_font.h"
 #include "window/drawing_area.h"
@@ -9,6 +10,7 @@
 #include "window/focus_mark.h"
 #include "window/layout_widgets.h"
 #include "window/qt_text.h"
+#include "window/screen_fit.h"
 #include "window/static_text.h"
 #include "window/window_icon.h"
 
@@ -55,6 +57,7 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       failureReport_(
           [this](const FailureReport& report) { return showFailureReport(this, report); }) {
+    installAccessibleControls();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Nomogram for sundial design - October 6, 2009 - ") +
                    qtText(kSiteAddress) + QStringLiteral(" - Vedezoz"));
@@ -93,6 +96,7 @@ TForm1::TForm1(QWidget* parent)
     if (std::ranges::find(fields_, nullptr) != fields_.end()) {
         throw std::logic_error("the layout lacks one of the four fields");
     }
+    nameFieldsForAssistiveTechnology();
     showFieldTexts();
     connect(drawingArea_, &DrawingArea::fieldTextsChanged, this, &TForm1::showFieldTexts);
     new FocusMark(*clientArea_);
@@ -109,12 +113,11 @@ TForm1::TForm1(QWidget* parent)
 TForm1::~TForm1() = default;
 
 QWidget* TForm1::addControl(const ControlSpec& item) {
-    const QRect place(item.left, item.top, item.width, item.height);
-    QWidget* parent = clientArea_;
-    if (DrawingArea::clearedArea().contains(place)) {
-        parent = drawingArea_;
+    QWidget* widget = makeControl(item, clientArea_);
+    if (DrawingArea::clearedArea().contains(widget->geometry())) {
+        // The texts shown until the first chart: a press there reaches the chart beneath.
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    QWidget* widget = makeControl(item, parent);
     // A screen reader says what a control does: its tooltip.
     if (!widget->toolTip().isEmpty()) {
         widget->setAccessibleDescription(widget->toolTip());
@@ -142,7 +145,6 @@ QWidget* TForm1::makeControl(const ControlSpec& item, QWidget* parent) {
         QLineEdit* edit = makeEdit(item, parent);
         const Field field = item.field.value();
         fields_[indexOf(field)] = edit;
-        edit->setAccessibleName(qtText(item.name));
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
             drawingArea_->frontEnd().setField(field, text.toStdString());
@@ -151,11 +153,14 @@ QWidget* TForm1::makeControl(const ControlSpec& item, QWidget* parent) {
     }
     case ControlKind::Stop: {
         StaticText* stop = makeStaticText(item, parent);
+        // Its caption is spaced out for the eye; a screen reader says the action's name.
+        stop->setAccessibleName(qtText(action(ActionId::Stop).caption));
         connect(stop, &StaticText::clicked, this, &TForm1::StaticText1Click);
         return stop;
     }
     case ControlKind::Reset: {
         StaticText* reset = makeStaticText(item, parent);
+        reset->setAccessibleName(qtText(action(ActionId::Reset).caption));
         connect(reset, &StaticText::clicked, this, &TForm1::StaticText2Click);
         return reset;
     }
@@ -163,10 +168,19 @@ QWidget* TForm1::makeControl(const ControlSpec& item, QWidget* parent) {
     throw std::logic_error("a control of an unknown kind");
 }
 
-QSize TForm1::fittedInside(QSize client, QSize available, QMargins frame) {
-    const QSize room(available.width() - frame.left() - frame.right(),
-                     available.height() - frame.top() - frame.bottom());
-    return client.boundedTo(room);
+void TForm1::nameFieldsForAssistiveTechnology() {
+    for (const PanelField& panel : panelFields()) {
+        QLineEdit& edit = field(panel.field);
+        edit.setAccessibleName(qtText(panel.label));
+        // The label beside it and the box recommending its value are the field's labels.
+        if (auto* label = clientArea_->findChild<QLabel*>(qtText(panel.labelName))) {
+            label->setBuddy(&edit);
+        }
+        if (QLabel* recommendation = recommendations_.label(panel.field)) {
+            recommendation->setAccessibleName(qtText(panel.recommendationName));
+            recommendation->setBuddy(&edit);
+        }
+    }
 }
 
 QMargins TForm1::frameMargins() const {

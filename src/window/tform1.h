@@ -38,10 +38,6 @@ class TForm1 final : public QWidget {
     QScrollArea& scrollArea() const { return *scrollArea_; }
     QLineEdit& field(Field which) const;
 
-    // The size of the window's inside that, with the window manager's frame around it, fits the
-    // available part of a screen: the client area, or less where the screen is smaller.
-    static QSize fittedInside(QSize client, QSize available, QMargins frame);
-
   public slots:
     // As large as the client area where the screen has room for it; smaller, the client area
     // scrolling inside it, where the screen is smaller.
@@ -71,6 +67,8 @@ class TForm1 final : public QWidget {
   private:
     QWidget* addControl(const ControlSpec& item);
     QWidget* makeControl(const ControlSpec& item, QWidget* parent);
+    // Each field is named by the label beside it, which with its recommendation box labels it.
+    void nameFieldsForAssistiveTechnology();
     // The fields show the model's texts.
     void showFieldTexts();
     // The recommendations a chart drew, and the report of its failure.

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 namespace nomogram {
 namespace {
 
@@ -76,8 +79,48 @@ TEST(ReadoutBox, ColumnsPaddingAndPlace) {
     EXPECT_GE(inView->box.left, 700);
     EXPECT_GE(inView->box.top, 400);
 
-    ASSERT_TRUE(edge.pinEnd(EdgeEnd::Right));
-    EXPECT_EQ(layoutReadout(edge, FixedMeasure(), blank, view)->pinned, EdgeEnd::Right);
+    EXPECT_FALSE(laid->pinMark);
+}
+
+// The pinned end, by key or by a double click, is shown alike in both front ends: the model's
+// square centred on the end the edge starts from, and the word after that end's value only.
+TEST(ReadoutBox, ThePinnedEndIsMarkedAndNamed) {
+    const RgbImage blank(680, 680, kOpaqueWhite);
+    struct Case {
+        const char* how;
+        std::function<bool(StraightEdgeModel&)> pin;
+        EdgeEnd end;
+    };
+    const Case cases[] = {
+        {"P", [](StraightEdgeModel& edge) { return edge.pinEnd(EdgeEnd::Left); }, EdgeEnd::Left},
+        {"Shift+P", [](StraightEdgeModel& edge) { return edge.pinEnd(EdgeEnd::Right); },
+         EdgeEnd::Right},
+        // The free end then follows the pointer to latitude 40°.
+        {"double click at 3 h",
+         [](StraightEdgeModel& edge) {
+             const bool pinned = edge.pin({700, 485}, false);
+             edge.drag(Point{400, 437}, false);
+             return pinned;
+         },
+         EdgeEnd::Right},
+    };
+    for (const Case& c : cases) {
+        StraightEdgeModel edge = hdialEdge();
+        ASSERT_TRUE(c.pin(edge)) << c.how;
+        const auto laid = layoutReadout(edge, FixedMeasure(), blank, readoutFrame());
+        ASSERT_TRUE(laid) << c.how;
+        EXPECT_EQ(laid->pinned, c.end) << c.how;
+        const Point from = edge.line()->from;
+        EXPECT_EQ(laid->pinMark, (PixelBox{static_cast<int>(std::lround(from.x)) - 3,
+                                           static_cast<int>(std::lround(from.y)) - 3, 7, 7}))
+            << c.how;
+        std::vector<ReadoutLine> expected = edge.readout();
+        ReadoutLine& held = expected[c.end == EdgeEnd::Left ? 0 : 2];
+        held.value += " pinned";
+        EXPECT_EQ(laid->lines, expected) << c.how;
+        // What is copied is the readings alone.
+        EXPECT_EQ(edge.readoutText().find("pinned"), std::string::npos) << c.how;
+    }
 }
 
 } // namespace

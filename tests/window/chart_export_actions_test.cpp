@@ -210,8 +210,8 @@ TEST_F(ExportFromWindow, ShortcutsAreCtrlSAndCtrlP) {
 }
 
 TEST_F(ExportFromWindow, TheDrawingAreaHasTheContextMenu) {
-    // Sent where the pointer is: to the drawing area, or to a label lying on it, which passes it
-    // on.
+    // Sent where the pointer is: to the drawing area, also where a label shown before the first
+    // chart lies on it, which the pointer goes through.
     const auto rightClick = [this](QWidget* widget, QPoint at) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
         QApplication::sendEvent(widget, &event);
@@ -230,7 +230,10 @@ TEST_F(ExportFromWindow, TheDrawingAreaHasTheContextMenu) {
     rightClick(&form.drawingArea(), QPoint(335, 300));
     EXPECT_EQ(menu, offered);
     menu.clear();
-    rightClick(control(form, "advisory"), QPoint(10, 10));
+    const QWidget* advisory = control(form, "advisory");
+    const QPoint onAdvisory = advisory->geometry().topLeft() + QPoint(10, 10);
+    ASSERT_EQ(form.clientArea().childAt(onAdvisory), &form.drawingArea());
+    rightClick(&form.drawingArea(), onAdvisory);
     EXPECT_EQ(menu, offered);
 }
 

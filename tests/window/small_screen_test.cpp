@@ -60,5 +60,32 @@ TEST(SmallScreen, TheContentScrollsAndEveryPartCanBeReached) {
     }
 }
 
+// An end dragged to the border of the view goes on: the view scrolls under the held pointer, and
+// the end follows it onto the part of the chart that comes into view.
+TEST(SmallScreen, ADragAtTheBorderScrollsTheView) {
+    TForm1 form;
+    form.setFailureReport([](const std::string&) { return true; });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(control(form, "hdial"), Qt::LeftButton);
+    QScrollBar& down = *form.scrollArea().verticalScrollBar();
+    down.setValue(0);
+    ASSERT_GT(down.maximum(), 0);
+    DrawingArea& area = form.drawingArea();
+    const QWidget& view = *form.scrollArea().viewport();
+    const QPointF start(400, 100);
+    const QPointF atBottom = area.mapFrom(&view, QPoint(500, view.height() - 2));
+    testing::sendMouse(area, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    testing::sendMouse(area, QEvent::MouseMove, atBottom, Qt::NoButton, Qt::LeftButton);
+    ASSERT_TRUE(area.straightEdge().isDragging());
+    const double endBefore = area.straightEdge().line()->to.y;
+    EXPECT_TRUE(QTest::qWaitFor([&down] { return down.value() == down.maximum(); }));
+    EXPECT_GT(area.straightEdge().line()->to.y, endBefore + down.maximum() / 2.0);
+    testing::sendMouse(area, QEvent::MouseButtonRelease,
+                       area.mapFrom(&view, QPoint(500, view.height() - 2)), Qt::LeftButton,
+                       Qt::NoButton);
+    EXPECT_FALSE(area.straightEdge().isDragging());
+}
+
 } // namespace
 } // namespace nomogram

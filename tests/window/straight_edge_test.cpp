@@ -1,6 +1,7 @@
 #include "charts/chart_registry.h"
 #include "click/chart_click.h"
 #include "click/marked_run.h"
+#include "frontend/pinned_end_mark.h"
 #include "reading/chart_reading.h"
 #include "support/pointer.h"
 #include "support/straight_edge.h"
@@ -10,16 +11,19 @@
 #include "window/chart_export_actions.h"
 #include "window/chart_font.h"
 #include "window/drawing_area.h"
+#include "window/straight_edge.h"
 #include "window/tform1.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <variant>
 
 namespace nomogram {
@@ -205,11 +209,9 @@ TEST_F(StraightEdgeWindow, PinningThenMovingReadsTheSweptValues) {
     EXPECT_FALSE(edge().isLaid());
 }
 
-// A pinned end is marked with a small square of the edge's colour, and its value in the readout
-// is underlined in it.
+// A pinned end, by a double click or by P and Shift+P, is marked with the model's square in the
+// edge's colour, and the readout names it; unpinned, neither shows.
 TEST_F(StraightEdgeWindow, ThePinnedEndIsMarked) {
-    click("hdial");
-    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
     const auto edgePixelsIn = [this](const QRect& place) {
         const QImage image = form.grab().toImage();
         int count = 0;
@@ -220,16 +222,53 @@ TEST_F(StraightEdgeWindow, ThePinnedEndIsMarked) {
         }
         return count;
     };
-    const QRect aroundLatitude40(latitude40.toPoint() - QPoint(2, 2), QSize(5, 5));
-    drag(latitude40, hours3);
-    const int unpinnedEnd = edgePixelsIn(aroundLatitude40);
-    const int unpinnedReadout = edgePixelsIn(form.drawingArea().readoutRect());
-    EXPECT_LT(unpinnedEnd, 10);
-    doubleClickAt(area(), latitude40);
-    hover(hours3);
-    ASSERT_TRUE(edge().isPinned());
-    EXPECT_GE(edgePixelsIn(aroundLatitude40), 20);
-    EXPECT_GT(edgePixelsIn(form.drawingArea().readoutRect()), unpinnedReadout + 10);
+    const auto pinnedLines = [this] {
+        const auto box =
+            readoutBox(edge(), form.drawingArea().areaImage(), DrawingArea::clearedArea());
+        QStringList lines;
+        for (const ReadoutLine& line : box ? box->lines : std::vector<ReadoutLine>()) {
+            if (line.value.ends_with(" pinned")) {
+                lines << QString::fromStdString(line.caption);
+            }
+        }
+        return lines;
+    };
+    const auto [latitude40, hours3] = outerPoints("hdial", 40, 3);
+    struct Case {
+        const char* how;
+        std::function<void()> pin;
+        QString caption;
+    };
+    const Case cases[] = {
+        {"double click",
+         [&, at = latitude40] {
+             doubleClickAt(area(), at);
+             hover(hours3);
+         },
+         QStringLiteral("Latitude")},
+        {"P", [this] { QTest::keyClick(&area(), Qt::Key_P); }, QStringLiteral("Latitude")},
+        {"Shift+P", [this] { QTest::keyClick(&area(), Qt::Key_P, Qt::ShiftModifier); },
+         QStringLiteral("Hour from local noon")},
+    };
+    for (const Case& c : cases) {
+        click("hdial");
+        drag(latitude40, hours3);
+        ASSERT_FALSE(edge().isPinned()) << c.how;
+        EXPECT_TRUE(pinnedLines().isEmpty()) << c.how;
+        const QPointF start(edge().line()->from.x, edge().line()->from.y);
+        const QRect unpinnedMark(start.toPoint() - QPoint(3, 3), QSize(7, 7));
+        EXPECT_LT(edgePixelsIn(unpinnedMark), 20) << c.how;
+
+        area().setFocus(Qt::TabFocusReason);
+        c.pin();
+        ASSERT_TRUE(edge().isPinned()) << c.how;
+        const Point from = edge().line()->from;
+        const PixelBox mark = pinMark(from);
+        EXPECT_EQ(edgePixelsIn(QRect(mark.left, mark.top, mark.width, mark.height)), 49) << c.how;
+        EXPECT_EQ(pinnedLines(), QStringList(c.caption)) << c.how;
+        EXPECT_TRUE(area().accessibleDescription().contains(QStringLiteral("end is pinned")))
+            << c.how;
+    }
 }
 
 // With Shift the end is pinned to the point of the scale under the pointer, between graduations.
@@ -507,6 +546,34 @@ TEST_F(KeyboardReading, TheMenuKeysOpenTheContextMenuAndPKeysPin) {
     EXPECT_EQ(edge().pinnedEnd()->role, ScaleRole::Right);
 }
 
+// Opened by keyboard, the menu lies beside the readout it is about to copy, covering none of it.
+TEST_F(KeyboardReading, TheMenuOpensBesideTheReadout) {
+    QRect opened;
+    form.drawingArea().exportActions().setDialogs(
+        {.saveFileName = {},
+         .setUpPrinter = {},
+         .tell = {},
+         .warn = {},
+         .showMenu = [&opened](const QList<QAction*>& offered, const QPoint& at) {
+             QMenu shown;
+             shown.addActions(offered);
+             opened = QRect(at, shown.sizeHint());
+         }});
+    click("hdial");
+    area().setFocus(Qt::TabFocusReason);
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_P}) {
+        QTest::keyClick(&area(), key);
+        opened = QRect();
+        QTest::keyClick(&area(), Qt::Key_Menu);
+        ASSERT_FALSE(opened.isEmpty()) << key;
+        const QRect readout = form.drawingArea().readoutRect();
+        ASSERT_FALSE(readout.isEmpty()) << key;
+        EXPECT_FALSE(
+            opened.intersects(QRect(area().mapToGlobal(readout.topLeft()), readout.size())))
+            << key;
+    }
+}
+
 // A pointer press gives the focus without the mark, as desktop programs do.
 TEST_F(KeyboardReading, APressFocusesTheChartWithoutAMark) {
     click("hdial");
@@ -527,7 +594,8 @@ TEST_F(KeyboardReading, ControlsHaveAccessibleTexts) {
             EXPECT_EQ(widget->accessibleDescription(), widget->toolTip()) << name;
         }
     }
-    EXPECT_EQ(control(form, "mRvalue")->accessibleName(), QStringLiteral("mRvalue"));
+    EXPECT_EQ(control(form, "mRvalue")->accessibleName(),
+              QStringLiteral("mRvalue  (scaling factor)"));
     EXPECT_FALSE(form.drawingArea().accessibleName().isEmpty());
 }
 

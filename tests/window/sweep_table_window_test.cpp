@@ -12,12 +12,15 @@
 #include "window/sweep_table_window.h"
 #include "window/tform1.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -182,6 +185,65 @@ TEST_F(SweepTableFromWindow, EveryGraduationListsThemAll) {
     testing::doubleClickAt(form.drawingArea(), QPointF(800, 300));
     window->everyGraduation().setChecked(true);
     EXPECT_EQ(window->table().rowCount(), static_cast<int>(every.rows.size()));
+}
+
+// By keyboard alone: the arrows move in the table, Tab leaves it for the buttons and Shift+Tab
+// comes back, Space presses Copy, Ctrl+S saves the CSV, and the table reads without a bad cell.
+TEST_F(SweepTableFromWindow, TheKeyboardReachesAndLeavesTheTable) {
+    click("hdial");
+    testing::doubleClickAt(form.drawingArea(), testing::outerPoints("hdial", 40, 3).first);
+    SweepTableWindow* window = openTable();
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    QTableWidget& table = window->table();
+    table.setFocus(Qt::TabFocusReason);
+    table.setCurrentCell(0, 0);
+    QTest::keyClick(&table, Qt::Key_Down);
+    EXPECT_EQ(table.currentRow(), 1);
+    EXPECT_EQ(window->focusWidget(), &table);
+
+    // Tab goes on from the table through the buttons and back round to the table.
+    QStringList reached;
+    for (int press = 0; press < 8; ++press) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        reached << window->focusWidget()->objectName();
+        if (window->focusWidget() == &table) {
+            break;
+        }
+    }
+    EXPECT_TRUE(reached.contains(QStringLiteral("copyTable"))) << reached.join(' ').toStdString();
+    EXPECT_TRUE(reached.contains(QStringLiteral("saveTable"))) << reached.join(' ').toStdString();
+    EXPECT_EQ(reached.back(), table.objectName()) << reached.join(' ').toStdString();
+    ASSERT_EQ(window->focusWidget(), &table);
+    QTest::keyClick(&table, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_NE(window->focusWidget(), &table);
+
+    // Copy pressed with Space, then Save as CSV by its shortcut.
+    QApplication::clipboard()->clear();
+    auto* copy = window->findChild<QPushButton*>(QStringLiteral("copyTable"));
+    copy->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(copy, Qt::Key_Space);
+    EXPECT_EQ(QApplication::clipboard()->text(), window->tableText());
+    QTemporaryDir folder;
+    window->setDialogs(
+        {.csvFileName =
+             [&folder](const QString&) { return folder.filePath(QStringLiteral("keyed.csv")); },
+         .warn = {}});
+    QTest::keyClick(&table, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("keyed.csv"))));
+    const auto* saveButton = window->findChild<QPushButton*>(QStringLiteral("saveTable"));
+    EXPECT_TRUE(saveButton->toolTip().contains(
+        QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
+
+    // Every cell of the accessible table is one: headings and rows, none missing.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&table);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->tableInterface(), nullptr);
+    EXPECT_EQ(accessible->tableInterface()->rowCount(), table.rowCount());
+    EXPECT_EQ(accessible->tableInterface()->columnCount(), table.columnCount());
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        EXPECT_NE(accessible->child(i), nullptr) << i;
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "window/drawing_area.h"
 #include "window/focus_mark.h"
 #include "window/qt_text.h"
+#include "window/screen_fit.h"
 #include "window/tform1.h"
 
 #include <QApplication>
@@ -226,7 +227,7 @@ TEST(WindowFit, TheFrameAndTheInsideFitTheScreen) {
         {QSize(853, 510), QMargins(4, 30, 4, 4), QSize(845, 476)},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TForm1::fittedInside(client, c.available, c.frame), c.inside)
+        EXPECT_EQ(fittedInside(client, c.available, c.frame), c.inside)
             << c.available.width() << " x " << c.available.height();
     }
 }
@@ -396,8 +397,8 @@ TEST_F(WindowTest, TheReportQuotesTheFieldAsTyped) {
         edit("mRvalue")->setText(typed);
         click("testType1");
         ASSERT_EQ(reports.size(), 1U) << typed.toStdString();
-        EXPECT_TRUE(reports.front().starts_with("\"" + typed.toStdString() +
-                                                "\" is an invalid integer.\n"))
+        EXPECT_TRUE(
+            reports.front().starts_with("\"" + typed.toStdString() + "\" is an invalid integer.\n"))
             << reports.front();
     }
 }
