@@ -60,22 +60,22 @@ TEST_F(FormatFixed, RoundsHalvesAwayFromZeroWithExactDecimals) {
         {0.5e-18L, 18, "0.000000000000000001"},
     };
     for (const FormatCase& c : cases) {
-        EXPECT_EQ(formatFixed(c.value, c.decimals), c.expected)
+        EXPECT_EQ(formatFixed(Extended(c.value), c.decimals), c.expected)
             << static_cast<double>(c.value) << " with " << c.decimals;
     }
 }
 
 TEST_F(FormatFixed, NamesTheValuesThatAreNotFinite) {
-    EXPECT_EQ(formatFixed(std::numeric_limits<long double>::quiet_NaN(), 2), "Nan");
-    EXPECT_EQ(formatFixed(std::numeric_limits<long double>::infinity(), 0), "+Inf");
-    EXPECT_EQ(formatFixed(-std::numeric_limits<long double>::infinity(), 1), "-Inf");
+    EXPECT_EQ(formatFixed(Extended(std::numeric_limits<long double>::quiet_NaN()), 2), "Nan");
+    EXPECT_EQ(formatFixed(Extended(std::numeric_limits<long double>::infinity()), 0), "+Inf");
+    EXPECT_EQ(formatFixed(Extended(-std::numeric_limits<long double>::infinity()), 1), "-Inf");
 }
 
 TEST_F(FormatFixed, UsesTheLocaleSeparatorButNeverWithoutDecimals) {
     setDecimalSeparator(",");
-    EXPECT_EQ(formatFixed(1.0L, 2), "1,00");
-    EXPECT_EQ(formatFixed(-0.25L, 1), "-0,3");
-    EXPECT_EQ(formatFixed(1234.5L, 0), "1235");
+    EXPECT_EQ(formatFixed(Extended(1.0L), 2), "1,00");
+    EXPECT_EQ(formatFixed(Extended(-0.25L), 1), "-0,3");
+    EXPECT_EQ(formatFixed(Extended(1234.5L), 0), "1235");
 }
 
 // The whole first character of the locale's separator, however many bytes it takes.
@@ -96,8 +96,8 @@ TEST_F(FormatFixed, TakesTheWholeFirstCharacterOfTheSeparator) {
         EXPECT_EQ(separatorOfLocale(c.localeText), c.separator) << c.separator;
         setDecimalSeparator(c.localeText);
         EXPECT_EQ(decimalSeparator(), c.separator);
-        EXPECT_EQ(formatFixed(-1.25L, 2), "-1" + c.separator + "25");
-        EXPECT_EQ(formatFixed(1.0L, 0), "1");
+        EXPECT_EQ(formatFixed(Extended(-1.25L), 2), "-1" + c.separator + "25");
+        EXPECT_EQ(formatFixed(Extended(1.0L), 0), "1");
     }
 }
 
