@@ -15,7 +15,8 @@ namespace {
 // Every quarter degree from -720° to 720°, in true degrees and in the charts' own (pi taken as
 // 3.14159), so that each quadrant of both turns either way is reduced, its edges too.
 template <typename Check> void forEveryAngle(const Check& check) {
-    for (const long double degree : {std::numbers::pi_v<long double> / 180, kDegree}) {
+    for (const long double degree :
+         {std::numbers::pi_v<long double> / 180, toLongDouble(kDegree)}) {
         for (int quarters = -720 * 4; quarters <= 720 * 4; ++quarters) {
             check(quarters / 4.0L, quarters / 4.0L * degree);
         }
@@ -35,8 +36,8 @@ template <typename Check> void forEveryAngle(const Check& check) {
 
 TEST(Trigonometry, SineAndCosineAgreeWithTheLibraryInEveryQuadrant) {
     forEveryAngle([](long double degrees, long double x) {
-        EXPECT_TRUE(agree("sin", degrees, extendedSin(x), std::sin(x)));
-        EXPECT_TRUE(agree("cos", degrees, extendedCos(x), std::cos(x)));
+        EXPECT_TRUE(agree("sin", degrees, toLongDouble(extendedSin(Extended(x))), std::sin(x)));
+        EXPECT_TRUE(agree("cos", degrees, toLongDouble(extendedCos(Extended(x))), std::cos(x)));
     });
 }
 
@@ -48,7 +49,8 @@ TEST(Trigonometry, TangentAgreesWithTheLibraryAwayFromItsPoles) {
         }
         // A unit in the last place of the reduced angle moves the tangent by its slope, 1 + tan².
         const long double expected = std::tan(x);
-        EXPECT_TRUE(agree("tan", degrees, extendedTan(x), expected, 1 + expected * expected));
+        EXPECT_TRUE(agree("tan", degrees, toLongDouble(extendedTan(Extended(x))), expected,
+                          1 + expected * expected));
     });
 }
 

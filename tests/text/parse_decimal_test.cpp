@@ -20,7 +20,7 @@ TEST(DecimalNumber, ReadsPlainDecimalsWithAPointWhateverTheLocale) {
     for (const auto& c : cases) {
         const auto value = parseDecimal(c.text);
         ASSERT_TRUE(value) << c.text;
-        EXPECT_EQ(*value, c.value) << c.text;
+        EXPECT_EQ(*value, Extended(c.value)) << c.text;
     }
 }
 
