@@ -29,7 +29,8 @@ set_target_properties(nomogram_node PROPERTIES OUTPUT_NAME nomogram SUFFIX ".js"
 add_executable(nomogram_page src/web/page_bindings.cpp src/web/page_layout_bindings.cpp
                src/web/page_front_end.cpp src/web/page_host.cpp src/web/dom_key.cpp
                src/web/page_bytes.cpp src/web/sweep_table_bindings.cpp
-               src/web/sweep_table_value.cpp src/web/fresh_area_canvas.cpp)
+               src/web/sweep_table_value.cpp src/web/fresh_area_canvas.cpp
+               src/web/dial_template_bindings.cpp src/web/dial_template_value.cpp)
 target_link_libraries(nomogram_page PRIVATE nomogram_frontend)
 target_link_options(nomogram_page PRIVATE ${NOMOGRAM_WEB_LINK_OPTIONS} -Os --bind
                     -sMODULARIZE=1 -sEXPORT_NAME=createNomogram -sENVIRONMENT=web

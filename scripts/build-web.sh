@@ -203,7 +203,8 @@ cmake --build build/web-build --parallel "${NOMOGRAM_JOBS:-$(nproc)}"
 mkdir -p "$out"
 # The program's icon is the page's.
 for file in build/web-build/nomogram.js build/web-build/nomogram.wasm \
-            web/index.html web/page.js web/page.css web/manifest.webmanifest \
+            web/index.html web/page.js web/page.css web/dial_template.js web/dial_template.css \
+            web/manifest.webmanifest \
             web/service-worker.js data/icons/org.example.nomogram.svg=favicon.svg; do
   name=$(basename "${file#*=}")
   file=${file%=*}

@@ -340,6 +340,9 @@
       fillSweepTable(view);
       if (!sweepDialog.open) sweepDialog.showModal();
     },
+    showDialTemplate(start) {
+      window.nomogramDialTemplate.show(core, start, { download });
+    },
     showHelp(title, text) {
       showInfo(title, text);
     },

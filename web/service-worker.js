@@ -3,8 +3,8 @@
 // kept, and each request goes to the network first, so that a new version is taken as soon as
 // it is served, and to the kept copy when the network fails.
 const cacheName = 'nomogram-page';
-const pageFiles = ['./', 'index.html', 'page.js', 'page.css', 'nomogram-page.js', 'favicon.svg',
-  'manifest.webmanifest'];
+const pageFiles = ['./', 'index.html', 'page.js', 'page.css', 'dial_template.js',
+  'dial_template.css', 'nomogram-page.js', 'favicon.svg', 'manifest.webmanifest'];
 
 self.addEventListener('install', (event) => {
   // A file the host does not serve (a folder without an index page) is left out, not fatal.

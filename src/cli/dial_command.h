@@ -1,15 +1,11 @@
 #pragma once
 
 #include "cli/dial_options.h"
-#include "dial/paper.h"
 
 #include <optional>
 #include <string>
 
 namespace nomogram {
-
-// The paper of the user's locale (LC_ALL, LC_PAPER, LANG), A4 where it names none.
-Paper localePaper();
 
 // Makes the template `request` asks for and writes it to its file (replaced whole) or to standard
 // output; the reason, ready to show, when it could not be made or written.

@@ -106,6 +106,11 @@ Extended styleHeight(const DialSite& site) {
 }
 
 Extended substyleDistance(const DialSite& site) {
+    // A wall facing the equator has its substyle on the noon line, also at the equator, where
+    // vdecSD's and vdecDL's relations are 0 / 0.
+    if (site.declination == 0) {
+        return 0;
+    }
     return answer("vdecSD", northern(site.latitude), site.declination);
 }
 
@@ -130,7 +135,9 @@ std::optional<Extended> hourLineAngle(const DialSite& site, Extended hours) {
     case DialKind::Vertical:
         return answerIfAny("vdial", latitude, hours);
     case DialKind::Declining: {
-        const Extended longitude = answer("vdecDL", latitude, site.declination);
+        // No difference of longitude on a wall facing the equator (see substyleDistance).
+        const Extended longitude =
+            site.declination == 0 ? Extended(0) : answer("vdecDL", latitude, site.declination);
         const auto fromSubstyle = answerIfAny("hdial", styleHeight(site), hours - longitude / 15);
         if (!fromSubstyle) {
             return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace nomogram {
 namespace {
@@ -52,6 +53,17 @@ Paper paperFromEnvironment(const char* all, const char* paper, const char* lang)
         }
     }
     return Paper::A4;
+}
+
+Paper localePaper() {
+#ifdef __EMSCRIPTEN__
+    // The WebAssembly run time's environment is its own, its LANG taken from the language of the
+    // browser or of node, not the user's locale: A4, as --help says.
+    return Paper::A4;
+#else
+    return paperFromEnvironment(std::getenv("LC_ALL"), std::getenv("LC_PAPER"),
+                                std::getenv("LANG"));
+#endif
 }
 
 } // namespace nomogram

@@ -34,4 +34,8 @@ Paper paperOfLocale(std::string_view locale);
 // is set and not empty (as the C library takes them); A4 where none is.
 Paper paperFromEnvironment(const char* all, const char* paper, const char* lang);
 
+// The paper of this user's locale (paperFromEnvironment over the process's environment); A4 in
+// WebAssembly, whose environment is the run time's own.
+Paper localePaper();
+
 } // namespace nomogram

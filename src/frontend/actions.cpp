@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::array<KeyChord, 1> kCtrlC{{{"C", false, true}}};
 constexpr std::array<KeyChord, 1> kT{{{"T"}}};
+constexpr std::array<KeyChord, 1> kD{{{"D"}}};
 constexpr std::array<KeyChord, 1> kCtrlS{{{"S", false, true}}};
 constexpr std::array<KeyChord, 1> kCtrlP{{{"P", false, true}}};
 constexpr std::array<KeyChord, 1> kEscape{{{"Escape"}}};
@@ -40,6 +41,9 @@ const std::array kActions{
            "the page and the command line all open."},
     Action{SweepTable, "sweep-table", kT, Chart, "Table of the sweep...", 1,
            "Show the table of the sweep from the pinned end over the other outer scale."},
+    Action{DialTemplateDialog, "dial-template", kD, Chart, "Dial template...", 1,
+           "Make a dial's template at true scale, to save or print, starting from the pinned "
+           "end's latitude or wall declination."},
     Action{SaveChart, "save-chart", kCtrlS, Anywhere, "Save chart...", 2,
            "Save the chart, with the straight edge when it crosses both outer scales."},
     Action{PrintChart, "print-chart", kCtrlP, Anywhere, "Print chart...", 2,

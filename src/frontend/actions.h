@@ -15,6 +15,7 @@ enum class ActionId {
     SaveChart,
     PrintChart,
     SweepTable,
+    DialTemplateDialog,
     RemoveEdge,
     StepLeftUp,
     StepLeftDown,
@@ -34,8 +35,8 @@ enum class ActionId {
 };
 
 // A key with its modifiers. Keys are named as the help and the README write them: "Up", "Down",
-// "PageUp", "PageDown", "Escape", "F1", "F10", "Menu", and single capital letters "C", "L", "P",
-// "S", "T".
+// "PageUp", "PageDown", "Escape", "F1", "F10", "Menu", and single capital letters "C", "D", "L",
+// "P", "S", "T".
 struct KeyChord {
     std::string_view key;
     bool shift = false;

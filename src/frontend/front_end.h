@@ -6,6 +6,7 @@
 #include "drawing/recommendations.h"
 #include "frontend/actions.h"
 #include "frontend/address.h"
+#include "frontend/dial_template_start.h"
 #include "frontend/failure_report.h"
 #include "frontend/sweep_table_view.h"
 #include "reading/straight_edge_model.h"
@@ -29,6 +30,8 @@ class FrontEndHost {
     virtual void saveChart() = 0;
     virtual void printChart() = 0;
     virtual void showSweepTable(const SweepTableView& view) = 0;
+    // The "Dial template..." dialog, its fields showing `start`.
+    virtual void showDialTemplate(const DialSpec& start) = 0;
     virtual void showHelp(const std::string& title, const std::string& text) = 0;
     virtual void showAbout(const std::string& title, const std::string& text) = 0;
     // Beside the readout when an edge is laid, else over the chart.
@@ -98,6 +101,10 @@ class FrontEnd {
     std::string helpText() const;
     std::string aboutText() const;
 
+    // The template made last in the "Dial template..." dialog, which the action starts from when
+    // the chart's pinned end gives it no value.
+    void rememberDialSpec(DialSpec spec) { lastDialSpec_ = std::move(spec); }
+
   private:
     // Lays the edge through an address's values; why it could not be laid.
     std::optional<std::string> layEdge(const EdgeValues& values);
@@ -107,6 +114,7 @@ class FrontEnd {
     std::optional<ChartClick> shown_;
     WorkingVariables vars_;
     StraightEdgeModel edge_;
+    std::optional<DialSpec> lastDialSpec_;
 };
 
 } // namespace nomogram

@@ -114,6 +114,10 @@ void FrontEnd::perform(ActionId id, FrontEndHost& host) {
         }
         break;
     }
+    case DialTemplateDialog:
+        host.showDialTemplate(dialTemplateStart(shown_ ? shown_->chart : nullptr, edge_.pinnedEnd(),
+                                                lastDialSpec_.value_or(defaultDialSpec())));
+        break;
     case RemoveEdge:
         edge_.remove();
         host.edgeChanged();

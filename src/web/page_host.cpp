@@ -1,5 +1,6 @@
 #include "web/page_host.h"
 
+#include "web/dial_template_value.h"
 #include "web/sweep_table_value.h"
 
 namespace nomogram {
@@ -22,6 +23,10 @@ void PageHost::printChart() {
 
 void PageHost::showSweepTable(const SweepTableView& view) {
     page_.call<void>("showSweepTable", sweepTableValue(view));
+}
+
+void PageHost::showDialTemplate(const DialSpec& start) {
+    page_.call<void>("showDialTemplate", dialTemplateFieldsValue(start));
 }
 
 void PageHost::showHelp(const std::string& title, const std::string& text) {

@@ -4,6 +4,7 @@
 #include "layout/layout_table.h"
 #include "window/chart_export_actions.h"
 #include "window/chart_menu.h"
+#include "window/dial_template_window.h"
 #include "window/drag_scroller.h"
 #include "window/focus_mark.h"
 #include "window/image_view.h"
@@ -134,6 +135,13 @@ void DrawingArea::showSweepTable(const SweepTableView& view) {
     table->setAttribute(Qt::WA_DeleteOnClose);
     table->show();
     sweepTable_ = table;
+}
+
+void DrawingArea::showDialTemplate(const DialSpec& start) {
+    auto* dialog = new DialTemplateWindow(
+        start, [this](const DialSpec& spec) { frontEnd_.rememberDialSpec(spec); }, window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void DrawingArea::showHelp(const std::string& title, const std::string& text) {

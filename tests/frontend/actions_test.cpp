@@ -27,7 +27,7 @@ TEST(Actions, NamesAndKeysAreUniqueAndEachKeyFindsItsAction) {
                 << entry.name << " " << keyText(chord);
         }
     }
-    EXPECT_EQ(names.size(), 21U);
+    EXPECT_EQ(names.size(), 22U);
     EXPECT_EQ(actionForKey(KeyChord{"Q"}, true), nullptr);
     EXPECT_EQ(actionForKey(KeyChord{"C"}, true), nullptr);
     EXPECT_EQ(actionForKey(KeyChord{"P", true, true}, true), nullptr);
@@ -40,6 +40,7 @@ TEST(Actions, KeysAreWrittenAsTheHelpWritesThem) {
     } cases[] = {
         {ActionId::CopyReadings, "Ctrl+C"},
         {ActionId::SweepTable, "T"},
+        {ActionId::DialTemplateDialog, "D"},
         {ActionId::PrintChart, "Ctrl+P"},
         {ActionId::RemoveEdge, "Escape"},
         {ActionId::StepRightUpLabelled, "Shift+PageUp"},
@@ -61,9 +62,14 @@ TEST(Actions, TheContextMenusGroups) {
             menu.emplace_back(entry.menuGroup, entry.caption);
         }
     }
-    const std::vector<std::pair<int, std::string_view>> expected{
-        {1, "Copy readings"},  {1, "Copy link"}, {1, "Table of the sweep..."}, {2, "Save chart..."},
-        {2, "Print chart..."}, {3, "Help"},      {3, "About nomogram"}};
+    const std::vector<std::pair<int, std::string_view>> expected{{1, "Copy readings"},
+                                                                 {1, "Copy link"},
+                                                                 {1, "Table of the sweep..."},
+                                                                 {1, "Dial template..."},
+                                                                 {2, "Save chart..."},
+                                                                 {2, "Print chart..."},
+                                                                 {3, "Help"},
+                                                                 {3, "About nomogram"}};
     EXPECT_EQ(menu, expected);
 }
 

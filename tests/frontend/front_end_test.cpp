@@ -4,6 +4,7 @@
 #include "reading/chart_reading.h"
 #include "reading/local_value_text.h"
 #include "reading/marking_canvas.h"
+#include "reading/value_text.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,10 @@ class RecordingHost final : public FrontEndHost {
     void showAbout(const std::string& title, const std::string& text) override {
         calls.push_back("about " + title + (text.empty() ? "" : " ..."));
     }
+    void showDialTemplate(const DialSpec& start) override {
+        calls.push_back("dial " + std::string(dialKind(start.site.kind).name) + " " +
+                        exactValueText(start.site.latitude));
+    }
     void showContextMenu() override { calls.emplace_back("menu"); }
     void tell(const std::string& message) override { calls.push_back("tell " + message); }
     void stop() override { calls.emplace_back("stop"); }
@@ -195,6 +200,9 @@ std::optional<std::vector<std::string>> alwaysDone(ActionId id) {
     switch (id) {
     case ActionId::ContextMenu:
         return std::vector<std::string>{"menu"};
+    // The default dial before a chart; hdial's pinned latitude 40 with one.
+    case ActionId::DialTemplateDialog:
+        return std::vector<std::string>{"dial horizontal 40"};
     case ActionId::Help:
         return std::vector<std::string>{"help nomogram: help ..."};
     case ActionId::About:

@@ -21,8 +21,8 @@ const kB = (bytes) => `${(bytes / 1000).toFixed(1)} kB`;
 const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
 
 function weights() {
-  const pageFiles = ['index.html', 'page.js', 'page.css', 'nomogram-page.js', 'favicon.svg',
-    'manifest.webmanifest', 'service-worker.js'];
+  const pageFiles = ['index.html', 'page.js', 'page.css', 'dial_template.js', 'dial_template.css',
+    'nomogram-page.js', 'favicon.svg', 'manifest.webmanifest', 'service-worker.js'];
   let total = 0;
   let totalGzip = 0;
   for (const file of pageFiles) {

@@ -540,6 +540,7 @@ const effects = {
   'copy-link': async () => (await page.evaluate(() => navigator.clipboard.readText())) ===
     (await page.evaluate(() => location.href)),
   'sweep-table': () => page.$eval('#sweep-table', (dialog) => dialog.open),
+  'dial-template': () => page.$eval('#dial-template', (dialog) => dialog.open),
   'save-chart': async () => (await page.$eval('#save-chart', (dialog) => dialog.open)) ||
     (await page.evaluate(() => document.querySelector('dialog[open]') === null)),
   'print-chart': () => page.evaluate(() => window.printed === true),
@@ -758,5 +759,83 @@ test('the page works offline once opened, and its manifest names it and its icon
   } finally {
     server.close();
     await context.close();
+  }
+});
+
+// The "Dial template..." dialog: it starts from the pinned value of a dial's chart, says what is
+// wrong with its fields, and saves the bytes `nomogram dial` writes for the same fields.
+
+// Pins the edge's left end on the chart and presses D there.
+async function openDialog(address) {
+  await open('#' + address);
+  await page.focus('#edge');
+  await page.keyboard.press('p');
+  await page.keyboard.press('d');
+  await page.waitForSelector('#dial-template[open]');
+}
+
+function dialFields() {
+  return page.$$eval('#dial-fields input, #dial-fields select', (inputs) =>
+    Object.fromEntries(inputs.map((input) => [input.id.replace('dial-', ''), input.value])));
+}
+
+async function setDialFields(fields) {
+  await page.evaluate((wanted) => {
+    for (const [name, value] of Object.entries(wanted)) {
+      const input = document.getElementById('dial-' + name);
+      input.value = value;
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+  }, fields);
+}
+
+test('the dialog starts from the pinned value of a dial chart', async () => {
+  const cases = [
+    ['hdial&edge=40,3', { kind: 'horizontal', latitude: '40' }],
+    ['vdial&edge=52,3', { kind: 'vertical', latitude: '52' }],
+    ['anaXY&edge=35,3', { kind: 'analemmatic', latitude: '35' }],
+  ];
+  for (const [address, wanted] of cases) {
+    await openDialog(address);
+    const fields = await dialFields();
+    assert.equal(fields.kind, wanted.kind, address);
+    assert.equal(fields.latitude, wanted.latitude, address);
+    assert.equal(await page.$eval('#dial-problem', (p) => p.textContent), '', address);
+    assert.ok(await page.$eval('#dial-preview img', (image) => image.src), address);
+  }
+});
+
+test('a field the model refuses says why, and nothing can be saved', async () => {
+  await openDialog('hdial&edge=40,3');
+  await setDialFields({ latitude: 'forty' });
+  assert.equal(await page.$eval('#dial-problem', (p) => p.textContent),
+    'The latitude must be a decimal number such as 40, 3.5 or -2.');
+  assert.equal(await page.$eval('#dial-save-svg', (button) => button.disabled), true);
+  assert.equal(await page.$eval('#dial-preview', (preview) => preview.children.length), 0);
+  await setDialFields({ latitude: '0' });
+  assert.match(await page.$eval('#dial-problem', (p) => p.textContent),
+    /^a horizontal dial needs a latitude/);
+});
+
+test('Save writes the bytes nomogram dial writes for the same fields', async () => {
+  await openDialog('vdecSH&edge=45,30');
+  assert.deepEqual({ ...(await dialFields()), size: '' }, {
+    kind: 'declining', latitude: '45', declination: '0', facing: 'east', size: '',
+    paper: 'a4', every: '60', place: '' });
+  await setDialFields({ latitude: '-33.9', declination: '-35.5', size: '70', paper: 'letter',
+    every: '15', place: 'Cape Town' });
+  const written = mkdtempSync(path.join(tmpdir(), 'nomogram-dial-native-'));
+  try {
+    for (const format of ['svg', 'pdf']) {
+      const file = await download(`#dial-save-${format}`, `declining-dial.${format}`);
+      const output = path.join(written, `dial.${format}`);
+      const run = spawnSync(native, ['dial', 'declining', '--latitude', '-33.9', '--declination',
+        '-35.5', '--size', '70', '--paper', 'letter', '--every', '15', '--place', 'Cape Town',
+        '-o', output]);
+      assert.equal(run.status, 0, run.stderr.toString());
+      assert.ok(file.equals(readFileSync(output)), format);
+    }
+  } finally {
+    rmSync(written, { recursive: true, force: true });
   }
 });

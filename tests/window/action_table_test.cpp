@@ -4,6 +4,7 @@
 #include "support/window_controls.h"
 #include "window/chart_export_actions.h"
 #include "window/chart_menu.h"
+#include "window/dial_template_window.h"
 #include "window/drawing_area.h"
 #include "window/sweep_table_window.h"
 #include "window/tform1.h"
@@ -57,6 +58,7 @@ struct Seen {
     QString bValue;
     bool visible = false;
     bool sweepTable = false;
+    bool dialTemplate = false;
 };
 
 // The window on hdial with the straight edge laid from latitude 40 to 3 h, its dialogs answered by
@@ -111,7 +113,8 @@ class WindowActions : public ::testing::Test {
                 pinned ? std::optional(pinned->role) : std::nullopt,
                 form.field(Field::bValue).text(),
                 form.isVisible(),
-                form.drawingArea().sweepTableWindow() != nullptr};
+                form.drawingArea().sweepTableWindow() != nullptr,
+                form.findChild<DialTemplateWindow*>() != nullptr};
     }
 
     // Presses the action's key where it works: on the chart, or in a field for the keys that
@@ -171,6 +174,8 @@ const std::map<ActionId, Effect>& effects() {
          }},
         {ActionId::SweepTable,
          [](const Seen&, const Seen& after) { EXPECT_TRUE(after.sweepTable); }},
+        {ActionId::DialTemplateDialog,
+         [](const Seen&, const Seen& after) { EXPECT_TRUE(after.dialTemplate); }},
         {ActionId::SaveChart, asks(QStringLiteral("save"))},
         {ActionId::PrintChart, asks(QStringLiteral("print"))},
         {ActionId::RemoveEdge, [](const Seen&, const Seen& after) { EXPECT_FALSE(after.edge); }},

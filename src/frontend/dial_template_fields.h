@@ -1,0 +1,51 @@
+#pragma once
+
+#include "dial/dial_format.h"
+#include "dial/dial_template.h"
+
+#include <string>
+#include <variant>
+
+namespace nomogram {
+
+// The "Dial template..." dialog's fields as texts, as the window and the page show them and as
+// `nomogram dial` takes them: the kind's and the paper's names as the command line spells them,
+// the numbers in the user's decimals, an empty size for the largest that fits the paper.
+struct DialTemplateFields {
+    std::string kind;
+    std::string latitude;
+    std::string declination;
+    std::string facing;
+    std::string size;
+    std::string paper;
+    std::string every;
+    std::string place;
+
+    bool operator==(const DialTemplateFields&) const = default;
+};
+
+// "east" and "west", as --facing takes them.
+std::string_view facingName(Facing facing);
+
+DialTemplateFields dialTemplateFields(const DialSpec& spec);
+// The template the fields ask for, or what is wrong with them ("The latitude must be a decimal
+// number such as 40, 3.5 or -2."). A field the kind does not read (a declination but for a
+// declining dial, a facing but for a meridian one) is not read.
+std::variant<DialSpec, std::string> dialSpecOf(const DialTemplateFields& fields);
+
+// Whether the kind reads the declination field, and the facing one.
+bool readsDeclination(DialKind kind);
+bool readsFacing(DialKind kind);
+
+// A template's file: the bytes `nomogram dial` writes for the same template, and a name to offer.
+struct DialTemplateFile {
+    std::string bytes;
+    std::string fileName;
+};
+// "horizontal-dial.svg".
+std::string dialTemplateFileName(DialKind kind, DialFormat format);
+// The file, or why no template can be drawn for the spec.
+std::variant<DialTemplateFile, std::string> dialTemplateFile(const DialSpec& spec,
+                                                             DialFormat format);
+
+} // namespace nomogram

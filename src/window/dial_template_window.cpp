@@ -1,0 +1,297 @@
+#include "window/dial_template_window.h"
+
+#include "dial/dial_svg.h"
+#include "output/output_file.h"
+#include "window/chart_export_actions.h"
+#include "window/qt_text.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
+namespace nomogram {
+
+// The template drawn whole within the widget, its sheet white.
+class DialPreview final : public QWidget {
+  public:
+    explicit DialPreview(QWidget* parent) : QWidget(parent), renderer_(this) {
+        setObjectName(QStringLiteral("dialPreview"));
+        setMinimumSize(280, 360);
+        setAccessibleName(tr("Preview of the template"));
+    }
+
+    void show(const std::string& svg) {
+        renderer_.load(QByteArray::fromStdString(svg));
+        update();
+    }
+    void clear() {
+        renderer_.load(QByteArray());
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!renderer_.isValid()) {
+            return;
+        }
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSizeF sheet = renderer_.viewBoxF().size();
+        sheet.scale(QSizeF(size()), Qt::KeepAspectRatio);
+        const QRectF place(QPointF((width() - sheet.width()) / 2, (height() - sheet.height()) / 2),
+                           sheet);
+        painter.fillRect(place, Qt::white);
+        renderer_.render(&painter, place);
+    }
+
+  private:
+    QSvgRenderer renderer_;
+};
+
+namespace {
+
+QLineEdit* dialFieldEdit(const QString& name, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    return edit;
+}
+
+void chooseDialChoice(QComboBox& box, const std::string& data) {
+    const int index = box.findData(qtText(data));
+    if (index >= 0) {
+        box.setCurrentIndex(index);
+    }
+}
+
+std::string dialChoiceOf(const QComboBox& box) {
+    return box.currentData().toString().toStdString();
+}
+
+QPageSize dialPageSize(Paper paper) {
+    return QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter);
+}
+
+} // namespace
+
+DialTemplateWindow::DialTemplateWindow(const DialSpec& start, Remember remember, QWidget* parent)
+    : QDialog(parent), kind_(new QComboBox(this)),
+      latitude_(dialFieldEdit(QStringLiteral("dialLatitude"), this)),
+      declination_(dialFieldEdit(QStringLiteral("dialDeclination"), this)),
+      facing_(new QComboBox(this)), size_(dialFieldEdit(QStringLiteral("dialSize"), this)),
+      paper_(new QComboBox(this)), every_(new QComboBox(this)),
+      place_(dialFieldEdit(QStringLiteral("dialPlace"), this)), preview_(new DialPreview(this)),
+      problem_(new QLabel(this)), saveButton_(new QPushButton(tr("Save..."), this)),
+      printButton_(new QPushButton(tr("Print..."), this)), remember_(std::move(remember)),
+      dialogs_{
+          .saveFileName =
+              [this](const QString& path) {
+                  return QFileDialog::getSaveFileName(
+                      this, tr("Save the template"), path,
+                      tr("SVG drawing (*.svg);;PDF document (*.pdf)"));
+              },
+          .setUpPrinter =
+              [this](QPrinter& printer) {
+                  QPrintDialog dialog(&printer, this);
+                  return dialog.exec() == QDialog::Accepted;
+              },
+          .warn =
+              [this](const QString& message) {
+                  QMessageBox::warning(this, QStringLiteral("nomogram"), message);
+              },
+      } {
+    setObjectName(QStringLiteral("dialTemplate"));
+    setWindowTitle(tr("Dial template"));
+    kind_->setObjectName(QStringLiteral("dialKind"));
+    for (const DialKindEntry& entry : dialKinds()) {
+        kind_->addItem(qtText(entry.title), qtText(entry.name));
+    }
+    facing_->setObjectName(QStringLiteral("dialFacing"));
+    for (const Facing facing : {Facing::East, Facing::West}) {
+        facing_->addItem(qtText(facingName(facing)), qtText(facingName(facing)));
+    }
+    size_->setPlaceholderText(tr("largest that fits"));
+    paper_->setObjectName(QStringLiteral("dialPaper"));
+    for (const PaperEntry& entry : papers()) {
+        paper_->addItem(qtText(entry.name).toUpper(), qtText(entry.name));
+    }
+    every_->setObjectName(QStringLiteral("dialEvery"));
+    for (const int minutes : kLineSteps) {
+        every_->addItem(tr("%1 minutes").arg(minutes), QString::number(minutes));
+    }
+    problem_->setObjectName(QStringLiteral("dialProblem"));
+    problem_->setWordWrap(true);
+    saveButton_->setObjectName(QStringLiteral("dialSave"));
+    printButton_->setObjectName(QStringLiteral("dialPrint"));
+    auto* closeButton = new QPushButton(tr("Close"), this);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("Dial"), kind_);
+    form->addRow(tr("Latitude (°, north +)"), latitude_);
+    form->addRow(tr("Wall declination (°, west +)"), declination_);
+    form->addRow(tr("Wall facing"), facing_);
+    form->addRow(tr("Size (mm)"), size_);
+    form->addRow(tr("Paper"), paper_);
+    form->addRow(tr("Hour lines every"), every_);
+    form->addRow(tr("Place"), place_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(saveButton_);
+    buttons->addWidget(printButton_);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    auto* fieldsColumn = new QVBoxLayout;
+    fieldsColumn->addLayout(form);
+    fieldsColumn->addWidget(problem_);
+    fieldsColumn->addStretch();
+    fieldsColumn->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(fieldsColumn);
+    layout->addWidget(preview_, 1);
+
+    setFields(dialTemplateFields(start));
+    for (QComboBox* box : {kind_, facing_, paper_, every_}) {
+        connect(box, &QComboBox::currentIndexChanged, this, &DialTemplateWindow::update);
+    }
+    for (QLineEdit* edit : {latitude_, declination_, size_, place_}) {
+        connect(edit, &QLineEdit::textChanged, this, &DialTemplateWindow::update);
+    }
+    connect(saveButton_, &QPushButton::clicked, this, &DialTemplateWindow::save);
+    connect(printButton_, &QPushButton::clicked, this, &DialTemplateWindow::print);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void DialTemplateWindow::setDialogs(Dialogs dialogs) {
+    dialogs_ = std::move(dialogs);
+}
+
+DialTemplateFields DialTemplateWindow::fields() const {
+    return {
+        .kind = dialChoiceOf(*kind_),
+        .latitude = latitude_->text().toStdString(),
+        .declination = declination_->text().toStdString(),
+        .facing = dialChoiceOf(*facing_),
+        .size = size_->text().toStdString(),
+        .paper = dialChoiceOf(*paper_),
+        .every = dialChoiceOf(*every_),
+        .place = place_->text().toStdString(),
+    };
+}
+
+void DialTemplateWindow::setFields(const DialTemplateFields& fields) {
+    {
+        const QSignalBlocker blocks[]{QSignalBlocker(kind_),        QSignalBlocker(latitude_),
+                                      QSignalBlocker(declination_), QSignalBlocker(facing_),
+                                      QSignalBlocker(size_),        QSignalBlocker(paper_),
+                                      QSignalBlocker(every_),       QSignalBlocker(place_)};
+        chooseDialChoice(*kind_, fields.kind);
+        latitude_->setText(qtText(fields.latitude));
+        declination_->setText(qtText(fields.declination));
+        chooseDialChoice(*facing_, fields.facing);
+        size_->setText(qtText(fields.size));
+        chooseDialChoice(*paper_, fields.paper);
+        chooseDialChoice(*every_, fields.every);
+        place_->setText(qtText(fields.place));
+    }
+    update();
+}
+
+QString DialTemplateWindow::problem() const {
+    return problem_->text();
+}
+
+void DialTemplateWindow::update() {
+    const std::optional<DialKind> kind = dialKindNamed(dialChoiceOf(*kind_));
+    declination_->setEnabled(kind && readsDeclination(*kind));
+    facing_->setEnabled(kind && readsFacing(*kind));
+    spec_.reset();
+    std::variant<DialSpec, std::string> read = dialSpecOf(fields());
+    std::optional<std::string> why;
+    if (auto* spec = std::get_if<DialSpec>(&read)) {
+        const auto file = dialTemplateFile(*spec, DialFormat::Svg);
+        if (const auto* made = std::get_if<DialTemplateFile>(&file)) {
+            preview_->show(made->bytes);
+            spec_ = std::move(*spec);
+            remember_(*spec_);
+        } else {
+            why = std::get<std::string>(file);
+        }
+    } else {
+        why = std::get<std::string>(read);
+    }
+    if (why) {
+        preview_->clear();
+    }
+    problem_->setText(qtText(why.value_or(std::string())));
+    saveButton_->setEnabled(spec_.has_value());
+    printButton_->setEnabled(spec_.has_value());
+}
+
+void DialTemplateWindow::save() {
+    if (!spec_) {
+        return;
+    }
+    const QString suggested =
+        QDir(ChartExportActions::saveFolder())
+            .filePath(qtText(dialTemplateFileName(spec_->site.kind, DialFormat::Svg)));
+    const QString path = dialogs_.saveFileName(suggested);
+    if (path.isEmpty()) {
+        return;
+    }
+    const DialFormat format = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
+                                  ? DialFormat::Pdf
+                                  : DialFormat::Svg;
+    const auto file = dialTemplateFile(*spec_, format);
+    const std::optional<std::string> problem =
+        std::holds_alternative<DialTemplateFile>(file)
+            ? writeOutput(QFile::encodeName(path).toStdString(),
+                          std::get<DialTemplateFile>(file).bytes)
+            : std::get<std::string>(file);
+    if (problem) {
+        dialogs_.warn(tr("The template was not saved: %1.").arg(qtText(*problem)));
+        return;
+    }
+    ChartExportActions::rememberSaveFolder(path);
+}
+
+void DialTemplateWindow::print() {
+    if (!spec_) {
+        return;
+    }
+    const auto made = makeDialTemplate(*spec_);
+    if (!std::holds_alternative<DialTemplate>(made)) {
+        return;
+    }
+    const DialTemplate& dial = std::get<DialTemplate>(made);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(qtText(dial.title));
+    printer.setPageSize(dialPageSize(dial.paper));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    // The sheet's corner is the paper's: a millimetre of the template is one of the paper.
+    printer.setFullPage(true);
+    if (!dialogs_.setUpPrinter(printer)) {
+        return;
+    }
+    QSvgRenderer renderer(QByteArray::fromStdString(dialSvg(dial)));
+    QPainter painter;
+    if (!renderer.isValid() || !painter.begin(&printer)) {
+        dialogs_.warn(tr("The template could not be printed."));
+        return;
+    }
+    const double dotsPerMm = printer.resolution() / 25.4;
+    renderer.render(&painter, QRectF(0, 0, static_cast<double>(dial.width) * dotsPerMm,
+                                     static_cast<double>(dial.height) * dotsPerMm));
+}
+
+} // namespace nomogram

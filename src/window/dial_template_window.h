@@ -1,0 +1,71 @@
+#pragma once
+
+#include "frontend/dial_template_fields.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+
+namespace nomogram {
+
+class DialPreview;
+
+// The "Dial template..." dialog: the dial's kind, its site (latitude, the wall's declination or
+// facing where the kind has one, the size) and the paper, a preview of the template, and Save
+// (SVG or PDF, the bytes of `nomogram dial`) and Print at true scale. Each template it shows is
+// told to `remember`, so that the action starts from it next time.
+class DialTemplateWindow final : public QDialog {
+  public:
+    // Where the user is asked and told; replaceable, so that all of it runs without dialogs.
+    struct Dialogs {
+        // The file to save to, starting from the suggested path; empty when cancelled.
+        std::function<QString(const QString& suggestedPath)> saveFileName;
+        // Sets the printer up; false when cancelled.
+        std::function<bool(QPrinter& printer)> setUpPrinter;
+        std::function<void(const QString& message)> warn;
+    };
+    using Remember = std::function<void(const DialSpec& spec)>;
+
+    DialTemplateWindow(const DialSpec& start, Remember remember, QWidget* parent);
+
+    void setDialogs(Dialogs dialogs);
+    // The fields as they stand.
+    DialTemplateFields fields() const;
+    void setFields(const DialTemplateFields& fields);
+    // Why no template can be made of the fields; empty when one is shown.
+    QString problem() const;
+
+    // Writes the template to the file asked for, SVG or PDF by its extension (SVG for another).
+    void save();
+    // Prints the template at true scale, a sheet of its paper.
+    void print();
+
+  private:
+    // The fields changed: the preview shows their template, or the problem says why there is none.
+    void update();
+
+    QComboBox* kind_;
+    QLineEdit* latitude_;
+    QLineEdit* declination_;
+    QComboBox* facing_;
+    QLineEdit* size_;
+    QComboBox* paper_;
+    QComboBox* every_;
+    QLineEdit* place_;
+    DialPreview* preview_;
+    QLabel* problem_;
+    QPushButton* saveButton_;
+    QPushButton* printButton_;
+    std::optional<DialSpec> spec_;
+    Remember remember_;
+    Dialogs dialogs_;
+};
+
+} // namespace nomogram

@@ -1,0 +1,156 @@
+'use strict';
+// The page's "Dial template..." dialog: the dial's kind, its site and the paper as the model's
+// fields (dialTemplateFields), a preview, Save as SVG or PDF (the bytes of `nomogram dial`) and
+// Print at true scale. page.js opens it through window.nomogramDialTemplate.show when the model
+// asks the page to.
+(function () {
+  let dialog = null;
+  let core = null;
+  let page = null;
+  const inputs = {};
+  const mimeTypes = { svg: 'image/svg+xml', pdf: 'application/pdf' };
+
+  function labelled(text, control) {
+    const label = document.createElement('label');
+    const caption = document.createElement('span');
+    caption.textContent = text;
+    label.append(caption, control);
+    return label;
+  }
+
+  function select(name, options) {
+    const box = document.createElement('select');
+    box.id = 'dial-' + name;
+    for (const [value, text] of options) box.add(new Option(text, value));
+    inputs[name] = box;
+    return box;
+  }
+
+  function text(name, mode) {
+    const input = document.createElement('input');
+    input.id = 'dial-' + name;
+    input.type = 'text';
+    if (mode) input.inputMode = mode;
+    inputs[name] = input;
+    return input;
+  }
+
+  function button(id, caption, onClick) {
+    const element = document.createElement('button');
+    element.type = 'button';
+    element.id = id;
+    element.textContent = caption;
+    element.addEventListener('click', onClick);
+    return element;
+  }
+
+  function build() {
+    const choices = core.dialTemplateChoices();
+    dialog = document.createElement('dialog');
+    dialog.id = 'dial-template';
+    dialog.setAttribute('aria-labelledby', 'dial-title');
+    const title = document.createElement('h2');
+    title.id = 'dial-title';
+    title.textContent = 'Dial template';
+    const fields = document.createElement('div');
+    fields.id = 'dial-fields';
+    const decimal = 'decimal';
+    fields.append(
+      labelled('Dial', select('kind', choices.kinds.map((kind) => [kind.name, kind.title]))),
+      labelled('Latitude (°, north +)', text('latitude', decimal)),
+      labelled('Wall declination (°, west +)', text('declination', decimal)),
+      labelled('Wall facing', select('facing', choices.facings.map((name) => [name, name]))),
+      labelled('Size (mm)', text('size', decimal)),
+      labelled('Paper', select('paper', choices.papers.map((name) => [name, name.toUpperCase()]))),
+      labelled('Hour lines every',
+        select('every', choices.every.map((minutes) => [String(minutes), `${minutes} minutes`]))),
+      labelled('Place', text('place')));
+    inputs.size.placeholder = 'largest that fits';
+    const problem = document.createElement('p');
+    problem.id = 'dial-problem';
+    problem.setAttribute('role', 'status');
+    const preview = document.createElement('div');
+    preview.id = 'dial-preview';
+    const menu = document.createElement('menu');
+    menu.append(
+      button('dial-save-svg', 'Save SVG', () => save('svg')),
+      button('dial-save-pdf', 'Save PDF', () => save('pdf')),
+      button('dial-print', 'Print...', print),
+      button('dial-close', 'Close', () => dialog.close()));
+    dialog.append(title, fields, problem, preview, menu);
+    document.body.appendChild(dialog);
+    for (const input of Object.values(inputs)) input.addEventListener('input', update);
+    dialog.kinds = choices.kinds;
+  }
+
+  function fields() {
+    return Object.fromEntries(Object.entries(inputs).map(([name, input]) => [name, input.value]));
+  }
+
+  // The template of the fields, or why there is none, told in the dialog.
+  function made(format) {
+    const file = core.dialTemplate(fields(), format);
+    document.getElementById('dial-problem').textContent = file.error ?? '';
+    for (const id of ['dial-save-svg', 'dial-save-pdf', 'dial-print']) {
+      document.getElementById(id).disabled = Boolean(file.error);
+    }
+    return file.error ? null : file;
+  }
+
+  function update() {
+    const kind = dialog.kinds.find((candidate) => candidate.name === inputs.kind.value);
+    inputs.declination.disabled = !kind?.readsDeclination;
+    inputs.facing.disabled = !kind?.readsFacing;
+    const file = made('svg');
+    const preview = document.getElementById('dial-preview');
+    const shown = preview.querySelector('img');
+    if (shown) URL.revokeObjectURL(shown.src);
+    if (!file) {
+      preview.replaceChildren();
+      return;
+    }
+    const image = document.createElement('img');
+    image.alt = 'Preview of the template';
+    image.src = URL.createObjectURL(new Blob([file.bytes], { type: mimeTypes.svg }));
+    preview.replaceChildren(image);
+  }
+
+  function save(format) {
+    const file = made(format);
+    if (file) page.download(file.bytes, file.fileName, mimeTypes[format]);
+  }
+
+  // The SVG alone in a frame of its own, its sheet the page's paper with no margin, so that a
+  // millimetre of the template prints as one.
+  function print() {
+    const file = made('svg');
+    if (!file) return;
+    const svg = new TextDecoder().decode(file.bytes);
+    const size = svg.match(/width="([\d.]+mm)" height="([\d.]+mm)"/);
+    const frame = document.createElement('iframe');
+    frame.id = 'dial-print-frame';
+    frame.setAttribute('aria-hidden', 'true');
+    frame.srcdoc = '<!DOCTYPE html><style>@page { size: ' +
+      (size ? `${size[1]} ${size[2]}` : 'auto') + '; margin: 0 }' +
+      ' html, body { margin: 0 } svg { display: block }</style>' +
+      svg.replace(/^<\?xml[^>]*>\s*/, '');
+    frame.addEventListener('load', () => {
+      frame.contentWindow.addEventListener('afterprint', () => frame.remove());
+      frame.contentWindow.print();
+    });
+    document.body.appendChild(frame);
+  }
+
+  window.nomogramDialTemplate = {
+    // Opens the dialog on the fields the model starts from; `pageCore` is the page's core,
+    // `pageActions` page.js's { download }.
+    show(pageCore, start, pageActions) {
+      core = pageCore;
+      page = pageActions;
+      if (!dialog) build();
+      for (const [name, value] of Object.entries(start)) inputs[name].value = value;
+      update();
+      if (!dialog.open) dialog.showModal();
+    },
+  };
+})();
