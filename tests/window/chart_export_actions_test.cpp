@@ -218,14 +218,9 @@ TEST_F(ExportFromWindow, TheDrawingAreaHasTheContextMenu) {
     };
     rightClick(&form.drawingArea(), QPoint(100, 300)); // among the controls
     EXPECT_TRUE(menu.isEmpty());
-    const QStringList offered{"Copy readings",
-                              "Copy link",
-                              "Table of the sweep...",
-                              "",
-                              "Save chart...",
-                              "Print chart...",
-                              "",
-                              "Help",
+    const QStringList offered{"Copy readings",    "Copy link", "Table of the sweep...",
+                              "Dial template...", "",          "Save chart...",
+                              "Print chart...",   "",          "Help",
                               "About nomogram"};
     rightClick(&form.drawingArea(), QPoint(335, 300));
     EXPECT_EQ(menu, offered);
