@@ -1,6 +1,7 @@
 #include "charts/chart_registry.h"
 #include "click/marked_run.h"
 #include "reading/straight_edge_model.h"
+#include "support/edge_model.h"
 #include "support/straight_edge.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +14,7 @@
 namespace nomogram {
 namespace {
 
-StraightEdgeModel edgeOver(const ChartEntry& chart) {
-    const MarkedRun run = runMarked(chart, FieldTexts{});
-    StraightEdgeModel edge;
-    edge.setChart(run.marks, run.vars, &chart.relation);
-    return edge;
-}
-
-StraightEdgeModel edgeOver(std::string_view name) {
-    return edgeOver(*findChart(name));
-}
+using testing::edgeOver;
 
 // The screen pixel a point of the chart lies in.
 std::pair<long, long> pixelOf(Point p) {

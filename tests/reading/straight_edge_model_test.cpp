@@ -2,6 +2,7 @@
 #include "click/marked_run.h"
 #include "reading/straight_edge_model.h"
 #include "support/chart_run.h"
+#include "support/edge_model.h"
 #include "support/straight_edge.h"
 #include "text/format_fixed.h"
 
@@ -15,14 +16,7 @@
 namespace nomogram {
 namespace {
 
-// The straight edge over a chart drawn with the initial fields.
-StraightEdgeModel edgeOver(std::string_view chart) {
-    const ChartEntry& entry = *findChart(chart);
-    const MarkedRun run = runMarked(entry, FieldTexts{});
-    StraightEdgeModel edge;
-    edge.setChart(run.marks, run.vars, &entry.relation);
-    return edge;
-}
+using testing::edgeOver;
 
 void drag(StraightEdgeModel& edge, Point from, Point to) {
     edge.press(from, false);
