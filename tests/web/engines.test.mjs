@@ -94,3 +94,45 @@ for (const chart of charts) {
     assert.deepEqual(unexpected, [], unexpected.join('\n'));
   });
 }
+
+// A dial's template: the same bytes from both, for each kind, both formats and papers, a southern
+// site, finer lines, a place's text, and a refused site. The paper is named, or the C locale's
+// taken, since the WebAssembly run time makes up a locale of its own.
+const dials = [
+  ['horizontal', '--latitude', '40', '--paper', 'a4'],
+  ['horizontal', '--latitude', '40', '--format', 'pdf'],
+  ['vertical', '--latitude', '51.5', '--place', 'Zürich <&> "quay"', '--paper', 'letter'],
+  ['declining', '--latitude', '40', '--declination', '-30', '--every', '15', '--format', 'pdf'],
+  ['declining', '--latitude', '-33.9', '--declination', '25'],
+  ['polar', '--latitude', '40', '--size', '25', '--format', 'pdf', '--paper', 'letter'],
+  ['meridian', '--latitude', '40', '--facing', 'west', '--size', '25'],
+  ['analemmatic', '--latitude', '-33.9', '--size', '80', '--format', 'pdf'],
+  ['analemmatic', '--latitude', '52', '--every', '30'],
+  ['horizontal', '--latitude', '0'],
+  ['declining', '--latitude', '40', '--declination', '95'],
+];
+
+test('dial templates: node and native give the same bytes', async () => {
+  const env = { LC_ALL: 'C.UTF-8' };
+  const runIn = (file, args) => new Promise((resolve) => {
+    execFile(file, args, { encoding: 'buffer', maxBuffer: 64 << 20, env },
+      (error, stdout, stderr) => resolve({ status: error ? error.code : 0, stdout, stderr }));
+  });
+  const results = await inPairs(dials.map((args) => async () =>
+    [await runIn(native, ['dial', ...args]),
+     await runIn(process.execPath, [nodeCli, 'dial', ...args])]));
+  const unexpected = [];
+  dials.forEach((args, index) => {
+    const [nativeRun, nodeRun] = results[index];
+    if (!same(nativeRun, nodeRun)) {
+      unexpected.push(`nomogram dial ${args.join(' ')}: native ${nativeRun.status}, ` +
+        `${nativeRun.stdout.length} bytes; node ${nodeRun.status}, ${nodeRun.stdout.length} bytes` +
+        `\n${nativeRun.stderr}${nodeRun.stderr}`);
+    }
+  });
+  assert.deepEqual(unexpected, [], unexpected.join('\n'));
+  assert.ok(results.slice(0, 9).every(([nativeRun]) => nativeRun.status === 0 &&
+    nativeRun.stdout.length > 1000), 'every good site gave a template');
+  assert.ok(results.slice(9).every(([nativeRun]) => nativeRun.status === 2),
+    'every refused site was refused');
+});
