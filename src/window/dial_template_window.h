@@ -22,6 +22,10 @@ class DialPreview;
 // (SVG or PDF, the bytes of `nomogram dial`) and Print at true scale. Each template it shows is
 // told to `remember`, so that the action starts from it next time.
 class DialTemplateWindow final : public QDialog {
+    // Its own meta-object, so that findChild and qobject_cast tell it from the window's other
+    // dialogs.
+    Q_OBJECT
+
   public:
     // Where the user is asked and told; replaceable, so that all of it runs without dialogs.
     struct Dialogs {

@@ -48,10 +48,11 @@ TEST(DialOptions, ReadsTheKindTheSiteAndTheOutput) {
     EXPECT_EQ(a.format, DialFormat::Pdf);
     EXPECT_EQ(*a.outputPath, "wall.PDF");
 
-    const DialRequest& m = request(
+    const DialCommand west =
         parseDialArguments(std::vector<std::string_view>{"meridian", "--latitude", "40", "--facing",
                                                          "WEST", "--format", "pdf"},
-                           Paper::A4));
+                           Paper::A4);
+    const DialRequest& m = request(west);
     EXPECT_EQ(m.spec.site.facing, Facing::West);
     EXPECT_EQ(m.format, DialFormat::Pdf);
 }

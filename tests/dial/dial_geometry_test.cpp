@@ -156,7 +156,9 @@ TEST_P(ParallelDials, HourLinesLieAtTheStylesHeightTimesTheTangent) {
         const std::vector<SvgPoint>& line = strokes.front();
         const double dx = line.back().x - line.front().x;
         const double dy = line.back().y - line.front().y;
-        EXPECT_NEAR(degrees(std::atan(std::fabs(dy / dx))), expectedSlope, kAngleTolerance) << name;
+        EXPECT_NEAR(degrees(std::atan2(std::fabs(dy), std::fabs(dx))), expectedSlope,
+                    kAngleTolerance)
+            << name;
         const double t = hoursOfName(name);
         const double fromSubstyle = polar ? t : west ? 6 - t : t + 6;
         const double distance = ((line.front().x - substyle.front().x) * uy -
