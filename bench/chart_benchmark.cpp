@@ -56,10 +56,10 @@ void chartPng(benchmark::State& state, const ChartEntry* chart) {
 
 // A template at latitude 40° at the size that fills A4, as `nomogram dial KIND` makes it.
 void dialTemplate(benchmark::State& state, const DialKindEntry* kind, DialFormat format) {
-    DialSpec spec;
-    spec.site = {kind->kind, 40, 30, Facing::East};
+    DialDesign design;
+    design.site = {kind->kind, 40, 30, Facing::East};
     for (auto _ : state) {
-        const auto made = makeDialTemplate(spec);
+        const auto made = makeDialTemplate(design);
         benchmark::DoNotOptimize(dialFormat(format).write(std::get<DialTemplate>(made)).size());
     }
 }

@@ -9,7 +9,7 @@ namespace nomogram {
 
 std::optional<std::string> writeDial(const DialRequest& request) {
     const std::variant<DialTemplateFile, std::string> made =
-        dialTemplateFile(request.spec, request.format);
+        dialTemplateFile(request.design, request.format);
     if (const auto* problem = std::get_if<std::string>(&made)) {
         return *problem;
     }

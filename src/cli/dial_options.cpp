@@ -189,16 +189,16 @@ DialCommand parseDialArguments(std::span<const std::string_view> args, Paper def
     if (const auto* error = std::get_if<UsageError>(&format)) {
         return *error;
     }
-    DialSpec spec{{*given.kind, *given.latitude, given.declination.value_or(0),
-                   given.facing.value_or(Facing::East)},
-                  given.size,
-                  given.paper.value_or(defaultPaper),
-                  given.every.value_or(60),
-                  given.place};
-    if (auto problem = siteProblem(spec.site)) {
+    DialDesign design{{*given.kind, *given.latitude, given.declination.value_or(0),
+                       given.facing.value_or(Facing::East)},
+                      given.size,
+                      given.paper.value_or(defaultPaper),
+                      given.every.value_or(60),
+                      given.place};
+    if (auto problem = siteProblem(design.site)) {
         return UsageError{*std::move(problem)};
     }
-    return DialRequest{std::move(spec), std::get<DialFormat>(format), given.output};
+    return DialRequest{std::move(design), std::get<DialFormat>(format), given.output};
 }
 
 } // namespace nomogram

@@ -15,7 +15,7 @@ namespace nomogram {
 // `nomogram dial KIND --latitude φ [--declination D] [--facing east|west] [--size MM]
 // [--paper a4|letter] [--every MINUTES] [--place TEXT] [--format svg|pdf] [-o FILE]`, read.
 struct DialRequest {
-    DialSpec spec;
+    DialDesign design;
     DialFormat format;
     std::optional<std::string> outputPath; // nothing: standard output
 };

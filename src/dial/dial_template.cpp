@@ -90,15 +90,16 @@ std::vector<std::string> styleLines(const DialSite& site, Extended size) {
     return {};
 }
 
-Drawing plateOf(const DialSpec& spec, Extended size) {
-    const DialSite& site = spec.site;
-    Drawing plate = radial(site.kind)                    ? radialPlate(site, size, spec.every)
-                    : site.kind == DialKind::Analemmatic ? analemmaticPlate(site, size, spec.every)
-                                                         : parallelPlate(site, size, spec.every);
+Drawing plateOf(const DialDesign& design, Extended size) {
+    const DialSite& site = design.site;
+    Drawing plate = radial(site.kind) ? radialPlate(site, size, design.every)
+                    : site.kind == DialKind::Analemmatic
+                        ? analemmaticPlate(site, size, design.every)
+                        : parallelPlate(site, size, design.every);
     if (southern(site)) {
         plate.mirror(0);
     }
-    if (!spec.place.empty()) {
+    if (!design.place.empty()) {
         // In the band on the centre's side, where no hour is labelled.
         const bool top = site.kind == DialKind::Vertical || site.kind == DialKind::Declining;
         plate.labels.push_back(
@@ -106,7 +107,7 @@ Drawing plateOf(const DialSpec& spec, Extended size) {
               top ? plate.box.top + kLabelBand * 0.7_ext : plate.box.bottom - kLabelBand * 0.3_ext},
              kTextHeight,
              Anchor::Middle,
-             spec.place});
+             design.place});
     }
     return plate;
 }
@@ -145,8 +146,8 @@ Extended write(Drawing& sheet, Extended top, Extended height, std::string text) 
 }
 
 // Everything above the footer, from y = 0, centred on `middle`.
-Content contentOf(const DialSpec& spec, Extended size, Extended middle) {
-    const DialSite& site = spec.site;
+Content contentOf(const DialDesign& design, Extended size, Extended middle) {
+    const DialSite& site = design.site;
     Content content;
     Drawing& sheet = content.drawing;
     sheet.box = {kMargin, 0, kMargin, 0};
@@ -156,10 +157,10 @@ Content contentOf(const DialSpec& spec, Extended size, Extended middle) {
         y = write(sheet, y, kTextHeight, line);
     }
     y = write(sheet, y, kTextHeight,
-              "Local solar time, lines every " + std::to_string(spec.every) +
+              "Local solar time, lines every " + std::to_string(design.every) +
                   " min, sunrise to sunset at the summer solstice" +
                   (southern(site) ? "; a southern dial, mirrored" : ""));
-    y = place(content, plateOf(spec, size), middle, y + kGap);
+    y = place(content, plateOf(design, size), middle, y + kGap);
     if (std::optional<Drawing> gnomon = gnomonOf(site, size)) {
         y = place(content, std::move(*gnomon), middle, y + kGap);
         write(sheet, y + 1, kTextHeight, "Gnomon: its long edge is the style");
@@ -194,19 +195,19 @@ struct Need {
     Extended height;
 };
 
-Need needOf(const DialSpec& spec, Extended size) {
-    const Content content = contentOf(spec, size, 0);
+Need needOf(const DialDesign& design, Extended size) {
+    const Content content = contentOf(design, size, 0);
     return {content.partsWidth + 2 * kMargin,
             content.drawing.box.bottom + kFooterHeight + 2 * kMargin};
 }
 
 // The largest whole millimetre that fits: every part grows in step with the size, so the sheet
 // needed is an affine function of it, found from two sizes.
-Extended fittingSize(const DialSpec& spec, const PaperEntry& paper) {
+Extended fittingSize(const DialDesign& design, const PaperEntry& paper) {
     const Extended small = 50;
     const Extended large = 100;
-    const Need a = needOf(spec, small);
-    const Need b = needOf(spec, large);
+    const Need a = needOf(design, small);
+    const Need b = needOf(design, large);
     const auto fit = [&](Extended needSmall, Extended needLarge, Extended room) {
         const Extended perMillimetre = (needLarge - needSmall) / (large - small);
         return small + (room - needSmall) / perMillimetre;
@@ -215,35 +216,35 @@ Extended fittingSize(const DialSpec& spec, const PaperEntry& paper) {
         std::min(fit(a.width, b.width, paper.width), fit(a.height, b.height, paper.height)));
 }
 
-std::string titleOf(const DialSpec& spec) {
+std::string titleOf(const DialDesign& design) {
     std::string title =
-        std::string(dialKind(spec.site.kind).title) + ", " + latitudeText(spec.site.latitude);
-    if (!spec.place.empty()) {
-        title = spec.place + ": " + title;
+        std::string(dialKind(design.site.kind).title) + ", " + latitudeText(design.site.latitude);
+    if (!design.place.empty()) {
+        title = design.place + ": " + title;
     }
     return title;
 }
 
 } // namespace
 
-std::variant<DialTemplate, std::string> makeDialTemplate(const DialSpec& spec) {
-    if (auto problem = siteProblem(spec.site)) {
+std::variant<DialTemplate, std::string> makeDialTemplate(const DialDesign& design) {
+    if (auto problem = siteProblem(design.site)) {
         return *std::move(problem);
     }
-    const PaperEntry& paper = paperEntry(spec.paper);
-    const Extended size = spec.size ? *spec.size : fittingSize(spec, paper);
+    const PaperEntry& paper = paperEntry(design.paper);
+    const Extended size = design.size ? *design.size : fittingSize(design, paper);
     if (!(size >= kLeastDialSize)) {
-        return spec.size ? "the size is at least " + valueText(kLeastDialSize) + " mm, not " +
-                               valueText(size)
-                         : std::string("the dial does not fit on the paper");
+        return design.size ? "the size is at least " + valueText(kLeastDialSize) + " mm, not " +
+                                 valueText(size)
+                           : std::string("the dial does not fit on the paper");
     }
-    const Need need = needOf(spec, size);
+    const Need need = needOf(design, size);
     DialTemplate dial{std::max(paper.width, need.width),
                       std::max(paper.height, need.height),
-                      spec.paper,
+                      design.paper,
                       {},
-                      titleOf(spec)};
-    dial.drawing = contentOf(spec, size, dial.width / 2).drawing;
+                      titleOf(design)};
+    dial.drawing = contentOf(design, size, dial.width / 2).drawing;
     dial.drawing.shift(0, kMargin);
     dial.drawing.add(footer(dial.height - kMargin - kFooterHeight));
     dial.drawing.box = {0, 0, dial.width, dial.height};

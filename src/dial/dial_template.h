@@ -15,7 +15,7 @@ namespace nomogram {
 inline constexpr std::array<int, 5> kLineSteps{60, 30, 20, 15, 10};
 
 // A template asked for.
-struct DialSpec {
+struct DialDesign {
     DialSite site;
     // In mm, what the kind's --size means; nothing for the largest that fits the paper.
     std::optional<Extended> size;
@@ -40,6 +40,6 @@ struct DialTemplate {
 inline const Extended kLeastDialSize = 10;
 
 // The template, or why there is none (the site's problem, a size below the least).
-std::variant<DialTemplate, std::string> makeDialTemplate(const DialSpec& spec);
+std::variant<DialTemplate, std::string> makeDialTemplate(const DialDesign& design);
 
 } // namespace nomogram

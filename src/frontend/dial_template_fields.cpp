@@ -27,47 +27,47 @@ bool readsFacing(DialKind kind) {
     return kind == DialKind::Meridian;
 }
 
-DialTemplateFields dialTemplateFields(const DialSpec& spec) {
+DialTemplateFields dialTemplateFields(const DialDesign& design) {
     return {
-        .kind = std::string(dialKind(spec.site.kind).name),
-        .latitude = exactValueText(spec.site.latitude),
-        .declination = exactValueText(spec.site.declination),
-        .facing = std::string(facingName(spec.site.facing)),
-        .size = spec.size ? exactValueText(*spec.size) : std::string(),
-        .paper = std::string(paperEntry(spec.paper).name),
-        .every = std::to_string(spec.every),
-        .place = spec.place,
+        .kind = std::string(dialKind(design.site.kind).name),
+        .latitude = exactValueText(design.site.latitude),
+        .declination = exactValueText(design.site.declination),
+        .facing = std::string(facingName(design.site.facing)),
+        .size = design.size ? exactValueText(*design.size) : std::string(),
+        .paper = std::string(paperEntry(design.paper).name),
+        .every = std::to_string(design.every),
+        .place = design.place,
     };
 }
 
-std::variant<DialSpec, std::string> dialSpecOf(const DialTemplateFields& fields) {
-    DialSpec spec;
+std::variant<DialDesign, std::string> dialDesignOf(const DialTemplateFields& fields) {
+    DialDesign design;
     const std::optional<DialKind> kind = dialKindNamed(fields.kind);
     if (!kind) {
         return "There is no dial \"" + fields.kind + "\".";
     }
-    spec.site.kind = *kind;
+    design.site.kind = *kind;
     const std::optional<Extended> latitude = parseDecimal(fields.latitude);
     if (!latitude) {
         return dialDecimalProblem("latitude");
     }
-    spec.site.latitude = *latitude;
+    design.site.latitude = *latitude;
     if (readsDeclination(*kind)) {
         const std::optional<Extended> declination = parseDecimal(fields.declination);
         if (!declination) {
             return dialDecimalProblem("declination");
         }
-        spec.site.declination = *declination;
+        design.site.declination = *declination;
     }
     if (readsFacing(*kind)) {
         if (!sameIgnoringCase(fields.facing, "east") && !sameIgnoringCase(fields.facing, "west")) {
             return std::string("The wall faces east or west.");
         }
-        spec.site.facing = sameIgnoringCase(fields.facing, "east") ? Facing::East : Facing::West;
+        design.site.facing = sameIgnoringCase(fields.facing, "east") ? Facing::East : Facing::West;
     }
     if (!fields.size.empty()) {
-        spec.size = parseDecimal(fields.size);
-        if (!spec.size) {
+        design.size = parseDecimal(fields.size);
+        if (!design.size) {
             return dialDecimalProblem("size");
         }
     }
@@ -75,30 +75,30 @@ std::variant<DialSpec, std::string> dialSpecOf(const DialTemplateFields& fields)
     if (!paper) {
         return "There is no paper \"" + fields.paper + "\".";
     }
-    spec.paper = *paper;
+    design.paper = *paper;
     const auto step = std::find_if(kLineSteps.begin(), kLineSteps.end(), [&](int minutes) {
         return fields.every == std::to_string(minutes);
     });
     if (step == kLineSteps.end()) {
         return std::string("The hour lines are every 60, 30, 20, 15 or 10 minutes.");
     }
-    spec.every = *step;
-    spec.place = fields.place;
-    return spec;
+    design.every = *step;
+    design.place = fields.place;
+    return design;
 }
 
 std::string dialTemplateFileName(DialKind kind, DialFormat format) {
     return std::string(dialKind(kind).name) + "-dial." + std::string(dialFormat(format).extension);
 }
 
-std::variant<DialTemplateFile, std::string> dialTemplateFile(const DialSpec& spec,
+std::variant<DialTemplateFile, std::string> dialTemplateFile(const DialDesign& design,
                                                              DialFormat format) {
-    std::variant<DialTemplate, std::string> made = makeDialTemplate(spec);
+    std::variant<DialTemplate, std::string> made = makeDialTemplate(design);
     if (auto* problem = std::get_if<std::string>(&made)) {
         return std::move(*problem);
     }
     return DialTemplateFile{dialFormat(format).write(std::get<DialTemplate>(made)),
-                            dialTemplateFileName(spec.site.kind, format)};
+                            dialTemplateFileName(design.site.kind, format)};
 }
 
 } // namespace nomogram

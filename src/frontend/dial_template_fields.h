@@ -27,11 +27,11 @@ struct DialTemplateFields {
 // "east" and "west", as --facing takes them.
 std::string_view facingName(Facing facing);
 
-DialTemplateFields dialTemplateFields(const DialSpec& spec);
+DialTemplateFields dialTemplateFields(const DialDesign& design);
 // The template the fields ask for, or what is wrong with them ("The latitude must be a decimal
 // number such as 40, 3.5 or -2."). A field the kind does not read (a declination but for a
 // declining dial, a facing but for a meridian one) is not read.
-std::variant<DialSpec, std::string> dialSpecOf(const DialTemplateFields& fields);
+std::variant<DialDesign, std::string> dialDesignOf(const DialTemplateFields& fields);
 
 // Whether the kind reads the declination field, and the facing one.
 bool readsDeclination(DialKind kind);
@@ -44,8 +44,8 @@ struct DialTemplateFile {
 };
 // "horizontal-dial.svg".
 std::string dialTemplateFileName(DialKind kind, DialFormat format);
-// The file, or why no template can be drawn for the spec.
-std::variant<DialTemplateFile, std::string> dialTemplateFile(const DialSpec& spec,
+// The file, or why no template can be drawn for the design.
+std::variant<DialTemplateFile, std::string> dialTemplateFile(const DialDesign& design,
                                                              DialFormat format);
 
 } // namespace nomogram

@@ -38,17 +38,17 @@ Extended pinnedValueAsShown(Extended v) {
 
 } // namespace
 
-DialSpec defaultDialSpec() {
-    DialSpec spec;
-    spec.site.kind = DialKind::Horizontal;
-    spec.site.latitude = 40;
-    spec.paper = localePaper();
-    return spec;
+DialDesign defaultDialDesign() {
+    DialDesign design;
+    design.site.kind = DialKind::Horizontal;
+    design.site.latitude = 40;
+    design.paper = localePaper();
+    return design;
 }
 
-DialSpec dialTemplateStart(const ChartEntry* shown,
-                           const std::optional<StraightEdgeModel::PinnedEnd>& pinned,
-                           const DialSpec& last) {
+DialDesign dialTemplateStart(const ChartEntry* shown,
+                             const std::optional<StraightEdgeModel::PinnedEnd>& pinned,
+                             const DialDesign& last) {
     if (shown == nullptr || !pinned || pinned->role == ScaleRole::Center) {
         return last;
     }
@@ -60,7 +60,7 @@ DialSpec dialTemplateStart(const ChartEntry* shown,
         if (meaning == SiteValue::None) {
             return last;
         }
-        DialSpec start = last;
+        DialDesign start = last;
         start.site.kind = chart.kind;
         const Extended value = pinnedValueAsShown(pinned->value);
         if (meaning == SiteValue::Latitude) {

@@ -10,7 +10,7 @@ namespace nomogram {
 
 // The template the "Dial template..." action opens with before any was made: a horizontal dial
 // at latitude 40°, on the locale's paper.
-DialSpec defaultDialSpec();
+DialDesign defaultDialDesign();
 
 // Where the action starts: from `last` (the template made last, or the default), turned into the
 // dial of the chart shown where its pinned end's value is one of that dial's. A pinned latitude
@@ -18,8 +18,8 @@ DialSpec defaultDialSpec();
 // declining-wall charts a declining one, on anaXY and anaGnomon an analemmatic one; a pinned wall
 // declination gives its size to a declining dial, keeping the side of `last`'s (west unless it was
 // east). Any other chart or end leaves `last` as it is.
-DialSpec dialTemplateStart(const ChartEntry* shown,
-                           const std::optional<StraightEdgeModel::PinnedEnd>& pinned,
-                           const DialSpec& last);
+DialDesign dialTemplateStart(const ChartEntry* shown,
+                             const std::optional<StraightEdgeModel::PinnedEnd>& pinned,
+                             const DialDesign& last);
 
 } // namespace nomogram

@@ -31,7 +31,7 @@ class FrontEndHost {
     virtual void printChart() = 0;
     virtual void showSweepTable(const SweepTableView& view) = 0;
     // The "Dial template..." dialog, its fields showing `start`.
-    virtual void showDialTemplate(const DialSpec& start) = 0;
+    virtual void showDialTemplate(const DialDesign& start) = 0;
     virtual void showHelp(const std::string& title, const std::string& text) = 0;
     virtual void showAbout(const std::string& title, const std::string& text) = 0;
     // Beside the readout when an edge is laid, else over the chart.
@@ -103,7 +103,7 @@ class FrontEnd {
 
     // The template made last in the "Dial template..." dialog, which the action starts from when
     // the chart's pinned end gives it no value.
-    void rememberDialSpec(DialSpec spec) { lastDialSpec_ = std::move(spec); }
+    void rememberDialDesign(DialDesign design) { lastDialDesign_ = std::move(design); }
 
   private:
     // Lays the edge through an address's values; why it could not be laid.
@@ -114,7 +114,7 @@ class FrontEnd {
     std::optional<ChartClick> shown_;
     WorkingVariables vars_;
     StraightEdgeModel edge_;
-    std::optional<DialSpec> lastDialSpec_;
+    std::optional<DialDesign> lastDialDesign_;
 };
 
 } // namespace nomogram

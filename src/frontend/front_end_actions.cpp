@@ -116,7 +116,7 @@ void FrontEnd::perform(ActionId id, FrontEndHost& host) {
     }
     case DialTemplateDialog:
         host.showDialTemplate(dialTemplateStart(shown_ ? shown_->chart : nullptr, edge_.pinnedEnd(),
-                                                lastDialSpec_.value_or(defaultDialSpec())));
+                                                lastDialDesign_.value_or(defaultDialDesign())));
         break;
     case RemoveEdge:
         edge_.remove();

@@ -49,18 +49,18 @@ val dialTemplateChoices() {
 // A template made is the one the action starts from next time.
 val dialTemplateOf(const val& fields, const std::string& format) {
     val result = val::object();
-    std::variant<DialSpec, std::string> read = dialSpecOf(dialFieldsOf(fields));
+    std::variant<DialDesign, std::string> read = dialDesignOf(dialFieldsOf(fields));
     if (const auto* problem = std::get_if<std::string>(&read)) {
         result.set("error", *problem);
         return result;
     }
-    const DialSpec& spec = std::get<DialSpec>(read);
-    const auto file = dialTemplateFile(spec, format == "pdf" ? DialFormat::Pdf : DialFormat::Svg);
+    const DialDesign& design = std::get<DialDesign>(read);
+    const auto file = dialTemplateFile(design, format == "pdf" ? DialFormat::Pdf : DialFormat::Svg);
     if (const auto* problem = std::get_if<std::string>(&file)) {
         result.set("error", *problem);
         return result;
     }
-    pageFrontEnd().frontEnd.rememberDialSpec(spec);
+    pageFrontEnd().frontEnd.rememberDialDesign(design);
     const DialTemplateFile& made = std::get<DialTemplateFile>(file);
     result.set("bytes", bytesOf(made.bytes));
     result.set("fileName", made.fileName);

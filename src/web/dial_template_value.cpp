@@ -4,8 +4,8 @@
 
 namespace nomogram {
 
-emscripten::val dialTemplateFieldsValue(const DialSpec& spec) {
-    const DialTemplateFields fields = dialTemplateFields(spec);
+emscripten::val dialTemplateFieldsValue(const DialDesign& design) {
+    const DialTemplateFields fields = dialTemplateFields(design);
     emscripten::val value = emscripten::val::object();
     value.set("kind", fields.kind);
     value.set("latitude", fields.latitude);

@@ -8,6 +8,6 @@ namespace nomogram {
 
 // The dialog's fields for a template, as an object of texts { kind, latitude, declination, facing,
 // size, paper, every, place }: what the page's "Dial template..." dialog shows and hands back.
-emscripten::val dialTemplateFieldsValue(const DialSpec& spec);
+emscripten::val dialTemplateFieldsValue(const DialDesign& design);
 
 } // namespace nomogram

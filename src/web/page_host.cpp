@@ -25,7 +25,7 @@ void PageHost::showSweepTable(const SweepTableView& view) {
     page_.call<void>("showSweepTable", sweepTableValue(view));
 }
 
-void PageHost::showDialTemplate(const DialSpec& start) {
+void PageHost::showDialTemplate(const DialDesign& start) {
     page_.call<void>("showDialTemplate", dialTemplateFieldsValue(start));
 }
 

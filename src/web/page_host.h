@@ -19,7 +19,7 @@ class PageHost final : public FrontEndHost {
     void saveChart() override;
     void printChart() override;
     void showSweepTable(const SweepTableView& view) override;
-    void showDialTemplate(const DialSpec& start) override;
+    void showDialTemplate(const DialDesign& start) override;
     void showHelp(const std::string& title, const std::string& text) override;
     void showAbout(const std::string& title, const std::string& text) override;
     void showContextMenu() override;

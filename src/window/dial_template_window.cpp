@@ -86,7 +86,7 @@ QPageSize dialPageSize(Paper paper) {
 
 } // namespace
 
-DialTemplateWindow::DialTemplateWindow(const DialSpec& start, Remember remember, QWidget* parent)
+DialTemplateWindow::DialTemplateWindow(const DialDesign& start, Remember remember, QWidget* parent)
     : QDialog(parent), kind_(new QComboBox(this)),
       latitude_(dialFieldEdit(QStringLiteral("dialLatitude"), this)),
       declination_(dialFieldEdit(QStringLiteral("dialDeclination"), this)),
@@ -215,15 +215,15 @@ void DialTemplateWindow::update() {
     const std::optional<DialKind> kind = dialKindNamed(dialChoiceOf(*kind_));
     declination_->setEnabled(kind && readsDeclination(*kind));
     facing_->setEnabled(kind && readsFacing(*kind));
-    spec_.reset();
-    std::variant<DialSpec, std::string> read = dialSpecOf(fields());
+    design_.reset();
+    std::variant<DialDesign, std::string> read = dialDesignOf(fields());
     std::optional<std::string> why;
-    if (auto* spec = std::get_if<DialSpec>(&read)) {
-        const auto file = dialTemplateFile(*spec, DialFormat::Svg);
+    if (auto* design = std::get_if<DialDesign>(&read)) {
+        const auto file = dialTemplateFile(*design, DialFormat::Svg);
         if (const auto* made = std::get_if<DialTemplateFile>(&file)) {
             preview_->show(made->bytes);
-            spec_ = std::move(*spec);
-            remember_(*spec_);
+            design_ = std::move(*design);
+            remember_(*design_);
         } else {
             why = std::get<std::string>(file);
         }
@@ -234,17 +234,17 @@ void DialTemplateWindow::update() {
         preview_->clear();
     }
     problem_->setText(qtText(why.value_or(std::string())));
-    saveButton_->setEnabled(spec_.has_value());
-    printButton_->setEnabled(spec_.has_value());
+    saveButton_->setEnabled(design_.has_value());
+    printButton_->setEnabled(design_.has_value());
 }
 
 void DialTemplateWindow::save() {
-    if (!spec_) {
+    if (!design_) {
         return;
     }
     const QString suggested =
         QDir(ChartExportActions::saveFolder())
-            .filePath(qtText(dialTemplateFileName(spec_->site.kind, DialFormat::Svg)));
+            .filePath(qtText(dialTemplateFileName(design_->site.kind, DialFormat::Svg)));
     const QString path = dialogs_.saveFileName(suggested);
     if (path.isEmpty()) {
         return;
@@ -252,7 +252,7 @@ void DialTemplateWindow::save() {
     const DialFormat format = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
                                   ? DialFormat::Pdf
                                   : DialFormat::Svg;
-    const auto file = dialTemplateFile(*spec_, format);
+    const auto file = dialTemplateFile(*design_, format);
     const std::optional<std::string> problem =
         std::holds_alternative<DialTemplateFile>(file)
             ? writeOutput(QFile::encodeName(path).toStdString(),
@@ -266,10 +266,10 @@ void DialTemplateWindow::save() {
 }
 
 void DialTemplateWindow::print() {
-    if (!spec_) {
+    if (!design_) {
         return;
     }
-    const auto made = makeDialTemplate(*spec_);
+    const auto made = makeDialTemplate(*design_);
     if (!std::holds_alternative<DialTemplate>(made)) {
         return;
     }

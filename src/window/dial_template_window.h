@@ -35,9 +35,9 @@ class DialTemplateWindow final : public QDialog {
         std::function<bool(QPrinter& printer)> setUpPrinter;
         std::function<void(const QString& message)> warn;
     };
-    using Remember = std::function<void(const DialSpec& spec)>;
+    using Remember = std::function<void(const DialDesign& design)>;
 
-    DialTemplateWindow(const DialSpec& start, Remember remember, QWidget* parent);
+    DialTemplateWindow(const DialDesign& start, Remember remember, QWidget* parent);
 
     void setDialogs(Dialogs dialogs);
     // The fields as they stand.
@@ -67,7 +67,7 @@ class DialTemplateWindow final : public QDialog {
     QLabel* problem_;
     QPushButton* saveButton_;
     QPushButton* printButton_;
-    std::optional<DialSpec> spec_;
+    std::optional<DialDesign> design_;
     Remember remember_;
     Dialogs dialogs_;
 };

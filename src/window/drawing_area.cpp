@@ -137,9 +137,10 @@ void DrawingArea::showSweepTable(const SweepTableView& view) {
     sweepTable_ = table;
 }
 
-void DrawingArea::showDialTemplate(const DialSpec& start) {
+void DrawingArea::showDialTemplate(const DialDesign& start) {
     auto* dialog = new DialTemplateWindow(
-        start, [this](const DialSpec& spec) { frontEnd_.rememberDialSpec(spec); }, window());
+        start, [this](const DialDesign& design) { frontEnd_.rememberDialDesign(design); },
+        window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
 }

@@ -98,7 +98,7 @@ class DrawingArea final : public QWidget, private FrontEndHost {
     void printChart() override;
     void showSweepTable(const SweepTableView& view) override;
     // The dialog is the window's child, closed with it.
-    void showDialTemplate(const DialSpec& start) override;
+    void showDialTemplate(const DialDesign& start) override;
     void showHelp(const std::string& title, const std::string& text) override;
     void showAbout(const std::string& title, const std::string& text) override;
     // Beside the readout, covering none of it, or in the middle of the chart in view without one.

@@ -24,11 +24,11 @@ TEST(DialOptions, ReadsTheKindTheSiteAndTheOutput) {
     const DialCommand plain = parseDialArguments(
         std::vector<std::string_view>{"Horizontal", "--latitude", "40"}, Paper::Letter);
     const DialRequest& p = request(plain);
-    EXPECT_EQ(p.spec.site.kind, DialKind::Horizontal);
-    EXPECT_EQ(p.spec.site.latitude, 40);
-    EXPECT_FALSE(p.spec.size);
-    EXPECT_EQ(p.spec.paper, Paper::Letter);
-    EXPECT_EQ(p.spec.every, 60);
+    EXPECT_EQ(p.design.site.kind, DialKind::Horizontal);
+    EXPECT_EQ(p.design.site.latitude, 40);
+    EXPECT_FALSE(p.design.size);
+    EXPECT_EQ(p.design.paper, Paper::Letter);
+    EXPECT_EQ(p.design.every, 60);
     EXPECT_EQ(p.format, DialFormat::Svg);
     EXPECT_FALSE(p.outputPath);
 
@@ -38,13 +38,13 @@ TEST(DialOptions, ReadsTheKindTheSiteAndTheOutput) {
                                       "Cape Town", "-o", "wall.PDF"},
         Paper::Letter);
     const DialRequest& a = request(all);
-    EXPECT_EQ(a.spec.site.kind, DialKind::Declining);
-    EXPECT_EQ(a.spec.site.declination, -35.5L);
-    EXPECT_EQ(a.spec.site.latitude, -33.9_ext);
-    EXPECT_EQ(*a.spec.size, 70);
-    EXPECT_EQ(a.spec.paper, Paper::A4);
-    EXPECT_EQ(a.spec.every, 15);
-    EXPECT_EQ(a.spec.place, "Cape Town");
+    EXPECT_EQ(a.design.site.kind, DialKind::Declining);
+    EXPECT_EQ(a.design.site.declination, -35.5L);
+    EXPECT_EQ(a.design.site.latitude, -33.9_ext);
+    EXPECT_EQ(*a.design.size, 70);
+    EXPECT_EQ(a.design.paper, Paper::A4);
+    EXPECT_EQ(a.design.every, 15);
+    EXPECT_EQ(a.design.place, "Cape Town");
     EXPECT_EQ(a.format, DialFormat::Pdf);
     EXPECT_EQ(*a.outputPath, "wall.PDF");
 
@@ -53,7 +53,7 @@ TEST(DialOptions, ReadsTheKindTheSiteAndTheOutput) {
                                                          "WEST", "--format", "pdf"},
                            Paper::A4);
     const DialRequest& m = request(west);
-    EXPECT_EQ(m.spec.site.facing, Facing::West);
+    EXPECT_EQ(m.design.site.facing, Facing::West);
     EXPECT_EQ(m.format, DialFormat::Pdf);
 }
 

@@ -13,16 +13,16 @@
 namespace nomogram {
 namespace {
 
-DialTemplate made(DialSpec spec) {
-    auto outcome = makeDialTemplate(spec);
+DialTemplate made(DialDesign design) {
+    auto outcome = makeDialTemplate(design);
     if (const auto* problem = std::get_if<std::string>(&outcome)) {
         throw std::runtime_error(*problem);
     }
     return std::get<DialTemplate>(std::move(outcome));
 }
 
-DialSpec spec(DialKind kind, Paper paper, std::optional<Extended> size = std::nullopt) {
-    DialSpec s;
+DialDesign design(DialKind kind, Paper paper, std::optional<Extended> size = std::nullopt) {
+    DialDesign s;
     s.site = {kind, 40, 20, Facing::West};
     s.paper = paper;
     s.size = size;
@@ -64,7 +64,7 @@ TEST(DialFiles, EveryKindFitsItsPaperAtTrueScaleWithAHundredMillimetreBar) {
     for (const PaperCase& paper : papers) {
         for (const DialKindEntry& kind : dialKinds()) {
             SCOPED_TRACE(std::string(kind.name));
-            const DialTemplate dial = made(spec(kind.kind, paper.paper));
+            const DialTemplate dial = made(design(kind.kind, paper.paper));
             const std::string svg = dialSvg(dial);
             EXPECT_NE(svg.find(paper.svgSize), std::string::npos);
             const auto bar = testing::svgPaths(svg).at("scale-bar").front();
@@ -89,7 +89,7 @@ TEST(DialFiles, EveryKindFitsItsPaperAtTrueScaleWithAHundredMillimetreBar) {
 }
 
 TEST(DialFiles, ALargerSizeSpreadsThePdfOverPagesAndGrowsTheSvg) {
-    const DialTemplate dial = made(spec(DialKind::Horizontal, Paper::A4, 150));
+    const DialTemplate dial = made(design(DialKind::Horizontal, Paper::A4, 150));
     EXPECT_GT(dial.width, 210);
     const std::string pdf = dialPdf(dial);
     EXPECT_NE(pdf.find("/Count 4 "), std::string::npos);
@@ -101,7 +101,7 @@ TEST(DialFiles, ALargerSizeSpreadsThePdfOverPagesAndGrowsTheSvg) {
 // The place is a user's text: escaped for XML in the SVG, for a PDF string in the PDF, where
 // Helvetica's encoding has no room for other scripts.
 TEST(DialFiles, ThePlaceIsEscapedForEachFormat) {
-    DialSpec s = spec(DialKind::Vertical, Paper::A4);
+    DialDesign s = design(DialKind::Vertical, Paper::A4);
     s.place = "Smith & Sons <garden> (\"south\" wall) \\ Zürich 東京";
     const DialTemplate dial = made(s);
     const std::string svg = dialSvg(dial);
@@ -119,7 +119,7 @@ TEST(DialFiles, ThePlaceIsEscapedForEachFormat) {
 }
 
 TEST(DialFiles, ThePdfsCrossReferencesPointAtItsObjects) {
-    const std::string pdf = dialPdf(made(spec(DialKind::Polar, Paper::Letter)));
+    const std::string pdf = dialPdf(made(design(DialKind::Polar, Paper::Letter)));
     const std::size_t table = std::stoul(pdf.substr(pdf.rfind("startxref\n") + 10));
     EXPECT_EQ(pdf.substr(table, 5), "xref\n");
     static const std::regex entry(R"((\d{10}) 00000 n )");

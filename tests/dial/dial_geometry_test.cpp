@@ -43,8 +43,8 @@ template <typename Named> void expectHours(const SiteCase& c, const Named& named
     }
 }
 
-std::string svgOf(const DialSpec& spec) {
-    const auto made = makeDialTemplate(spec);
+std::string svgOf(const DialDesign& design) {
+    const auto made = makeDialTemplate(design);
     if (const auto* problem = std::get_if<std::string>(&made)) {
         ADD_FAILURE() << *problem;
         return {};
@@ -84,35 +84,35 @@ class RadialDials : public ::testing::TestWithParam<SiteCase> {};
 
 TEST_P(RadialDials, HourLinesStyleAndSubstyleMatchTheTextbook) {
     const SiteCase& c = GetParam();
-    const auto paths = testing::svgPaths(svgOf(c.spec));
+    const auto paths = testing::svgPaths(svgOf(c.design));
     int lines = 0;
     for (const auto& [name, strokes] : paths) {
         if (!name.starts_with("hour-")) {
             continue;
         }
         ++lines;
-        const double expected = textbookHourAngle(c.spec.site, hoursOfName(name));
-        EXPECT_NEAR(lineAngleDifference(measuredAngle(c.spec.site, strokes.front()), expected), 0,
+        const double expected = textbookHourAngle(c.design.site, hoursOfName(name));
+        EXPECT_NEAR(lineAngleDifference(measuredAngle(c.design.site, strokes.front()), expected), 0,
                     kAngleTolerance)
             << name;
     }
     EXPECT_GT(lines, 6);
     expectHours(c, paths);
 
-    const double phi = radians(std::fabs(static_cast<double>(c.spec.site.latitude)));
-    const double d = radians(static_cast<double>(c.spec.site.declination));
+    const double phi = radians(std::fabs(static_cast<double>(c.design.site.latitude)));
+    const double d = radians(static_cast<double>(c.design.site.declination));
     // The gnomon: a right triangle from the corner at the centre, along its base, up to the tip.
     const auto& gnomon = paths.at("gnomon").front();
     const double style = degrees(std::atan2(gnomon[0].y - gnomon[2].y, gnomon[1].x - gnomon[0].x));
-    const double expectedStyle = c.spec.site.kind == DialKind::Horizontal ? degrees(phi)
-                                 : c.spec.site.kind == DialKind::Vertical
+    const double expectedStyle = c.design.site.kind == DialKind::Horizontal ? degrees(phi)
+                                 : c.design.site.kind == DialKind::Vertical
                                      ? 90 - degrees(phi)
                                      : degrees(std::asin(std::cos(phi) * std::cos(d)));
     EXPECT_NEAR(style, expectedStyle, kAngleTolerance);
-    if (c.spec.site.kind == DialKind::Declining) {
+    if (c.design.site.kind == DialKind::Declining) {
         // tan SD = sin D / tan φ
         const double substyle = degrees(std::atan2(std::sin(d), std::tan(phi)));
-        EXPECT_NEAR(measuredAngle(c.spec.site, paths.at("substyle").front()), substyle,
+        EXPECT_NEAR(measuredAngle(c.design.site, paths.at("substyle").front()), substyle,
                     kAngleTolerance);
     }
 }
@@ -120,12 +120,12 @@ TEST_P(RadialDials, HourLinesStyleAndSubstyleMatchTheTextbook) {
 INSTANTIATE_TEST_SUITE_P(Sites, RadialDials, ::testing::ValuesIn(radialSites()));
 
 TEST(RadialDials, TheThreeOClockLineAtFortyDegreesIsTheChartsExactValue) {
-    DialSpec spec;
-    spec.site = {DialKind::Horizontal, 40};
-    spec.size = 80;
-    const auto paths = testing::svgPaths(svgOf(spec));
+    DialDesign design;
+    design.site = {DialKind::Horizontal, 40};
+    design.size = 80;
+    const auto paths = testing::svgPaths(svgOf(design));
     // `nomogram table hdial --left 40` prints 32.7324 as the exact value at 3 h.
-    EXPECT_NEAR(measuredAngle(spec.site, paths.at("hour-15-00").front()), 32.7324, 0.01);
+    EXPECT_NEAR(measuredAngle(design.site, paths.at("hour-15-00").front()), 32.7324, 0.01);
 }
 
 class ParallelDials : public ::testing::TestWithParam<SiteCase> {};
@@ -134,9 +134,9 @@ class ParallelDials : public ::testing::TestWithParam<SiteCase> {};
 // hours from six, the lines at the latitude's angle to the horizontal.
 TEST_P(ParallelDials, HourLinesLieAtTheStylesHeightTimesTheTangent) {
     const SiteCase& c = GetParam();
-    const DialSite& site = c.spec.site;
-    const auto paths = testing::svgPaths(svgOf(c.spec));
-    const double height = static_cast<double>(*c.spec.size);
+    const DialSite& site = c.design.site;
+    const auto paths = testing::svgPaths(svgOf(c.design));
+    const double height = static_cast<double>(*c.design.size);
     const bool polar = site.kind == DialKind::Polar;
     const bool west = site.facing == Facing::West;
     const auto& substyle = paths.at(polar  ? "hour-12-00"
@@ -199,12 +199,12 @@ class AnalemmaticDials : public ::testing::TestWithParam<SiteCase> {};
 // x = M sin t, y = M sin φ cos t; the date scale z = M tan δ cos φ.
 TEST_P(AnalemmaticDials, HourPointsAndDatesLieOnTheTextbookPlaces) {
     const SiteCase& c = GetParam();
-    const std::string svg = svgOf(c.spec);
+    const std::string svg = svgOf(c.design);
     const auto circles = testing::svgCircles(svg);
     const auto paths = testing::svgPaths(svg);
-    const double m = static_cast<double>(*c.spec.size);
-    const double phi = radians(std::fabs(static_cast<double>(c.spec.site.latitude)));
-    const double mirror = c.spec.site.latitude < 0 ? -1 : 1;
+    const double m = static_cast<double>(*c.design.size);
+    const double phi = radians(std::fabs(static_cast<double>(c.design.site.latitude)));
+    const double mirror = c.design.site.latitude < 0 ? -1 : 1;
     const SvgPoint centre = circles.at("centre").centre;
     int points = 0;
     for (const auto& [name, circle] : circles) {

@@ -11,25 +11,25 @@ namespace nomogram {
 // A template asked for, and hour lines it must and must not hold: the day's span at the summer
 // solstice, and the hours the sun never shines on a wall.
 struct SiteCase {
-    DialSpec spec;
+    DialDesign design;
     std::vector<std::string> hoursShown;
     std::vector<std::string> hoursNotShown;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const SiteCase& c) {
-    return out << static_cast<int>(c.spec.site.kind) << " at "
-               << static_cast<double>(c.spec.site.latitude) << ", "
-               << static_cast<double>(c.spec.site.declination) << ", every " << c.spec.every;
+    return out << static_cast<int>(c.design.site.kind) << " at "
+               << static_cast<double>(c.design.site.latitude) << ", "
+               << static_cast<double>(c.design.site.declination) << ", every " << c.design.every;
 }
 
 inline SiteCase siteCase(DialSite site, double size, int every = 60,
                          std::vector<std::string> shown = {},
                          std::vector<std::string> notShown = {}) {
-    DialSpec spec;
-    spec.site = site;
-    spec.size = size;
-    spec.every = every;
-    return {spec, std::move(shown), std::move(notShown)};
+    DialDesign design;
+    design.site = site;
+    design.size = size;
+    design.every = every;
+    return {design, std::move(shown), std::move(notShown)};
 }
 
 inline std::vector<SiteCase> radialSites() {

@@ -16,8 +16,8 @@ namespace {
 
 using PinnedDialEnd = std::optional<StraightEdgeModel::PinnedEnd>;
 
-DialSpec lastDialMade() {
-    DialSpec last;
+DialDesign lastDialMade() {
+    DialDesign last;
     last.site = {DialKind::Polar, -33.5_ext, -20, Facing::West};
     last.size = 25;
     last.paper = Paper::Letter;
@@ -64,7 +64,7 @@ TEST(DialTemplateStart, ThePinnedValueGivesTheDialOfTheChart) {
         SCOPED_TRACE(std::string(c.chart));
         const ChartEntry* chart = findChart(c.chart);
         ASSERT_NE(chart, nullptr);
-        const DialSpec start = dialTemplateStart(chart, c.pinned, lastDialMade());
+        const DialDesign start = dialTemplateStart(chart, c.pinned, lastDialMade());
         EXPECT_EQ(start.site.kind, c.kind);
         EXPECT_EQ(start.site.latitude, c.latitude);
         EXPECT_EQ(start.site.declination, c.declination);
@@ -75,7 +75,7 @@ TEST(DialTemplateStart, ThePinnedValueGivesTheDialOfTheChart) {
         EXPECT_EQ(start.place, "Cape Town");
     }
     // A west wall's size stays west; no chart shown leaves the last template.
-    DialSpec west = lastDialMade();
+    DialDesign west = lastDialMade();
     west.site.declination = 5;
     EXPECT_EQ(
         dialTemplateStart(findChart("vdecSH"), {{ScaleRole::Right, 30}}, west).site.declination,
@@ -87,9 +87,9 @@ TEST(DialTemplateFields, ReadBackAsTheTemplateTheyShow) {
     const DialTemplateFields fields = dialTemplateFields(lastDialMade());
     EXPECT_EQ(fields, (DialTemplateFields{"polar", "-33.5", "-20", "west", "25", "letter", "15",
                                           "Cape Town"}));
-    const auto spec = dialSpecOf(fields);
-    ASSERT_TRUE(std::holds_alternative<DialSpec>(spec)) << std::get<std::string>(spec);
-    const DialSpec& read = std::get<DialSpec>(spec);
+    const auto design = dialDesignOf(fields);
+    ASSERT_TRUE(std::holds_alternative<DialDesign>(design)) << std::get<std::string>(design);
+    const DialDesign& read = std::get<DialDesign>(design);
     EXPECT_EQ(read.site.kind, DialKind::Polar);
     EXPECT_EQ(read.site.latitude, -33.5_ext);
     // A polar dial reads neither the declination nor the facing.
@@ -102,12 +102,12 @@ TEST(DialTemplateFields, ReadBackAsTheTemplateTheyShow) {
 
     DialTemplateFields largest = fields;
     largest.size.clear();
-    EXPECT_FALSE(std::get<DialSpec>(dialSpecOf(largest)).size);
+    EXPECT_FALSE(std::get<DialDesign>(dialDesignOf(largest)).size);
 }
 
 TEST(DialTemplateFields, WhatIsWrongWithThem) {
     const DialTemplateFields good{"declining", "40", "30", "", "", "a4", "60", ""};
-    ASSERT_TRUE(std::holds_alternative<DialSpec>(dialSpecOf(good)));
+    ASSERT_TRUE(std::holds_alternative<DialDesign>(dialDesignOf(good)));
     struct Case {
         std::string DialTemplateFields::*field;
         std::string text;
@@ -131,19 +131,20 @@ TEST(DialTemplateFields, WhatIsWrongWithThem) {
     for (const Case& c : cases) {
         DialTemplateFields bad = good;
         bad.*c.field = c.text;
-        const auto read = dialSpecOf(bad);
+        const auto read = dialDesignOf(bad);
         ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.text;
         EXPECT_EQ(std::get<std::string>(read), c.problem);
     }
     DialTemplateFields meridian = good;
     meridian.kind = "meridian";
     meridian.facing = "north";
-    EXPECT_EQ(std::get<std::string>(dialSpecOf(meridian)), "The wall faces east or west.");
+    EXPECT_EQ(std::get<std::string>(dialDesignOf(meridian)), "The wall faces east or west.");
     // A site no dial can be drawn at says why, as the command line does.
     DialTemplateFields equator = good;
     equator.kind = "horizontal";
     equator.latitude = "0";
-    const auto file = dialTemplateFile(std::get<DialSpec>(dialSpecOf(equator)), DialFormat::Svg);
+    const auto file =
+        dialTemplateFile(std::get<DialDesign>(dialDesignOf(equator)), DialFormat::Svg);
     ASSERT_TRUE(std::holds_alternative<std::string>(file));
     EXPECT_TRUE(std::get<std::string>(file).starts_with("a horizontal dial needs a latitude"));
     // Switching that dialog to a declining dial gives a wall at the equator facing it, whose
@@ -151,7 +152,7 @@ TEST(DialTemplateFields, WhatIsWrongWithThem) {
     equator.kind = "declining";
     equator.declination = "0";
     EXPECT_TRUE(std::holds_alternative<DialTemplateFile>(
-        dialTemplateFile(std::get<DialSpec>(dialSpecOf(equator)), DialFormat::Svg)));
+        dialTemplateFile(std::get<DialDesign>(dialDesignOf(equator)), DialFormat::Svg)));
 }
 
 // The dialog's file for its fields is what `nomogram dial` writes for the same texts as options.
@@ -169,7 +170,7 @@ TEST(DialTemplateFields, TheFileHasTheCommandLinesBytes) {
         for (const DialFormatEntry& format : dialFormats()) {
             SCOPED_TRACE(fields.kind + " " + std::string(format.name));
             const auto file =
-                dialTemplateFile(std::get<DialSpec>(dialSpecOf(fields)), format.format);
+                dialTemplateFile(std::get<DialDesign>(dialDesignOf(fields)), format.format);
             ASSERT_TRUE(std::holds_alternative<DialTemplateFile>(file));
             EXPECT_EQ(std::get<DialTemplateFile>(file).fileName,
                       fields.kind + "-dial." + std::string(format.extension));

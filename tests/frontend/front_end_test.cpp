@@ -184,7 +184,7 @@ class RecordingHost final : public FrontEndHost {
     void showAbout(const std::string& title, const std::string& text) override {
         calls.push_back("about " + title + (text.empty() ? "" : " ..."));
     }
-    void showDialTemplate(const DialSpec& start) override {
+    void showDialTemplate(const DialDesign& start) override {
         calls.push_back("dial " + std::string(dialKind(start.site.kind).name) + " " +
                         exactValueText(start.site.latitude));
     }

@@ -51,7 +51,7 @@ TEST(DialTemplateWindow, StartsFromThePinnedValueThenFromTheLastTemplate) {
 // saved or printed.
 TEST(DialTemplateWindow, TellsWhyThereIsNoTemplate) {
     DialTemplateWindow dialog(
-        defaultDialSpec(), [](const DialSpec&) {}, nullptr);
+        defaultDialDesign(), [](const DialDesign&) {}, nullptr);
     auto* save = dialog.findChild<QPushButton*>(QStringLiteral("dialSave"));
     auto* latitude = dialog.findChild<QLineEdit*>(QStringLiteral("dialLatitude"));
     EXPECT_TRUE(save->isEnabled());
@@ -74,7 +74,7 @@ TEST(DialTemplateWindow, SavesTheCommandLinesBytes) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     DialTemplateWindow dialog(
-        defaultDialSpec(), [](const DialSpec&) {}, nullptr);
+        defaultDialDesign(), [](const DialDesign&) {}, nullptr);
     dialog.setFields({"declining", "-33.9", "-35.5", "east", "70", "letter", "15", "Cape Town"});
     ASSERT_TRUE(dialog.problem().isEmpty()) << dialog.problem().toStdString();
     for (const QString& extension : {QStringLiteral("svg"), QStringLiteral("PDF")}) {
@@ -106,10 +106,10 @@ TEST(DialTemplateWindow, SavesTheCommandLinesBytes) {
 // Print draws on a page of the template's paper, from its corner, with no margin.
 TEST(DialTemplateWindow, PrintsOnThePaperAtTrueScale) {
     QTemporaryDir folder;
-    DialSpec letter = defaultDialSpec();
+    DialDesign letter = defaultDialDesign();
     letter.paper = Paper::Letter;
     DialTemplateWindow dialog(
-        letter, [](const DialSpec&) {}, nullptr);
+        letter, [](const DialDesign&) {}, nullptr);
     const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
     QPageSize printedSize;
     bool fullPage = false;
