@@ -133,6 +133,8 @@ test('a failing field is reported; OK and Esc keep the chart, Cancel takes it aw
     await clickChart('hdial');
     await page.waitForSelector('#failure[open]');
     await page.click('#failure-cancel');
+    // The dialog's close event comes in a task of its own, after the click.
+    await page.waitForFunction(() => location.hash === '');
     const blank = await canvasRgb();
     assert.ok(blank.every((byte) => byte === 255));
     assert.equal(await page.evaluate(() => location.hash), '');
