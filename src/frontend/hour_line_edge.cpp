@@ -128,10 +128,10 @@ std::vector<TemplateHourLine> templateHourLines(const DialTemplate& dial) {
     for (const int minutes : everyLineMinutes()) {
         const std::string name = hourName(minutes);
         const bool drawn =
-            std::ranges::any_of(dial.drawing.strokes,
-                                [&name](const Stroke& stroke) { return stroke.name == name; }) ||
-            std::ranges::any_of(dial.drawing.rings,
-                                [&name](const Ring& ring) { return ring.name == name; });
+            std::any_of(dial.drawing.strokes.begin(), dial.drawing.strokes.end(),
+                        [&name](const Stroke& stroke) { return stroke.name == name; }) ||
+            std::any_of(dial.drawing.rings.begin(), dial.drawing.rings.end(),
+                        [&name](const Ring& ring) { return ring.name == name; });
         if (drawn) {
             lines.push_back({minutes, timeOf(minutes)});
         }
