@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,15 +23,23 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace nomogram {
 
-// The template drawn whole within the widget, its sheet white.
+// The template drawn whole within the widget, its sheet white. A click tells where on the sheet it
+// fell.
 class DialPreview final : public QWidget {
   public:
-    explicit DialPreview(QWidget* parent) : QWidget(parent), renderer_(this) {
+    using Clicked = std::function<void(Spot at)>;
+
+    DialPreview(Clicked clicked, QWidget* parent)
+        : QWidget(parent), renderer_(this), clicked_(std::move(clicked)) {
         setObjectName(QStringLiteral("dialPreview"));
         setMinimumSize(280, 360);
         setAccessibleName(tr("Preview of the template"));
+        setAccessibleDescription(tr("Click an hour line to lay the straight edge on its chart."));
+        setCursor(Qt::PointingHandCursor);
     }
 
     void show(const std::string& svg) {
@@ -41,6 +50,16 @@ class DialPreview final : public QWidget {
         renderer_.load(QByteArray());
         update();
     }
+    // Where a point of the widget lies on the sheet, in mm; nothing off it.
+    std::optional<Spot> sheetPoint(QPointF at) const {
+        const QRectF place = sheetPlace();
+        if (!renderer_.isValid() || !place.contains(at)) {
+            return std::nullopt;
+        }
+        const QRectF sheet = renderer_.viewBoxF();
+        return Spot{sheet.left() + (at.x() - place.left()) * sheet.width() / place.width(),
+                    sheet.top() + (at.y() - place.top()) * sheet.height() / place.height()};
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -49,16 +68,25 @@ class DialPreview final : public QWidget {
         }
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QSizeF sheet = renderer_.viewBoxF().size();
-        sheet.scale(QSizeF(size()), Qt::KeepAspectRatio);
-        const QRectF place(QPointF((width() - sheet.width()) / 2, (height() - sheet.height()) / 2),
-                           sheet);
+        const QRectF place = sheetPlace();
         painter.fillRect(place, Qt::white);
         renderer_.render(&painter, place);
     }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (const std::optional<Spot> at = sheetPoint(event->position())) {
+            clicked_(*at);
+        }
+    }
 
   private:
+    QRectF sheetPlace() const {
+        QSizeF sheet = renderer_.viewBoxF().size();
+        sheet.scale(QSizeF(size()), Qt::KeepAspectRatio);
+        return {QPointF((width() - sheet.width()) / 2, (height() - sheet.height()) / 2), sheet};
+    }
+
     QSvgRenderer renderer_;
+    Clicked clicked_;
 };
 
 namespace {
@@ -92,8 +120,11 @@ DialTemplateWindow::DialTemplateWindow(const DialDesign& start, Remember remembe
       declination_(dialFieldEdit(QStringLiteral("dialDeclination"), this)),
       facing_(new QComboBox(this)), size_(dialFieldEdit(QStringLiteral("dialSize"), this)),
       paper_(new QComboBox(this)), every_(new QComboBox(this)),
-      place_(dialFieldEdit(QStringLiteral("dialPlace"), this)), preview_(new DialPreview(this)),
-      problem_(new QLabel(this)), saveButton_(new QPushButton(tr("Save..."), this)),
+      place_(dialFieldEdit(QStringLiteral("dialPlace"), this)),
+      preview_(new DialPreview([this](Spot at) { previewClicked(at); }, this)),
+      problem_(new QLabel(this)), hourLine_(new QComboBox(this)),
+      layEdgeButton_(new QPushButton(tr("Lay the edge on the chart"), this)),
+      edgeNote_(new QLabel(this)), saveButton_(new QPushButton(tr("Save..."), this)),
       printButton_(new QPushButton(tr("Print..."), this)), remember_(std::move(remember)),
       dialogs_{
           .saveFileName =
@@ -133,6 +164,12 @@ DialTemplateWindow::DialTemplateWindow(const DialDesign& start, Remember remembe
     }
     problem_->setObjectName(QStringLiteral("dialProblem"));
     problem_->setWordWrap(true);
+    hourLine_->setObjectName(QStringLiteral("dialHourLine"));
+    hourLine_->setAccessibleName(tr("Hour line"));
+    layEdgeButton_->setObjectName(QStringLiteral("dialLayEdge"));
+    layEdgeButton_->setAccessibleName(tr("Lay the edge on the chart"));
+    edgeNote_->setObjectName(QStringLiteral("dialEdgeNote"));
+    edgeNote_->setWordWrap(true);
     saveButton_->setObjectName(QStringLiteral("dialSave"));
     printButton_->setObjectName(QStringLiteral("dialPrint"));
     auto* closeButton = new QPushButton(tr("Close"), this);
@@ -154,6 +191,13 @@ DialTemplateWindow::DialTemplateWindow(const DialDesign& start, Remember remembe
     auto* fieldsColumn = new QVBoxLayout;
     fieldsColumn->addLayout(form);
     fieldsColumn->addWidget(problem_);
+    auto* edgeRow = new QHBoxLayout;
+    edgeRow->addWidget(hourLine_);
+    edgeRow->addWidget(layEdgeButton_, 1);
+    auto* edgeForm = new QFormLayout;
+    edgeForm->addRow(tr("Hour line"), edgeRow);
+    fieldsColumn->addLayout(edgeForm);
+    fieldsColumn->addWidget(edgeNote_);
     fieldsColumn->addStretch();
     fieldsColumn->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
@@ -167,6 +211,8 @@ DialTemplateWindow::DialTemplateWindow(const DialDesign& start, Remember remembe
     for (QLineEdit* edit : {latitude_, declination_, size_, place_}) {
         connect(edit, &QLineEdit::textChanged, this, &DialTemplateWindow::update);
     }
+    connect(hourLine_, &QComboBox::currentIndexChanged, this, &DialTemplateWindow::updateEdge);
+    connect(layEdgeButton_, &QPushButton::clicked, this, &DialTemplateWindow::layEdge);
     connect(saveButton_, &QPushButton::clicked, this, &DialTemplateWindow::save);
     connect(printButton_, &QPushButton::clicked, this, &DialTemplateWindow::print);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
@@ -174,6 +220,10 @@ DialTemplateWindow::DialTemplateWindow(const DialDesign& start, Remember remembe
 
 void DialTemplateWindow::setDialogs(Dialogs dialogs) {
     dialogs_ = std::move(dialogs);
+}
+
+void DialTemplateWindow::setOpenAddress(OpenAddress open) {
+    openAddress_ = std::move(open);
 }
 
 DialTemplateFields DialTemplateWindow::fields() const {
@@ -216,12 +266,17 @@ void DialTemplateWindow::update() {
     declination_->setEnabled(kind && readsDeclination(*kind));
     facing_->setEnabled(kind && readsFacing(*kind));
     design_.reset();
+    template_.reset();
     std::variant<DialDesign, std::string> read = dialDesignOf(fields());
     std::optional<std::string> why;
     if (auto* design = std::get_if<DialDesign>(&read)) {
         const auto file = dialTemplateFile(*design, DialFormat::Svg);
         if (const auto* made = std::get_if<DialTemplateFile>(&file)) {
             preview_->show(made->bytes);
+            if (auto dial = makeDialTemplate(*design);
+                auto* drawn = std::get_if<DialTemplate>(&dial)) {
+                template_ = std::move(*drawn);
+            }
             design_ = std::move(*design);
             remember_(*design_);
         } else {
@@ -236,6 +291,69 @@ void DialTemplateWindow::update() {
     problem_->setText(qtText(why.value_or(std::string())));
     saveButton_->setEnabled(design_.has_value());
     printButton_->setEnabled(design_.has_value());
+    updateHourLines();
+}
+
+void DialTemplateWindow::updateHourLines() {
+    const QVariant chosen = hourLine_->currentData();
+    {
+        const QSignalBlocker block(hourLine_);
+        hourLine_->clear();
+        if (template_) {
+            for (const TemplateHourLine& line : templateHourLines(*template_)) {
+                hourLine_->addItem(qtText(line.time), line.minutes);
+            }
+        }
+        // The line chosen before, where the new template has it; else the first afternoon hour.
+        int index = chosen.isValid() ? hourLine_->findData(chosen) : -1;
+        if (index < 0) {
+            index = std::max(hourLine_->findData(60), 0);
+        }
+        hourLine_->setCurrentIndex(hourLine_->count() > 0 ? index : -1);
+    }
+    hourLine_->setEnabled(hourLine_->count() > 0);
+    updateEdge();
+}
+
+void DialTemplateWindow::updateEdge() {
+    edgeAddress_.reset();
+    QString note;
+    if (design_ && hourLine_->currentIndex() >= 0) {
+        HourLineEdge edge = hourLineEdge(*design_, hourLine_->currentData().toInt());
+        edgeAddress_ = std::move(edge.address);
+        note = qtText(edge.note);
+    }
+    edgeNote_->setText(note);
+    layEdgeButton_->setEnabled(edgeAddress_.has_value());
+}
+
+bool DialTemplateWindow::chooseHourLine(int minutes) {
+    const int index = hourLine_->findData(minutes);
+    if (index < 0) {
+        return false;
+    }
+    hourLine_->setCurrentIndex(index);
+    return true;
+}
+
+void DialTemplateWindow::layEdge() {
+    if (edgeAddress_ && openAddress_) {
+        openAddress_(addressText(*edgeAddress_));
+    }
+}
+
+QString DialTemplateWindow::edgeNote() const {
+    return edgeNote_->text();
+}
+
+void DialTemplateWindow::previewClicked(Spot at) {
+    if (!template_) {
+        return;
+    }
+    if (const std::optional<int> minutes = hourLineAt(*template_, at, kHourLineReach)) {
+        chooseHourLine(*minutes);
+        layEdge();
+    }
 }
 
 void DialTemplateWindow::save() {

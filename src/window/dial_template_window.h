@@ -1,11 +1,13 @@
 #pragma once
 
 #include "frontend/dial_template_fields.h"
+#include "frontend/hour_line_edge.h"
 
 #include <QDialog>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -20,7 +22,9 @@ class DialPreview;
 // The "Dial template..." dialog: the dial's kind, its site (latitude, the wall's declination or
 // facing where the kind has one, the size) and the paper, a preview of the template, and Save
 // (SVG or PDF, the bytes of `nomogram dial`) and Print at true scale. Each template it shows is
-// told to `remember`, so that the action starts from it next time.
+// told to `remember`, so that the action starts from it next time. An hour line, clicked on the
+// preview or chosen in its list, lays the straight edge on the chart that explains it: its address
+// goes to the window, the dialog staying open.
 class DialTemplateWindow final : public QDialog {
     // Its own meta-object, so that findChild and qobject_cast tell it from the window's other
     // dialogs.
@@ -36,10 +40,13 @@ class DialTemplateWindow final : public QDialog {
         std::function<void(const QString& message)> warn;
     };
     using Remember = std::function<void(const DialDesign& design)>;
+    // Opens an address in the window.
+    using OpenAddress = std::function<void(const std::string& address)>;
 
     DialTemplateWindow(const DialDesign& start, Remember remember, QWidget* parent);
 
     void setDialogs(Dialogs dialogs);
+    void setOpenAddress(OpenAddress open);
     // The fields as they stand.
     DialTemplateFields fields() const;
     void setFields(const DialTemplateFields& fields);
@@ -50,10 +57,22 @@ class DialTemplateWindow final : public QDialog {
     void save();
     // Prints the template at true scale, a sheet of its paper.
     void print();
+    // Chooses the hour line `minutes` from noon in the list; false when the template has none.
+    bool chooseHourLine(int minutes);
+    // Lays the straight edge of the hour line chosen on its chart, where one explains it.
+    void layEdge();
+    // What the chosen line's edge reads, or why it has none.
+    QString edgeNote() const;
 
   private:
     // The fields changed: the preview shows their template, or the problem says why there is none.
     void update();
+    // The template changed: its hour lines in the list.
+    void updateHourLines();
+    // The list's hour line changed: its note, and whether its edge can be laid.
+    void updateEdge();
+    // A click on the preview at a point of the sheet, mm from its top left corner.
+    void previewClicked(Spot at);
 
     QComboBox* kind_;
     QLineEdit* latitude_;
@@ -65,11 +84,17 @@ class DialTemplateWindow final : public QDialog {
     QLineEdit* place_;
     DialPreview* preview_;
     QLabel* problem_;
+    QComboBox* hourLine_;
+    QPushButton* layEdgeButton_;
+    QLabel* edgeNote_;
     QPushButton* saveButton_;
     QPushButton* printButton_;
     std::optional<DialDesign> design_;
+    std::optional<DialTemplate> template_;
+    std::optional<Address> edgeAddress_;
     Remember remember_;
     Dialogs dialogs_;
+    OpenAddress openAddress_;
 };
 
 } // namespace nomogram

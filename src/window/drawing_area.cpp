@@ -141,6 +141,8 @@ void DrawingArea::showDialTemplate(const DialDesign& start) {
     auto* dialog = new DialTemplateWindow(
         start, [this](const DialDesign& design) { frontEnd_.rememberDialDesign(design); },
         window());
+    dialog->setOpenAddress(
+        [this](const std::string& address) { emit addressAsked(qtText(address)); });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
 }

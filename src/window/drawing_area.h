@@ -77,6 +77,9 @@ class DrawingArea final : public QWidget, private FrontEndHost {
   signals:
     // The model's field texts changed (RESET, an address opened): the fields show them.
     void fieldTextsChanged();
+    // The dial template's dialog asks the window to open an address: an hour line's straight edge
+    // on its chart.
+    void addressAsked(const QString& address);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -99,6 +99,8 @@ TForm1::TForm1(QWidget* parent)
     nameFieldsForAssistiveTechnology();
     showFieldTexts();
     connect(drawingArea_, &DrawingArea::fieldTextsChanged, this, &TForm1::showFieldTexts);
+    connect(drawingArea_, &DrawingArea::addressAsked, this,
+            [this](const QString& address) { openAddress(address.toStdString()); });
     new FocusMark(*clientArea_);
     // The chart comes last: a keyboard user reaches it after the controls.
     if (!tabbable.empty()) {
