@@ -1,14 +1,16 @@
 # The web edition (scripts/build-web.sh configures it with emcmake): the Qt-free layers as
 # WebAssembly, the page's bindings and the command line under node.
 
-# The font goes in as an array: the WebAssembly assembler cannot include a file.
+# The font goes in as an array: the WebAssembly assembler cannot include a file. The page carries
+# the subset of the glyphs the charts draw (cmake/chart_font_subset.cmake).
 set_source_files_properties(src/canvas/chart_font_data.cpp PROPERTIES HEADER_FILE_ONLY ON)
 set(NOMOGRAM_FONT_ARRAY ${CMAKE_CURRENT_BINARY_DIR}/chart_font_array.cpp)
 add_custom_command(OUTPUT ${NOMOGRAM_FONT_ARRAY}
-                   COMMAND ${CMAKE_COMMAND} -DINPUT=${NOMOGRAM_CHART_FONT_FILE}
+                   COMMAND ${CMAKE_COMMAND} -DINPUT=${NOMOGRAM_CHART_FONT_SUBSET}
                            -DOUTPUT=${NOMOGRAM_FONT_ARRAY} -DSYMBOL=chartFontBytes
                            -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/embed_file.cmake
-                   DEPENDS ${NOMOGRAM_CHART_FONT_FILE} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/embed_file.cmake
+                   DEPENDS ${NOMOGRAM_CHART_FONT_SUBSET}
+                           ${CMAKE_CURRENT_SOURCE_DIR}/cmake/embed_file.cmake
                    VERBATIM)
 target_sources(nomogram_canvas PRIVATE ${NOMOGRAM_FONT_ARRAY})
 
