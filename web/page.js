@@ -1092,6 +1092,9 @@
     layout = core.pageLayout();
     applyGeometry();
     setZoom(1);
+    // The chart's box also narrows with no resize of the window: when the page, built below,
+    // gains a scroll bar that takes room (where scroll bars are not drawn over the page).
+    new ResizeObserver(() => setZoom(zoom)).observe(areaBox);
     buildControls();
     buildActionBar();
     buildMenu();
