@@ -1,4 +1,4 @@
-// The page printed from Chromium, as three PDF readers draw the PDF: the chart's ink is there,
+// The page printed from each browser, as three PDF readers draw the PDF: the chart's ink is there,
 // 170 mm wide, and a straight edge laid on the chart lies on its graduations.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -6,7 +6,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launchBrowser, openPage } from './browser.mjs';
+import { forEachBrowser, openPage } from './browser.mjs';
 
 const hdialAddress = '#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60';
 const dpi = 300;
@@ -31,21 +31,6 @@ function ppmPixels(bytes) {
   return { width: Number(header[1]), height: Number(header[2]),
     rgb: bytes.subarray(header[0].length) };
 }
-
-let browser;
-let page;
-let work;
-
-before(async () => {
-  work = mkdtempSync(path.join(tmpdir(), 'nomogram-print-'));
-  browser = await launchBrowser();
-  page = await browser.newPage();
-});
-
-after(async () => {
-  await browser?.close();
-  rmSync(work, { recursive: true, force: true });
-});
 
 // The pixels of colour near `wanted`, as [x, y] in the picture.
 function pixelsOf(picture, wanted, tolerance) {
@@ -86,46 +71,64 @@ const cases = [
     hasTouch: true } },
 ];
 
-for (const { withEdge, screen } of cases) {
-  test(`printed ${withEdge ? 'with' : 'without'} a straight edge from a screen ` +
-    `${screen.width} px wide, in each PDF reader`, async () => {
-      await page.setViewport(screen);
-      await openPage(page, hdialAddress + (withEdge ? '&edge=40,3' : ''));
-      // Where the edge's ends lie, in the chart area's pixels: on the graduations 40 and 3.
-      const ends = await page.evaluate(() => {
-        const { area } = window.nomogramPage.layout();
-        const line = window.nomogramPage.edge()?.line ?? [];
-        return [[line[0] - area.left, line[1] - area.top], [line[2] - area.left,
-          line[3] - area.top]];
+forEachBrowser((engine) => {
+  let browser;
+  let page;
+  let work;
+
+  before(async () => {
+    work = mkdtempSync(path.join(tmpdir(), 'nomogram-print-'));
+    browser = await engine.launch();
+    page = await browser.newPage();
+  });
+
+  after(async () => {
+    await browser?.close();
+    rmSync(work, { recursive: true, force: true });
+  });
+
+  for (const { withEdge, screen } of cases) {
+    test(`printed ${withEdge ? 'with' : 'without'} a straight edge from a screen ` +
+      `${screen.width} px wide, in each PDF reader`,
+      { skip: screen.hasTouch && engine.lacks.touch }, async () => {
+        await page.setViewport(screen);
+        await openPage(page, hdialAddress + (withEdge ? '&edge=40,3' : ''));
+        // Where the edge's ends lie, in the chart area's pixels: on the graduations 40 and 3.
+        const ends = await page.evaluate(() => {
+          const { area } = window.nomogramPage.layout();
+          const line = window.nomogramPage.edge()?.line ?? [];
+          return [[line[0] - area.left, line[1] - area.top], [line[2] - area.left,
+            line[3] - area.top]];
+        });
+        const pdf = path.join(work, 'chart.pdf');
+        writeFileSync(pdf, await page.pdf({ format: 'A4' }));
+        for (const [reader, command] of Object.entries(readers)) {
+          const out = path.join(work, `${reader}.ppm`);
+          const [program, args] = command(pdf, out);
+          const ran = spawnSync(program, args.map(String), { encoding: 'utf8' });
+          assert.equal(ran.status, 0, `${reader}: ${ran.error ?? ran.stderr}`);
+          const picture = ppmPixels(readFileSync(out));
+          const frame = frameSides(pixelsOf(picture, [100, 0, 0], 40));
+          // The frame's sides are 650 of the chart's pixels apart: 162.5 mm.
+          const frameMm = (frame.right - frame.left) * mmPerPixel;
+          assert.ok(Math.abs(frameMm - 650 * mmPerUnit) <= 0.25, `${reader}: ${frameMm} mm`);
+          // The scales' ink, red, is there: the chart was printed.
+          const scaleInk = pixelsOf(picture, [255, 0, 0], 60).length;
+          assert.ok(scaleInk > 2000, `${reader}: ${scaleInk} red pixels`);
+          const edgePixels = pixelsOf(picture, [0, 102, 204], 70);
+          if (!withEdge) {
+            assert.equal(edgePixels.length, 0, reader);
+            continue;
+          }
+          for (const [x, y] of ends) {
+            const wanted = [frame.left + (x - 15.5) * mmPerUnit / mmPerPixel,
+              frame.top + (y - 15.5) * mmPerUnit / mmPerPixel];
+            const nearest = Math.min(...edgePixels.map(([px, py]) =>
+              Math.hypot(px - wanted[0], py - wanted[1])));
+            assert.ok(nearest * mmPerPixel <= 0.25,
+              `${reader}: the edge lies ${nearest * mmPerPixel} mm from (${x}, ${y})`);
+          }
+        }
       });
-      const pdf = path.join(work, 'chart.pdf');
-      writeFileSync(pdf, await page.pdf({ format: 'A4' }));
-      for (const [reader, command] of Object.entries(readers)) {
-        const out = path.join(work, `${reader}.ppm`);
-        const [program, args] = command(pdf, out);
-        const ran = spawnSync(program, args.map(String), { encoding: 'utf8' });
-        assert.equal(ran.status, 0, `${reader}: ${ran.error ?? ran.stderr}`);
-        const picture = ppmPixels(readFileSync(out));
-        const frame = frameSides(pixelsOf(picture, [100, 0, 0], 40));
-        // The frame's sides are 650 of the chart's pixels apart: 162.5 mm.
-        const frameMm = (frame.right - frame.left) * mmPerPixel;
-        assert.ok(Math.abs(frameMm - 650 * mmPerUnit) <= 0.25, `${reader}: ${frameMm} mm`);
-        // The scales' ink, red, is there: the chart was printed.
-        const scaleInk = pixelsOf(picture, [255, 0, 0], 60).length;
-        assert.ok(scaleInk > 2000, `${reader}: ${scaleInk} red pixels`);
-        const edgePixels = pixelsOf(picture, [0, 102, 204], 70);
-        if (!withEdge) {
-          assert.equal(edgePixels.length, 0, reader);
-          continue;
-        }
-        for (const [x, y] of ends) {
-          const wanted = [frame.left + (x - 15.5) * mmPerUnit / mmPerPixel,
-            frame.top + (y - 15.5) * mmPerUnit / mmPerPixel];
-          const nearest = Math.min(...edgePixels.map(([px, py]) =>
-            Math.hypot(px - wanted[0], py - wanted[1])));
-          assert.ok(nearest * mmPerPixel <= 0.25,
-            `${reader}: the edge lies ${nearest * mmPerPixel} mm from (${x}, ${y})`);
-        }
-      }
-    });
-}
+  }
+});
