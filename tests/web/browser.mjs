@@ -53,8 +53,6 @@ export const firefox = {
     accessibility: "puppeteer reads the accessibility tree only over Chromium's DevTools protocol",
     offline: "puppeteer switches the network off only over Chromium's DevTools protocol",
     printMedia: "puppeteer emulates the print media type only over Chromium's DevTools protocol",
-    wholePixelPointer: 'puppeteer moves the pointer to whole CSS pixels only, and the chart lies ' +
-      'at a fraction of a pixel here, so a point 4 px from a graduation lands farther from it',
   },
   // The reason a case is not run here: its browser does not change what it checks, and a second
   // run of it would cost the test command minutes.

@@ -265,24 +265,23 @@ forEachBrowser((engine) => {
   }
 
   // Only graduations of the outer scales catch an end; Shift lays it where the pointer is.
-  test("an end of the straight edge snaps to an outer scale's graduation near it",
-    { skip: engine.lacks.wholePixelPointer }, async () => {
-      const cases = [
-        { name: 'a start near latitude 40', from: [396, 437], to: [552, 477], shift: false,
-          line: [400, 437, 552, 477] },
-        { name: 'an end near latitude 40', from: [552, 477], to: [396, 437], shift: false,
-          line: [552, 477, 400, 437] },
-        { name: 'an end near 3 h', from: [552, 477], to: [703, 483], shift: false,
-          line: [552, 477, 700, 485] },
-        { name: 'Shift held', from: [396, 437], to: [703, 483], shift: true,
-          line: [396, 437, 703, 483] },
-      ];
-      for (const { name, from, to, shift, line } of cases) {
-        await open(hdialAddress);
-        await dragEdge(from, to, shift);
-        assert.deepEqual((await edgeNow())?.line, line, name);
-      }
-    });
+  test("an end of the straight edge snaps to an outer scale's graduation near it", async () => {
+    const cases = [
+      { name: 'a start near latitude 40', from: [396, 437], to: [552, 477], shift: false,
+        line: [400, 437, 552, 477] },
+      { name: 'an end near latitude 40', from: [552, 477], to: [396, 437], shift: false,
+        line: [552, 477, 400, 437] },
+      { name: 'an end near 3 h', from: [552, 477], to: [703, 483], shift: false,
+        line: [552, 477, 700, 485] },
+      { name: 'Shift held', from: [396, 437], to: [703, 483], shift: true,
+        line: [396, 437, 703, 483] },
+    ];
+    for (const { name, from, to, shift, line } of cases) {
+      await open(hdialAddress);
+      await dragEdge(from, to, shift);
+      assert.deepEqual((await edgeNow())?.line, line, name);
+    }
+  });
 
   // What the native `read` answers for the two outer values: the center scale's exact value.
   function nativeAnswer(left, right) {
@@ -292,7 +291,7 @@ forEachBrowser((engine) => {
   }
 
   test('a pinned end stays while the other follows the pointer, and the readout answers',
-    { skip: engine.lacks.wholePixelPointer }, async () => {
+    async () => {
       const pinnings = [
         { name: 'a double click', pin: async () => {
           const at = await areaPoint(398, 438);
