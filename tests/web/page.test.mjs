@@ -105,6 +105,18 @@ forEachBrowser((engine) => {
     }
   });
 
+  // What the screen shows, not only what the canvas holds: the chart's pixels are drawn one to one,
+  // neither moved by a fraction of a pixel nor smoothed.
+  test('on a screen of pixel ratio 1 the chart is shown as the native PNG', async () => {
+    await open('#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60');
+    const box = await page.$eval('#area', (canvas) => canvas.getBoundingClientRect().toJSON());
+    assert.ok(Number.isInteger(box.x) && Number.isInteger(box.y), JSON.stringify(box));
+    const shot = pngPixels(Buffer.from(await page.screenshot({
+      clip: { x: box.x, y: box.y, width: 680, height: 680 } })));
+    assert.equal(shot.width, 680);
+    assert.ok(shot.rgb.equals(pngPixels(nativePng('hdial', defaults)).rgb));
+  });
+
   test('a failing field is reported; OK and Esc keep the chart, Cancel takes it away',
     async () => {
       // hdial draws its frame, then fails at this field.
