@@ -1,13 +1,21 @@
 'use strict';
 // The page's "Dial template..." dialog: the dial's kind, its site and the paper as the model's
 // fields (dialTemplateFields), a preview, Save as SVG or PDF (the bytes of `nomogram dial`) and
-// Print at true scale. page.js opens it through window.nomogramDialTemplate.show when the model
-// asks the page to.
+// Print at true scale. An hour line, clicked on the preview or chosen in the "Hour line" list and
+// laid with its button, opens the chart that explains it with the straight edge laid (the address
+// the model writes, put in the page's address). page.js opens it through
+// window.nomogramDialTemplate.show when the model asks the page to.
 (function () {
   let dialog = null;
   let core = null;
   let page = null;
   const inputs = {};
+  // The sheet's size in mm, as the preview's SVG gives it, for a click's point on it.
+  let sheet = null;
+  // The address of the chosen hour line's edge; null where none is laid.
+  let edgeAddress = null;
+  // The first afternoon hour, chosen when the list has no line chosen before.
+  const firstChosenMinutes = 60;
   const mimeTypes = { svg: 'image/svg+xml', pdf: 'application/pdf' };
 
   function labelled(text, control) {
@@ -71,13 +79,24 @@
     problem.setAttribute('role', 'status');
     const preview = document.createElement('div');
     preview.id = 'dial-preview';
+    preview.addEventListener('click', previewClicked);
+    const hourLine = document.createElement('select');
+    hourLine.id = 'dial-hour-line';
+    hourLine.addEventListener('change', updateEdge);
+    const edge = document.createElement('div');
+    edge.id = 'dial-edge';
+    const edgeNote = document.createElement('p');
+    edgeNote.id = 'dial-edge-note';
+    edgeNote.setAttribute('role', 'status');
+    edge.append(labelled('Hour line', hourLine),
+      button('dial-lay-edge', 'Lay the edge on the chart', layEdge), edgeNote);
     const menu = document.createElement('menu');
     menu.append(
       button('dial-save-svg', 'Save SVG', () => save('svg')),
       button('dial-save-pdf', 'Save PDF', () => save('pdf')),
       button('dial-print', 'Print...', print),
       button('dial-close', 'Close', () => dialog.close()));
-    dialog.append(title, fields, problem, preview, menu);
+    dialog.append(title, fields, problem, preview, edge, menu);
     document.body.appendChild(dialog);
     for (const input of Object.values(inputs)) input.addEventListener('input', update);
     dialog.kinds = choices.kinds;
@@ -107,12 +126,66 @@
     if (shown) URL.revokeObjectURL(shown.src);
     if (!file) {
       preview.replaceChildren();
+      sheet = null;
+      updateHourLines();
       return;
     }
     const image = document.createElement('img');
-    image.alt = 'Preview of the template';
+    image.alt = 'Preview of the template; click an hour line to lay the straight edge on its chart';
     image.src = URL.createObjectURL(new Blob([file.bytes], { type: mimeTypes.svg }));
     preview.replaceChildren(image);
+    const viewBox = new TextDecoder().decode(file.bytes).match(/viewBox="0 0 ([\d.]+) ([\d.]+)"/);
+    sheet = viewBox ? { width: Number(viewBox[1]), height: Number(viewBox[2]) } : null;
+    updateHourLines();
+  }
+
+  // The template's hour lines in the list, the one chosen before kept where it still is.
+  function updateHourLines() {
+    const list = document.getElementById('dial-hour-line');
+    const chosen = list.value;
+    list.replaceChildren(...core.dialHourLines(fields()).map((line) =>
+      new Option(line.time, String(line.minutes))));
+    const kept = [...list.options].find((option) => option.value === chosen) ??
+      [...list.options].find((option) => option.value === String(firstChosenMinutes)) ??
+      list.options[0];
+    if (kept) kept.selected = true;
+    list.disabled = list.options.length === 0;
+    updateEdge();
+  }
+
+  // The chosen line's note, and whether its edge can be laid.
+  function updateEdge() {
+    const list = document.getElementById('dial-hour-line');
+    const edge = list.value === '' ? { address: null, note: '' }
+      : core.dialHourLineEdge(fields(), Number(list.value));
+    edgeAddress = edge.address;
+    document.getElementById('dial-edge-note').textContent = edge.note;
+    document.getElementById('dial-lay-edge').disabled = edgeAddress === null;
+  }
+
+  // The page opens the address as any other; the dialog closes so that the chart shows.
+  function layEdge() {
+    if (edgeAddress === null) return;
+    const address = '#' + edgeAddress;
+    dialog.close();
+    if (location.hash === address) return;
+    location.hash = address;
+  }
+
+  // A click on the preview's image at a point of the sheet chooses the line nearest it there and
+  // lays its edge.
+  function previewClicked(event) {
+    const image = event.target.closest('img');
+    if (!image || !sheet) return;
+    const box = image.getBoundingClientRect();
+    const x = (event.clientX - box.left) / box.width * sheet.width;
+    const y = (event.clientY - box.top) / box.height * sheet.height;
+    const minutes = core.dialHourLineAt(fields(), x, y);
+    if (minutes === null) return;
+    const list = document.getElementById('dial-hour-line');
+    list.value = String(minutes);
+    updateEdge();
+    layEdge();
   }
 
   function save(format) {

@@ -1,4 +1,5 @@
 #include "frontend/dial_template_fields.h"
+#include "frontend/hour_line_edge.h"
 #include "web/dial_template_value.h"
 #include "web/js_values.h"
 #include "web/page_bytes.h"
@@ -8,6 +9,7 @@
 #include <emscripten/val.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -67,10 +69,73 @@ val dialTemplateOf(const val& fields, const std::string& format) {
     return result;
 }
 
+// The design and the template of the fields, where they make one.
+struct DesignAndTemplate {
+    DialDesign design;
+    DialTemplate dial;
+};
+
+std::optional<DesignAndTemplate> designAndTemplateOf(const val& fields) {
+    std::variant<DialDesign, std::string> read = dialDesignOf(dialFieldsOf(fields));
+    auto* design = std::get_if<DialDesign>(&read);
+    if (design == nullptr) {
+        return std::nullopt;
+    }
+    auto made = makeDialTemplate(*design);
+    auto* dial = std::get_if<DialTemplate>(&made);
+    if (dial == nullptr) {
+        return std::nullopt;
+    }
+    return DesignAndTemplate{std::move(*design), std::move(*dial)};
+}
+
+// The hour lines of the fields' template, [{ minutes, time }], in the order of the day; none
+// without a template.
+val dialHourLines(const val& fields) {
+    const std::optional<DesignAndTemplate> made = designAndTemplateOf(fields);
+    if (!made) {
+        return val::array();
+    }
+    return arrayOf(templateHourLines(made->dial), [](const TemplateHourLine& line) {
+        val entry = val::object();
+        entry.set("minutes", line.minutes);
+        entry.set("time", line.time);
+        return entry;
+    });
+}
+
+// The minutes of the hour line a click at (x, y) mm of the sheet chose, or null.
+val dialHourLineAt(const val& fields, double x, double y) {
+    const std::optional<DesignAndTemplate> made = designAndTemplateOf(fields);
+    const std::optional<int> minutes =
+        made ? hourLineAt(made->dial, Spot{Extended(x), Extended(y)}, kHourLineReach)
+             : std::nullopt;
+    return minutes ? val(*minutes) : val::null();
+}
+
+// The straight edge of the line `minutes` from noon: { address, note }, the address the page
+// opens (without '#'), or null where no chart's scales reach the line.
+val dialHourLineEdge(const val& fields, int minutes) {
+    val result = val::object();
+    const std::optional<DesignAndTemplate> made = designAndTemplateOf(fields);
+    if (!made) {
+        result.set("address", val::null());
+        result.set("note", std::string());
+        return result;
+    }
+    const HourLineEdge edge = hourLineEdge(made->design, minutes);
+    result.set("address", edge.address ? val(addressText(*edge.address)) : val::null());
+    result.set("note", edge.note);
+    return result;
+}
+
 } // namespace
 } // namespace nomogram
 
 EMSCRIPTEN_BINDINGS(nomogram_dial_template) {
     emscripten::function("dialTemplateChoices", &nomogram::dialTemplateChoices);
     emscripten::function("dialTemplate", &nomogram::dialTemplateOf);
+    emscripten::function("dialHourLines", &nomogram::dialHourLines);
+    emscripten::function("dialHourLineAt", &nomogram::dialHourLineAt);
+    emscripten::function("dialHourLineEdge", &nomogram::dialHourLineEdge);
 }
