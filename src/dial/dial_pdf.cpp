@@ -3,6 +3,7 @@
 #include "dial/helvetica_widths.h"
 #include "dial/ink_colours.h"
 #include "dial/sheet_numbers.h"
+#include "dial/sheet_pages.h"
 
 #include <vector>
 
@@ -158,16 +159,6 @@ std::string reference(int number) {
     return std::to_string(number) + " 0 R";
 }
 
-// How many pages of `page` mm it takes to cover `sheet` mm.
-int pagesAcross(Extended sheet, Extended page) {
-    int count = 1;
-    // A hundredth of a millimetre over is the rounding of the paper's size in points.
-    while (page * count + 0.01_ext < sheet) {
-        ++count;
-    }
-    return count;
-}
-
 } // namespace
 
 std::string dialPdf(const DialTemplate& dial) {
@@ -178,8 +169,7 @@ std::string dialPdf(const DialTemplate& dial) {
     const int font = objects.add(
         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
     const int drawing = objects.add(stream(drawingContent(dial)));
-    const int columns = pagesAcross(dial.width, paper.width);
-    const int rows = pagesAcross(dial.height, paper.height);
+    const auto [rows, columns] = sheetPages(dial);
     std::string kids;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {

@@ -1,6 +1,7 @@
 #include "window/dial_template_window.h"
 
 #include "dial/dial_svg.h"
+#include "dial/sheet_pages.h"
 #include "output/output_file.h"
 #include "window/chart_export_actions.h"
 #include "window/qt_text.h"
@@ -407,9 +408,26 @@ void DialTemplateWindow::print() {
         dialogs_.warn(tr("The template could not be printed."));
         return;
     }
+    // Every page of the paper the sheet takes, as the PDF pages it: the sheet drawn whole at true
+    // size, moved so that the page's part of it lies on the paper.
     const double dotsPerMm = printer.resolution() / 25.4;
-    renderer.render(&painter, QRectF(0, 0, static_cast<double>(dial.width) * dotsPerMm,
-                                     static_cast<double>(dial.height) * dotsPerMm));
+    const QRectF sheet(0, 0, static_cast<double>(dial.width) * dotsPerMm,
+                       static_cast<double>(dial.height) * dotsPerMm);
+    const PaperEntry& paper = paperEntry(dial.paper);
+    const SheetPages pages = sheetPages(dial);
+    for (int row = 0; row < pages.rows; ++row) {
+        for (int column = 0; column < pages.columns; ++column) {
+            if ((row > 0 || column > 0) && !printer.newPage()) {
+                dialogs_.warn(tr("The template could not be printed."));
+                return;
+            }
+            painter.save();
+            painter.translate(-static_cast<double>(paper.width) * column * dotsPerMm,
+                              -static_cast<double>(paper.height) * row * dotsPerMm);
+            renderer.render(&painter, sheet);
+            painter.restore();
+        }
+    }
 }
 
 } // namespace nomogram

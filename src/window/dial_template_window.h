@@ -55,7 +55,7 @@ class DialTemplateWindow final : public QDialog {
 
     // Writes the template to the file asked for, SVG or PDF by its extension (SVG for another).
     void save();
-    // Prints the template at true scale, a sheet of its paper.
+    // Prints the template at true scale on its paper, every page a larger sheet takes.
     void print();
     // Chooses the hour line `minutes` from noon in the list; false when the template has none.
     bool chooseHourLine(int minutes);
