@@ -193,20 +193,39 @@
     if (file) page.download(file.bytes, file.fileName, mimeTypes[format]);
   }
 
-  // The SVG alone in a frame of its own, its sheet the page's paper with no margin, so that a
-  // millimetre of the template prints as one.
-  function print() {
+  // The SVG alone in a document of its own, on pages of the template's paper with no margin, so
+  // that a millimetre of the template prints as one: a sheet larger than the paper on as many
+  // pages as the PDF takes, each showing its part of the sheet. Null without a template.
+  function printDocument() {
     const file = made('svg');
-    if (!file) return;
-    const svg = new TextDecoder().decode(file.bytes);
-    const size = svg.match(/width="([\d.]+mm)" height="([\d.]+mm)"/);
+    const pages = file ? core.dialTemplatePages(fields()) : null;
+    if (!pages) return null;
+    const svg = new TextDecoder().decode(file.bytes).replace(/^<\?xml[^>]*>\s*/, '');
+    const width = `${pages.paperWidth}mm`;
+    const height = `${pages.paperHeight}mm`;
+    let body = '';
+    for (let row = 0; row < pages.rows; ++row) {
+      for (let column = 0; column < pages.columns; ++column) {
+        body += `<div class="page"><div style="left: -${column * pages.paperWidth}mm; ` +
+          `top: -${row * pages.paperHeight}mm">${svg}</div></div>`;
+      }
+    }
+    return '<!DOCTYPE html><style>@page { size: ' + width + ' ' + height + '; margin: 0 }' +
+      ' html, body { margin: 0 }' +
+      ' .page { width: ' + width + '; height: ' + height + '; overflow: hidden;' +
+      ' position: relative; break-after: page }' +
+      ' .page:last-child { break-after: auto }' +
+      ' .page > div { position: absolute } svg { display: block }</style>' + body;
+  }
+
+  // The document printed from a frame of its own.
+  function print() {
+    const html = printDocument();
+    if (html === null) return;
     const frame = document.createElement('iframe');
     frame.id = 'dial-print-frame';
     frame.setAttribute('aria-hidden', 'true');
-    frame.srcdoc = '<!DOCTYPE html><style>@page { size: ' +
-      (size ? `${size[1]} ${size[2]}` : 'auto') + '; margin: 0 }' +
-      ' html, body { margin: 0 } svg { display: block }</style>' +
-      svg.replace(/^<\?xml[^>]*>\s*/, '');
+    frame.srcdoc = html;
     frame.addEventListener('load', () => {
       frame.contentWindow.addEventListener('afterprint', () => frame.remove());
       frame.contentWindow.print();
@@ -225,5 +244,7 @@
       update();
       if (!dialog.open) dialog.showModal();
     },
+    // What Print prints for the dialog's fields, as an HTML document; null without a template.
+    printDocument: () => (dialog ? printDocument() : null),
   };
 })();

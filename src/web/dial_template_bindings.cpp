@@ -1,3 +1,5 @@
+#include "dial/paper.h"
+#include "dial/sheet_pages.h"
 #include "frontend/dial_template_fields.h"
 #include "frontend/hour_line_edge.h"
 #include "web/dial_template_value.h"
@@ -89,6 +91,23 @@ std::optional<DesignAndTemplate> designAndTemplateOf(const val& fields) {
     return DesignAndTemplate{std::move(*design), std::move(*dial)};
 }
 
+// The pages of paper the fields' template is printed on: { paperWidth, paperHeight } in mm and
+// { rows, columns } of pages, as the PDF pages it; null without a template.
+val dialTemplatePages(const val& fields) {
+    const std::optional<DesignAndTemplate> made = designAndTemplateOf(fields);
+    if (!made) {
+        return val::null();
+    }
+    const PaperEntry& paper = paperEntry(made->dial.paper);
+    const SheetPages pages = sheetPages(made->dial);
+    val result = val::object();
+    result.set("paperWidth", static_cast<double>(paper.width));
+    result.set("paperHeight", static_cast<double>(paper.height));
+    result.set("rows", pages.rows);
+    result.set("columns", pages.columns);
+    return result;
+}
+
 // The hour lines of the fields' template, [{ minutes, time }], in the order of the day; none
 // without a template.
 val dialHourLines(const val& fields) {
@@ -135,6 +154,7 @@ val dialHourLineEdge(const val& fields, int minutes) {
 EMSCRIPTEN_BINDINGS(nomogram_dial_template) {
     emscripten::function("dialTemplateChoices", &nomogram::dialTemplateChoices);
     emscripten::function("dialTemplate", &nomogram::dialTemplateOf);
+    emscripten::function("dialTemplatePages", &nomogram::dialTemplatePages);
     emscripten::function("dialHourLines", &nomogram::dialHourLines);
     emscripten::function("dialHourLineAt", &nomogram::dialHourLineAt);
     emscripten::function("dialHourLineEdge", &nomogram::dialHourLineEdge);
