@@ -169,6 +169,8 @@ DialTemplateWindow::DialTemplateWindow(const DialDesign& start, Remember remembe
     hourLine_->setAccessibleName(tr("Hour line"));
     layEdgeButton_->setObjectName(QStringLiteral("dialLayEdge"));
     layEdgeButton_->setAccessibleName(tr("Lay the edge on the chart"));
+    // Enter in a field keeps pressing what it pressed before; Space lays the edge.
+    layEdgeButton_->setAutoDefault(false);
     edgeNote_->setObjectName(QStringLiteral("dialEdgeNote"));
     edgeNote_->setWordWrap(true);
     saveButton_->setObjectName(QStringLiteral("dialSave"));
