@@ -162,7 +162,7 @@ build_libpng() {
 build_freetype() {
   local src prefix zlib=$1 png=$2
   src=$(fetch_source freetype libfreetype6)
-  prefix=$deps/freetype-$(source_version "$src" freetype)
+  prefix=$deps/freetype-$(source_version "$src" freetype)-truetype-mono
   if [ ! -f "$prefix/lib/libfreetype.a" ]; then
     rm -rf "$prefix" "$prefix-build"
     # With the zlib above (one zlib in the program); the chart font is TrueType, so no other
@@ -172,6 +172,15 @@ build_freetype() {
       -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$zlib/lib/libz.a" -DZLIB_INCLUDE_DIR="$zlib/include" \
       -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
       -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON > /dev/null
+    # Only the modules the chart text goes through, so that the page does not carry the others'
+    # code (a third of its WebAssembly): the TrueType driver and its tables, which hint with the
+    # font's own programs, and the monochrome rasteriser, the one renderer that draws
+    # FT_RENDER_MODE_MONO. The auto-hinter is never asked for a hinted TrueType font in that mode.
+    # The build's include folder comes before the sources', so this list replaces theirs.
+    mkdir -p "$prefix-build/include/freetype/config"
+    printf 'FT_USE_MODULE( %s )\n' 'FT_Driver_ClassRec, tt_driver_class' \
+      'FT_Module_Class, sfnt_module_class' 'FT_Renderer_Class, ft_raster1_renderer_class' \
+      > "$prefix-build/include/freetype/config/ftmodule.h"
     cmake --build "$prefix-build" --parallel "${NOMOGRAM_JOBS:-$(nproc)}" > /dev/null
     cmake --install "$prefix-build" > /dev/null
     rm -rf "$prefix-build"
@@ -212,12 +221,14 @@ for file in build/web-build/nomogram.js build/web-build/nomogram.wasm \
   cp "$file" "$out/$name.tmp"
   mv "$out/$name.tmp" "$out/$name"
 done
-# The page's script with its WebAssembly inside, gzipped in base64 for src/web/wasm_loader.js.
+# The page's script with its WebAssembly inside, gzipped in base64, and what starts compiling it
+# (src/web/wasm_start.js).
 {
   cat build/web-build/nomogram-page.js
   printf '\nvar nomogramWasm = "'
   gzip -9nc build/web-build/nomogram-page.wasm | base64 -w 0
   printf '";\n'
+  cat src/web/wasm_start.js
 } > "$out/nomogram-page.js.tmp"
 mv "$out/nomogram-page.js.tmp" "$out/nomogram-page.js"
 echo "Built the web edition in $out"

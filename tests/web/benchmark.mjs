@@ -11,8 +11,10 @@ import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { webDir } from './paths.mjs';
 
+// The subset of the chart font the page carries (cmake/chart_font_subset.cmake), as the web
+// edition's build made it.
 const chartFont = process.env.NOMOGRAM_CHART_FONT ||
-  '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf';
+  path.join(webDir, '../web-build/chart_font_subset.ttf');
 const chartBenchmark = process.env.NOMOGRAM_CHART_BENCHMARK;
 const windowBenchmark = process.env.NOMOGRAM_WINDOW_BENCHMARK;
 
@@ -34,7 +36,8 @@ function weights() {
   }
   console.log(`the page: ${kB(total)}, ${kB(totalGzip)} gzipped`);
 
-  // nomogram-page.js: the module's JavaScript, then its WebAssembly as a gzip stream in base64.
+  // nomogram-page.js: the module's JavaScript, then its WebAssembly as a gzip stream in base64,
+  // then what starts compiling it.
   const script = readFileSync(path.join(webDir, 'nomogram-page.js'), 'latin1');
   const marker = '\nvar nomogramWasm = "';
   const at = script.indexOf(marker);
@@ -42,11 +45,12 @@ function weights() {
     console.log('nomogram-page.js holds no gzip stream of the WebAssembly');
     return;
   }
-  const glue = Buffer.from(script.slice(0, at), 'latin1');
-  const base64 = script.slice(at + marker.length, script.indexOf('"', at + marker.length));
+  const end = script.indexOf('"', at + marker.length);
+  const glue = Buffer.from(script.slice(0, at) + script.slice(end + 1), 'latin1');
+  const base64 = script.slice(at + marker.length, end);
   const stream = Buffer.from(base64, 'base64');
   const wasm = gunzipSync(stream);
-  const served = gzipped(Buffer.from(script.slice(at), 'latin1'));
+  const served = gzipped(Buffer.from(script.slice(at, end + 1), 'latin1'));
   console.log(`  its JavaScript: ${kB(glue.length)}, ${kB(gzipped(glue))} gzipped`);
   console.log(`  its WebAssembly: ${kB(wasm.length)}, ${kB(stream.length)} as the gzip stream ` +
     `inside, ${kB(served)} served (base64 adds ${kB(served - stream.length)})`);
@@ -57,9 +61,9 @@ function weights() {
       wasm.indexOf(font.subarray(font.length - 256)) >= 0;
     const inside = found ? 'inside' : 'NOT FOUND inside';
     const fontGzip = gzipped(font);
-    console.log(`    the chart font (${inside}): ${kB(font.length)}, about ${kB(fontGzip)} of the ` +
-      `stream; the code and the rest: ${kB(wasm.length - font.length)}, about ` +
-      `${kB(stream.length - fontGzip)}`);
+    console.log(`    the chart font's subset (${inside}): ${kB(font.length)}, about ` +
+      `${kB(fontGzip)} of the stream; the code and the rest: ${kB(wasm.length - font.length)}, ` +
+      `about ${kB(stream.length - fontGzip)}`);
   }
 }
 
