@@ -56,9 +56,14 @@ function weights() {
     `inside, ${kB(served)} served (base64 adds ${kB(served - stream.length)})`);
   if (existsSync(chartFont)) {
     const font = readFileSync(chartFont);
-    // The optimiser may split the font's data where it holds zeros: a piece of it and its end.
-    const found = wasm.indexOf(font.subarray(4096, 4352)) >= 0 &&
-      wasm.indexOf(font.subarray(font.length - 256)) >= 0;
+    // The optimiser splits the font's data where it holds runs of zeros, and drops them: nine in
+    // ten of its pieces of 64 bytes are still there (of another font, next to none).
+    let pieces = 0;
+    let piecesFound = 0;
+    for (let at = 0; at + 64 <= font.length; at += 64, ++pieces) {
+      if (wasm.indexOf(font.subarray(at, at + 64)) >= 0) ++piecesFound;
+    }
+    const found = piecesFound >= 0.9 * pieces;
     const inside = found ? 'inside' : 'NOT FOUND inside';
     const fontGzip = gzipped(font);
     console.log(`    the chart font's subset (${inside}): ${kB(font.length)}, about ` +
