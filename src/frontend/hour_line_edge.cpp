@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string_view>
 
 namespace nomogram {
@@ -104,7 +105,14 @@ std::vector<EdgeOnChart> chartsOfLine(const DialSite& site, int minutes) {
 // Whether the edge through the values lies on the chart's scales, its middle crossing the center
 // scale: read on the chart as it is drawn with the fields' initial texts, which the address holds.
 bool edgeOnScales(const ChartEntry& chart, const EdgeValues& values) {
-    const MarkedRun run = runMarked(chart, FieldTexts());
+    // Marked once a chart: the marks of the initial texts never change, and a run costs the page
+    // tens of milliseconds.
+    static std::map<const ChartEntry*, MarkedRun> runs;
+    auto found = runs.find(&chart);
+    if (found == runs.end()) {
+        found = runs.emplace(&chart, runMarked(chart, FieldTexts())).first;
+    }
+    const MarkedRun& run = found->second;
     if (run.failure) {
         return false;
     }
