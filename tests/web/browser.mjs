@@ -89,6 +89,17 @@ export function forEachBrowser(define) {
   }
 }
 
+// The screen most cases look at the page on.
+export const desktopViewport = { width: 1200, height: 900, deviceScaleFactor: 1 };
+
+// Starts `engine` with its launch `options` and opens a tab in it, at `viewport` when given.
+export async function startBrowser(engine, options = {}, viewport = null) {
+  const browser = await engine.launch(options);
+  const page = await browser.newPage();
+  if (viewport !== null) await page.setViewport(viewport);
+  return { browser, page };
+}
+
 // Opens the page at `hash` and waits for it; a fresh load each time, since from the same page a
 // new address differing only after '#' is no load.
 export async function openPage(page, hash = '') {

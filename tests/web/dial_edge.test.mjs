@@ -4,7 +4,7 @@
 // line; a line no chart reaches says so and lays nothing.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { forEachBrowser, openPage } from './browser.mjs';
+import { desktopViewport, forEachBrowser, openPage, startBrowser } from './browser.mjs';
 
 forEachBrowser((engine) => {
   const chromiumOnly = { skip: engine.onlyInChromium };
@@ -12,9 +12,7 @@ forEachBrowser((engine) => {
   let page;
 
   before(async () => {
-    browser = await engine.launch();
-    page = await browser.newPage();
-    await page.setViewport({ width: 1200, height: 900, deviceScaleFactor: 1 });
+    ({ browser, page } = await startBrowser(engine, {}, desktopViewport));
   });
 
   after(async () => {

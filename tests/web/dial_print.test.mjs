@@ -7,7 +7,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { forEachBrowser, openPage } from './browser.mjs';
+import { desktopViewport, forEachBrowser, openPage, startBrowser } from './browser.mjs';
 import { native } from './paths.mjs';
 
 // Ten pixels a millimetre.
@@ -52,9 +52,7 @@ forEachBrowser((engine) => {
 
   before(async () => {
     work = mkdtempSync(path.join(tmpdir(), 'nomogram-dial-print-'));
-    browser = await engine.launch();
-    page = await browser.newPage();
-    await page.setViewport({ width: 1200, height: 900, deviceScaleFactor: 1 });
+    ({ browser, page } = await startBrowser(engine, {}, desktopViewport));
   });
 
   after(async () => {

@@ -10,7 +10,7 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { forEachBrowser, openPage, pageUrl } from './browser.mjs';
+import { desktopViewport, forEachBrowser, openPage, pageUrl, startBrowser } from './browser.mjs';
 import { charts } from './charts.mjs';
 import { native, webDir } from './paths.mjs';
 import { pngPixels } from './png_pixels.mjs';
@@ -30,9 +30,7 @@ forEachBrowser((engine) => {
   before(async () => {
     downloads = mkdtempSync(path.join(tmpdir(), 'nomogram-web-'));
     // The sweep table's Copy writes the clipboard, which the test reads back.
-    browser = await engine.launch({ downloads });
-    page = await browser.newPage();
-    await page.setViewport({ width: 1200, height: 900, deviceScaleFactor: 1 });
+    ({ browser, page } = await startBrowser(engine, { downloads }, desktopViewport));
   });
 
   after(async () => {

@@ -6,7 +6,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { forEachBrowser, openPage } from './browser.mjs';
+import { forEachBrowser, openPage, startBrowser } from './browser.mjs';
 
 const hdialAddress = '#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60';
 const dpi = 300;
@@ -78,8 +78,7 @@ forEachBrowser((engine) => {
 
   before(async () => {
     work = mkdtempSync(path.join(tmpdir(), 'nomogram-print-'));
-    browser = await engine.launch();
-    page = await browser.newPage();
+    ({ browser, page } = await startBrowser(engine));
   });
 
   after(async () => {

@@ -3,7 +3,7 @@
 // the page as a screen reader meets it.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { forEachBrowser, openPage } from './browser.mjs';
+import { forEachBrowser, openPage, startBrowser } from './browser.mjs';
 
 const hdialAddress = '#hdial&mRvalue=10&bValue=150&yDisp=-150&vAngle=60';
 const screens = {
@@ -18,8 +18,7 @@ forEachBrowser((engine) => {
   let page;
 
   before(async () => {
-    browser = await engine.launch();
-    page = await browser.newPage();
+    ({ browser, page } = await startBrowser(engine));
   });
 
   after(async () => {
