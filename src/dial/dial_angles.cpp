@@ -114,6 +114,14 @@ Extended substyleDistance(const DialSite& site) {
     return answer("vdecSD", northern(site.latitude), site.declination);
 }
 
+Extended longitudeDifference(const DialSite& site) {
+    // See substyleDistance.
+    if (site.declination == 0) {
+        return 0;
+    }
+    return answer("vdecDL", northern(site.latitude), site.declination);
+}
+
 Extended styleAngle(const DialSite& site) {
     switch (site.kind) {
     case DialKind::Horizontal:
@@ -135,10 +143,8 @@ std::optional<Extended> hourLineAngle(const DialSite& site, Extended hours) {
     case DialKind::Vertical:
         return answerIfAny("vdial", latitude, hours);
     case DialKind::Declining: {
-        // No difference of longitude on a wall facing the equator (see substyleDistance).
-        const Extended longitude =
-            site.declination == 0 ? Extended(0) : answer("vdecDL", latitude, site.declination);
-        const auto fromSubstyle = answerIfAny("hdial", styleHeight(site), hours - longitude / 15);
+        const Extended fromSubstyleHours = hours - longitudeDifference(site) / 15;
+        const auto fromSubstyle = answerIfAny("hdial", styleHeight(site), fromSubstyleHours);
         if (!fromSubstyle) {
             return std::nullopt;
         }

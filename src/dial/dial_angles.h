@@ -29,6 +29,10 @@ Extended styleHeight(const DialSite& site);
 // afternoon side.
 Extended substyleDistance(const DialSite& site);
 
+// The difference in longitude DL by which a declining wall's hours are moved, tan DL = sin D /
+// (sin φ × cos D) (vdecDL), degrees; 0 on a wall facing the equator.
+Extended longitudeDifference(const DialSite& site);
+
 // The hour line of `hours` from local noon on a horizontal, vertical or declining dial: its angle
 // from the noon line, positive toward the afternoon side. Horizontal: tan H = sin φ × tan t
 // (hdial); vertical: tan H = cos φ × tan t (vdial); declining: the horizontal dial of latitude SH

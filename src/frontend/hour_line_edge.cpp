@@ -78,8 +78,18 @@ std::vector<EdgeOnChart> chartsOfLine(const DialSite& site, int minutes) {
         return {{"vdial", latitude, fromNoon, reads}, {"hdial3", 90 - latitude, fromNoon, reads}};
     }
     case DialKind::Declining: {
+        // The template draws a declining dial's lines as the horizontal dial of latitude SH,
+        // turned by SD, its hours moved by DL: hdial through SH and the hours from the substyle
+        // reads the line's angle from the substyle. Where hdial's scales do not reach them, the
+        // declining-wall charts give the wall's own values.
+        const Extended fromSubstyle = Extended(minutes) / 60 - longitudeDifference(site) / 15;
+        const Extended substyleHours = extendedFabs(fromSubstyle);
+        const Extended height = styleHeight(site);
+        const std::string reads = "the line's angle from the substyle";
         const Extended wall = extendedFabs(site.declination);
-        return {{"vdecDL", latitude, wall,
+        return {{"hdial", height, substyleHours, reads},
+                {"hdial3", height, substyleHours, reads},
+                {"vdecDL", latitude, wall,
                  "DL, the difference in longitude by which the wall's hours are moved"},
                 {"vdecSD", latitude, wall, "SD, the substyle's angle from the noon line"},
                 {"vdecSH", latitude, wall, "SH, the style's height over the wall"}};

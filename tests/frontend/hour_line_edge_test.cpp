@@ -1,5 +1,6 @@
 #include "charts/chart_registry.h"
 #include "charts/exact_functions.h"
+#include "dial/dial_angles.h"
 #include "dial/plate_geometry.h"
 #include "frontend/front_end.h"
 #include "frontend/hour_line_edge.h"
@@ -55,13 +56,21 @@ TEST(HourLineEdge, EachKindsLineGoesToTheChartWhoseScalesTakeItsValues) {
         {dialAt(DialKind::Vertical, 40), 120, "vdial 40,2"},
         {dialAt(DialKind::Vertical, 40), 330, "hdial3 50,5.5"},
         {dialAt(DialKind::Vertical, 88), 60, "hdial3 2,1"},
-        // Every line of a declining dial: the chart that takes its latitude and wall.
-        {dialAt(DialKind::Declining, 40, 20), 180, "vdecDL 40,20"},
-        {dialAt(DialKind::Declining, 40, -20), -300, "vdecDL 40,20"},
-        {dialAt(DialKind::Declining, 25, 20), 0, "vdecSD 25,20"},
-        {dialAt(DialKind::Declining, 40, 65), 60, "vdecSD 40,65"},
-        {dialAt(DialKind::Declining, 70, 65), 60, "none"},
-        {dialAt(DialKind::Declining, 40, 1), 60, "none"},
+        // A declining dial's line: hdial through the style height and the hours from the
+        // substyle; where its scales do not reach them, the chart that takes the latitude and
+        // wall.
+        {dialAt(DialKind::Declining, 40, 20), 180, "hdial 46.0418,1.03199"},
+        {dialAt(DialKind::Declining, 40, -20), -300, "hdial 46.0418,3.03199"},
+        {dialAt(DialKind::Declining, -40, 20), 180, "hdial 46.0418,1.03199"},
+        {dialAt(DialKind::Declining, 25, 20), 0, "hdial3 58.3917,2.71573"},
+        {dialAt(DialKind::Declining, 40, 65), 60, "hdial 18.8895,3.88764"},
+        {dialAt(DialKind::Declining, 70, 65), 60, "hdial 8.31087,3.42251"},
+        {dialAt(DialKind::Declining, 40, 1), 60, "hdial 49.9896,0.8963"},
+        {dialAt(DialKind::Declining, 10, 5), 300, "hdial3 78.831,3.21732"},
+        // Seven hours from the substyle: past hdial3's six, so the wall's own chart; and none
+        // where no chart's scales reach the latitude and wall either.
+        {dialAt(DialKind::Declining, 40, 20), -300, "vdecDL 40,20"},
+        {dialAt(DialKind::Declining, 70, 65), -360, "none"},
         {dialAt(DialKind::Analemmatic, 40), 180, "anaXY 40,3"},
         {dialAt(DialKind::Analemmatic, -35), -45, "anaXY 35,0.75"},
         {dialAt(DialKind::Analemmatic, 40), 0, "none"},
@@ -132,6 +141,33 @@ TEST(HourLineEdge, TheEdgeLaidReadsTheAngleTheTemplateDraws) {
                         static_cast<double>(drawnAngle(dial, minutes)), 0.01)
                 << dialKind(design.site.kind).name << " at " << design.site.latitude << ", "
                 << minutes << " min on " << edge.address->chart->controlName;
+        }
+    }
+}
+
+// A declining dial's line, its edge laid on hdial, reads the line's angle from the substyle as the
+// template draws it.
+TEST(HourLineEdge, ADecliningLinesEdgeReadsItsAngleFromTheSubstyle) {
+    for (const DialDesign& design :
+         {dialAt(DialKind::Declining, 40, 20), dialAt(DialKind::Declining, 40, -35),
+          dialAt(DialKind::Declining, -51.5_ext, 15), dialAt(DialKind::Declining, 60, 30)}) {
+        const Extended substyle = substyleDistance(design.site);
+        for (const int minutes : {-180, -120, -30, 60, 120}) {
+            const HourLineEdge edge = hourLineEdge(design, minutes);
+            ASSERT_TRUE(edge.address) << design.site.declination << ", " << minutes;
+            ASSERT_EQ(std::string(edge.address->chart->controlName).substr(0, 5), "hdial")
+                << design.site.latitude << ", " << design.site.declination << ", " << minutes;
+            FrontEnd front(FrontEndKind::Window);
+            MarkingCanvas canvas;
+            front.open(readAddress(addressText(*edge.address)), canvas);
+            const std::optional<ChartReading> reading = front.edge().isopleth();
+            ASSERT_TRUE(reading && reading->center.value);
+            const std::optional<Extended> line = hourLineAngle(design.site, Extended(minutes) / 60);
+            ASSERT_TRUE(line);
+            EXPECT_NEAR(static_cast<double>(*reading->center.value),
+                        static_cast<double>(extendedFabs(*line - substyle)), 0.01)
+                << design.site.latitude << ", " << design.site.declination << ", " << minutes
+                << " min";
         }
     }
 }
