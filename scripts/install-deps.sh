@@ -19,8 +19,9 @@ window=(g++ cmake ninja-build pkg-config libfreetype-dev libpng-dev fonts-dejavu
 # CPack's Debian generator: dpkg-shlibdeps for the dependencies, file to find the binaries.
 package=(dpkg-dev file)
 # The test frameworks, and fonttools's pyftsubset, which makes the web edition's chart font that
-# the suite compares with the whole font.
-suite=(libgtest-dev libbenchmark-dev fonttools)
+# the suite compares with the whole font. fonttools depends on scipy or munkres, and on ufolib2 or
+# defcon: naming the small ones spares the machine scipy, numpy and their libraries (about 700 MB).
+suite=(libgtest-dev libbenchmark-dev fonttools python3-munkres python3-ufolib2)
 # The tools the tests of the program and its package run; clang and its sanitizer run time for
 # the fuzz targets; emscripten, node, Chromium and Firefox ESR for the web edition, and three PDF
 # renderers to draw the page as the browsers print it.
