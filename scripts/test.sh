@@ -23,33 +23,32 @@ jobs=${NOMOGRAM_JOBS:-$(nproc)}
 # headers read once a batch, which takes about two thirds off compiling (see docs/development.md).
 unity=-DCMAKE_UNITY_BUILD=ON
 
-# The program as it ships, then the whole suite built with AddressSanitizer and
+# The program as it ships, and the whole suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer: only the tests and what they run, not the package, the icons or the
 # benchmarks. The suite is compiled once, with the sanitizers: the sanitized libraries are built at
 # the same optimisation as the program, and the web edition's tests compare every chart the
 # program draws with the WebAssembly engine's byte for byte.
 native=0
 scripts/build.sh build -DNOMOGRAM_TESTS=OFF -DNOMOGRAM_PACKAGE_TESTS=ON "$unity" || native=$?
+sanitized=0
+scripts/build.sh build-sanitize -DNOMOGRAM_TESTS=ON -DNOMOGRAM_SANITIZE=ON "$unity" -- \
+  core_tests qt_tests || sanitized=$?
 
-# In a bare system the test tools are installed by now, or nearly.
 if ! wait "$installing"; then
   cat build/install.log >&2
   echo "test: installing the test tools failed" >&2
   exit 1
 fi
 
-# The web edition builds beside the suite and its tests: fetching its dependencies' sources waits
-# on the network, their small libraries compile a file at a time, its configure steps run alone,
-# and the tests leave cores idle.
+# The web edition builds while the tests of the program, its Debian package and the sanitized
+# suite run: fetching its dependencies' sources waits on the network, their small libraries
+# compile a file at a time, and the tests leave cores idle.
 # Where the archive no longer has the source of an installed library's exact Debian revision, the
 # web edition takes the newest revision of the same upstream version: the engine tests below
 # compare its every output with the native program's byte for byte, so a difference fails them.
 NOMOGRAM_WEB_SOURCES=nearest scripts/build-web.sh > build/web-build.log 2>&1 &
 web_build=$!
 
-sanitized=0
-scripts/build.sh build-sanitize -DNOMOGRAM_TESTS=ON -DNOMOGRAM_SANITIZE=ON "$unity" -- \
-  core_tests qt_tests || sanitized=$?
 [ "$native" != 0 ] ||
   ctest --test-dir build --output-on-failure --parallel "$jobs" -L packaging || native=$?
 [ "$sanitized" != 0 ] ||
