@@ -59,21 +59,22 @@
     dialog.setAttribute('aria-labelledby', 'dial-title');
     const title = document.createElement('h2');
     title.id = 'dial-title';
-    title.textContent = 'Dial template';
+    const captions = choices.captions;
+    title.textContent = captions.title;
     const fields = document.createElement('div');
     fields.id = 'dial-fields';
     const decimal = 'decimal';
     fields.append(
-      labelled('Dial', select('kind', choices.kinds.map((kind) => [kind.name, kind.title]))),
-      labelled('Latitude (°, north +)', text('latitude', decimal)),
-      labelled('Wall declination (°, west +)', text('declination', decimal)),
-      labelled('Wall facing', select('facing', choices.facings.map((name) => [name, name]))),
-      labelled('Size (mm)', text('size', decimal)),
-      labelled('Paper', select('paper', choices.papers.map((name) => [name, name.toUpperCase()]))),
-      labelled('Hour lines every',
-        select('every', choices.every.map((minutes) => [String(minutes), `${minutes} minutes`]))),
-      labelled('Place', text('place')));
-    inputs.size.placeholder = 'largest that fits';
+      labelled(captions.kind, select('kind', choices.kinds.map((kind) => [kind.name, kind.title]))),
+      labelled(captions.latitude, text('latitude', decimal)),
+      labelled(captions.declination, text('declination', decimal)),
+      labelled(captions.facing, select('facing', choices.facings.map((name) => [name, name]))),
+      labelled(captions.size, text('size', decimal)),
+      labelled(captions.paper, select('paper', choices.papers.map((name) => [name, name.toUpperCase()]))),
+      labelled(captions.every,
+        select('every', choices.every.map((step) => [String(step.minutes), step.caption]))),
+      labelled(captions.place, text('place')));
+    inputs.size.placeholder = captions.sizePlaceholder;
     const problem = document.createElement('p');
     problem.id = 'dial-problem';
     problem.setAttribute('role', 'status');
@@ -88,8 +89,8 @@
     const edgeNote = document.createElement('p');
     edgeNote.id = 'dial-edge-note';
     edgeNote.setAttribute('role', 'status');
-    edge.append(labelled('Hour line', hourLine),
-      button('dial-lay-edge', 'Lay the edge on the chart', layEdge), edgeNote);
+    edge.append(labelled(captions.hourLine, hourLine),
+      button('dial-lay-edge', captions.layEdge, layEdge), edgeNote);
     const menu = document.createElement('menu');
     menu.append(
       button('dial-save-svg', 'Save SVG', () => save('svg')),
@@ -100,6 +101,7 @@
     document.body.appendChild(dialog);
     for (const input of Object.values(inputs)) input.addEventListener('input', update);
     dialog.kinds = choices.kinds;
+    dialog.previewText = `${captions.preview}. ${captions.previewHint}`;
   }
 
   function fields() {
@@ -131,7 +133,7 @@
       return;
     }
     const image = document.createElement('img');
-    image.alt = 'Preview of the template; click an hour line to lay the straight edge on its chart';
+    image.alt = dialog.previewText;
     image.src = URL.createObjectURL(new Blob([file.bytes], { type: mimeTypes.svg }));
     preview.replaceChildren(image);
     const viewBox = new TextDecoder().decode(file.bytes).match(/viewBox="0 0 ([\d.]+) ([\d.]+)"/);

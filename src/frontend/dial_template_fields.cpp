@@ -15,6 +15,10 @@ std::string dialDecimalProblem(std::string_view what) {
 
 } // namespace
 
+std::string lineStepCaption(int minutes) {
+    return std::to_string(minutes) + " minutes";
+}
+
 std::string_view facingName(Facing facing) {
     return facing == Facing::East ? "east" : "west";
 }

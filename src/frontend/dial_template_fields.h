@@ -4,6 +4,7 @@
 #include "dial/dial_template.h"
 
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace nomogram {
@@ -23,6 +24,43 @@ struct DialTemplateFields {
 
     bool operator==(const DialTemplateFields&) const = default;
 };
+
+// The dialog's texts, the same in the window and the page.
+struct DialTemplateCaptions {
+    std::string_view title;
+    std::string_view kind;
+    std::string_view latitude;
+    std::string_view declination;
+    std::string_view facing;
+    std::string_view size;
+    // Shown in the empty size field.
+    std::string_view sizePlaceholder;
+    std::string_view paper;
+    std::string_view every;
+    std::string_view place;
+    std::string_view hourLine;
+    std::string_view layEdge;
+    std::string_view preview;
+    std::string_view previewHint;
+};
+inline constexpr DialTemplateCaptions kDialTemplateCaptions{
+    "Dial template",
+    "Dial",
+    "Latitude (°, north +)",
+    "Wall declination (°, west +)",
+    "Wall facing",
+    "Size (mm)",
+    "largest that fits",
+    "Paper",
+    "Hour lines every",
+    "Place",
+    "Hour line",
+    "Lay the edge on the chart",
+    "Preview of the template",
+    "Click an hour line to lay the straight edge on its chart.",
+};
+// A choice of the "Hour lines every" list: "15 minutes".
+std::string lineStepCaption(int minutes);
 
 // "east" and "west", as --facing takes them.
 std::string_view facingName(Facing facing);

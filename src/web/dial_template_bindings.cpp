@@ -28,10 +28,35 @@ DialTemplateFields dialFieldsOf(const val& fields) {
             text("size"), text("paper"),    text("every"),       text("place")};
 }
 
-// What the dialog offers: the kinds (name, title, whether each reads the declination and the
-// facing), the papers, facings and line steps.
+// The dialog's texts, by the names the model gives them.
+val dialTemplateCaptions() {
+    const DialTemplateCaptions& texts = kDialTemplateCaptions;
+    val captions = val::object();
+    const auto set = [&captions](const char* name, std::string_view text) {
+        captions.set(name, std::string(text));
+    };
+    set("title", texts.title);
+    set("kind", texts.kind);
+    set("latitude", texts.latitude);
+    set("declination", texts.declination);
+    set("facing", texts.facing);
+    set("size", texts.size);
+    set("sizePlaceholder", texts.sizePlaceholder);
+    set("paper", texts.paper);
+    set("every", texts.every);
+    set("place", texts.place);
+    set("hourLine", texts.hourLine);
+    set("layEdge", texts.layEdge);
+    set("preview", texts.preview);
+    set("previewHint", texts.previewHint);
+    return captions;
+}
+
+// What the dialog offers: its texts, the kinds (name, title, whether each reads the declination
+// and the facing), the papers, facings and line steps (minutes and caption).
 val dialTemplateChoices() {
     val choices = val::object();
+    choices.set("captions", dialTemplateCaptions());
     choices.set("kinds", arrayOf(dialKinds(), [](const DialKindEntry& entry) {
                     val kind = val::object();
                     kind.set("name", std::string(entry.name));
@@ -45,7 +70,12 @@ val dialTemplateChoices() {
                 }));
     choices.set("facings",
                 textArray(std::array{facingName(Facing::East), facingName(Facing::West)}));
-    choices.set("every", arrayOf(kLineSteps, [](int minutes) { return val(minutes); }));
+    choices.set("every", arrayOf(kLineSteps, [](int minutes) {
+                    val step = val::object();
+                    step.set("minutes", minutes);
+                    step.set("caption", lineStepCaption(minutes));
+                    return step;
+                }));
     return choices;
 }
 

@@ -38,8 +38,8 @@ class DialPreview final : public QWidget {
         : QWidget(parent), renderer_(this), clicked_(std::move(clicked)) {
         setObjectName(QStringLiteral("dialPreview"));
         setMinimumSize(280, 360);
-        setAccessibleName(tr("Preview of the template"));
-        setAccessibleDescription(tr("Click an hour line to lay the straight edge on its chart."));
+        setAccessibleName(qtText(kDialTemplateCaptions.preview));
+        setAccessibleDescription(qtText(kDialTemplateCaptions.previewHint));
         setCursor(Qt::PointingHandCursor);
     }
 
@@ -124,7 +124,7 @@ DialTemplateWindow::DialTemplateWindow(const DialDesign& start, Remember remembe
       place_(dialFieldEdit(QStringLiteral("dialPlace"), this)),
       preview_(new DialPreview([this](Spot at) { previewClicked(at); }, this)),
       problem_(new QLabel(this)), hourLine_(new QComboBox(this)),
-      layEdgeButton_(new QPushButton(tr("Lay the edge on the chart"), this)),
+      layEdgeButton_(new QPushButton(qtText(kDialTemplateCaptions.layEdge), this)),
       edgeNote_(new QLabel(this)), saveButton_(new QPushButton(tr("Save..."), this)),
       printButton_(new QPushButton(tr("Print..."), this)), remember_(std::move(remember)),
       dialogs_{
@@ -145,7 +145,7 @@ DialTemplateWindow::DialTemplateWindow(const DialDesign& start, Remember remembe
               },
       } {
     setObjectName(QStringLiteral("dialTemplate"));
-    setWindowTitle(tr("Dial template"));
+    setWindowTitle(qtText(kDialTemplateCaptions.title));
     kind_->setObjectName(QStringLiteral("dialKind"));
     for (const DialKindEntry& entry : dialKinds()) {
         kind_->addItem(qtText(entry.title), qtText(entry.name));
@@ -154,21 +154,21 @@ DialTemplateWindow::DialTemplateWindow(const DialDesign& start, Remember remembe
     for (const Facing facing : {Facing::East, Facing::West}) {
         facing_->addItem(qtText(facingName(facing)), qtText(facingName(facing)));
     }
-    size_->setPlaceholderText(tr("largest that fits"));
+    size_->setPlaceholderText(qtText(kDialTemplateCaptions.sizePlaceholder));
     paper_->setObjectName(QStringLiteral("dialPaper"));
     for (const PaperEntry& entry : papers()) {
         paper_->addItem(qtText(entry.name).toUpper(), qtText(entry.name));
     }
     every_->setObjectName(QStringLiteral("dialEvery"));
     for (const int minutes : kLineSteps) {
-        every_->addItem(tr("%1 minutes").arg(minutes), QString::number(minutes));
+        every_->addItem(qtText(lineStepCaption(minutes)), QString::number(minutes));
     }
     problem_->setObjectName(QStringLiteral("dialProblem"));
     problem_->setWordWrap(true);
     hourLine_->setObjectName(QStringLiteral("dialHourLine"));
-    hourLine_->setAccessibleName(tr("Hour line"));
+    hourLine_->setAccessibleName(qtText(kDialTemplateCaptions.hourLine));
     layEdgeButton_->setObjectName(QStringLiteral("dialLayEdge"));
-    layEdgeButton_->setAccessibleName(tr("Lay the edge on the chart"));
+    layEdgeButton_->setAccessibleName(qtText(kDialTemplateCaptions.layEdge));
     // Enter in a field keeps pressing what it pressed before; Space lays the edge.
     layEdgeButton_->setAutoDefault(false);
     edgeNote_->setObjectName(QStringLiteral("dialEdgeNote"));
@@ -178,14 +178,14 @@ DialTemplateWindow::DialTemplateWindow(const DialDesign& start, Remember remembe
     auto* closeButton = new QPushButton(tr("Close"), this);
 
     auto* form = new QFormLayout;
-    form->addRow(tr("Dial"), kind_);
-    form->addRow(tr("Latitude (°, north +)"), latitude_);
-    form->addRow(tr("Wall declination (°, west +)"), declination_);
-    form->addRow(tr("Wall facing"), facing_);
-    form->addRow(tr("Size (mm)"), size_);
-    form->addRow(tr("Paper"), paper_);
-    form->addRow(tr("Hour lines every"), every_);
-    form->addRow(tr("Place"), place_);
+    form->addRow(qtText(kDialTemplateCaptions.kind), kind_);
+    form->addRow(qtText(kDialTemplateCaptions.latitude), latitude_);
+    form->addRow(qtText(kDialTemplateCaptions.declination), declination_);
+    form->addRow(qtText(kDialTemplateCaptions.facing), facing_);
+    form->addRow(qtText(kDialTemplateCaptions.size), size_);
+    form->addRow(qtText(kDialTemplateCaptions.paper), paper_);
+    form->addRow(qtText(kDialTemplateCaptions.every), every_);
+    form->addRow(qtText(kDialTemplateCaptions.place), place_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(saveButton_);
     buttons->addWidget(printButton_);
@@ -198,7 +198,7 @@ DialTemplateWindow::DialTemplateWindow(const DialDesign& start, Remember remembe
     edgeRow->addWidget(hourLine_);
     edgeRow->addWidget(layEdgeButton_, 1);
     auto* edgeForm = new QFormLayout;
-    edgeForm->addRow(tr("Hour line"), edgeRow);
+    edgeForm->addRow(qtText(kDialTemplateCaptions.hourLine), edgeRow);
     fieldsColumn->addLayout(edgeForm);
     fieldsColumn->addWidget(edgeNote_);
     fieldsColumn->addStretch();

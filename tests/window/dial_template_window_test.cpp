@@ -1,9 +1,12 @@
 #include "window/dial_template_window.h"
 #include "window/drawing_area.h"
+#include "window/qt_text.h"
 #include "window/tform1.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPrinter>
@@ -49,6 +52,39 @@ TEST(DialTemplateWindow, StartsFromThePinnedValueThenFromTheLastTemplate) {
 
 // A field the model refuses, or a site no dial can be drawn at, says why, and nothing can be
 // saved or printed.
+// The dialog's texts are the model's, which the page shows too.
+TEST(DialTemplateWindow, LabelsItsFieldsWithTheModelsCaptions) {
+    DialTemplateWindow dialog(
+        defaultDialDesign(), [](const DialDesign&) {}, nullptr);
+    const DialTemplateCaptions& captions = kDialTemplateCaptions;
+    EXPECT_EQ(dialog.windowTitle(), qtText(captions.title));
+    const std::vector<std::pair<const char*, std::string_view>> labelled{
+        {"dialKind", captions.kind},
+        {"dialLatitude", captions.latitude},
+        {"dialDeclination", captions.declination},
+        {"dialFacing", captions.facing},
+        {"dialSize", captions.size},
+        {"dialPaper", captions.paper},
+        {"dialEvery", captions.every},
+        {"dialPlace", captions.place}};
+    for (const auto& [name, caption] : labelled) {
+        auto* field = dialog.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(field, nullptr) << name;
+        QWidget* label = nullptr;
+        for (QFormLayout* layout : dialog.findChildren<QFormLayout*>()) {
+            if (QWidget* found = layout->labelForField(field)) {
+                label = found;
+            }
+        }
+        ASSERT_NE(qobject_cast<QLabel*>(label), nullptr) << name;
+        EXPECT_EQ(qobject_cast<QLabel*>(label)->text(), qtText(caption)) << name;
+    }
+    EXPECT_EQ(dialog.findChild<QWidget*>(QStringLiteral("dialHourLine"))->accessibleName(),
+              qtText(captions.hourLine));
+    EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("dialEvery"))->itemText(0),
+              qtText(lineStepCaption(kLineSteps.front())));
+}
+
 TEST(DialTemplateWindow, TellsWhyThereIsNoTemplate) {
     DialTemplateWindow dialog(
         defaultDialDesign(), [](const DialDesign&) {}, nullptr);
